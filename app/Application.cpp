@@ -1,0 +1,38 @@
+#include "app/Application.h"
+
+#include "core/Register.h"
+#include "engine/Register.h"
+#include "engine/content/Content.h"
+#include "engine/content/Pack.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/runtime/Scenes.h"
+#include "game/Register.h"
+#include "services/Register.h"
+#include "standins/Register.h"
+#include "ui/Register.h"
+
+#include <random>
+
+namespace App {
+
+using namespace Engine;
+
+std::shared_ptr<TypeRegistry> AllClasses() {
+    auto types = std::make_shared<TypeRegistry>();
+    RegisterEngineClasses(*types);
+    RozuVeviviv::RegisterCoreClasses(*types);
+    RozuVeviviv::RegisterUiClasses(*types);
+    RozuVeviviv::RegisterServiceClasses(*types);
+    QOR::ZEPHON::RegisterGameClasses(*types);
+    Standins::RegisterStandinClasses(*types);
+    return types;
+}
+
+Application::Application(const Options& options, std::shared_ptr<Clock> clock)
+    : m_runtime(std::move(clock), options.seed.value_or(std::random_device{}())) {
+    Provide<Content>(std::make_shared<Content>(std::make_shared<Pack>(Pack::DefaultPath()), AllClasses()));
+
+    Service<Scenes>().Load(0);
+}
+
+}  // namespace App

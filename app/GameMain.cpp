@@ -1,0 +1,41 @@
+#include "app/Application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+int Play(const App::Options& options) {
+    App::Application application{options, Engine::Clock::Device()};
+    Engine::Runtime& runtime = application.GetRuntime();
+    while (!runtime.IsQuitRequested() && !interrupted) {
+        runtime.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds{16});
+    }
+    return runtime.ExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    App::Options options;
+    CLI::App command{"A free-roam driving game.", "zephon"};
+    App::AddCommonOptions(command, options);
+    command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    command.add_option("--time-server", options.timeServers, "An HTTP address or an SNTP host to take the time from");
+    if (const auto exitCode = App::ParseOptions(command, argc, argv))
+        return *exitCode;
+
+    // Being told to stop is a normal quit, so that a save that is under way is finished.
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { interrupted = 1; });
+    return Play(options);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "zephon: %s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/content/ContentSource.h"
+
+#include <filesystem>
+#include <map>
+
+namespace Engine {
+
+/// The one file that holds all of the game's baked content, mapped into memory. Documents are entries named
+/// "PATH.doc". A pack that is missing or damaged is a `ContentError` when it is opened.
+class Pack : public ContentSource {
+public:
+    static constexpr std::string_view DocumentExtension = ".doc";
+
+    using Entries = std::map<std::string, std::span<const std::uint8_t>, std::less<>>;
+
+    explicit Pack(const std::filesystem::path& file);
+
+    /// The pack beside the running program.
+    static std::filesystem::path DefaultPath();
+
+    /// Replaces `file` in one step, so that a running game keeps the pack that it opened.
+    static void Write(const std::filesystem::path& file, const Entries& entries);
+
+    std::optional<Node> FindDocument(std::string_view path) const override;
+    std::optional<File> FindFile(std::string_view path) const override;
+
+    const Entries& GetEntries() const { return m_entries; }
+
+private:
+    std::shared_ptr<void> m_mapping;
+    Entries m_entries;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/runtime/Clock.h"
+
+#include <cmath>
+
+namespace Engine {
+
+using namespace std::chrono;
+
+Clock::UtcTime Clock::UtcNow() const {
+    constexpr auto virtualStart = sys_days{2025y / June / 1} + 12h;
+    return (m_isVirtual ? virtualStart + Elapsed() : system_clock::now()) + nanoseconds{m_dateShift};
+}
+
+void Clock::Advance(double seconds) {
+    m_advanced += std::llround(seconds * 1e9);
+}
+
+nanoseconds Clock::Elapsed() const {
+    return m_isVirtual ? nanoseconds{m_advanced} : steady_clock::now() - m_start;
+}
+
+}  // namespace Engine

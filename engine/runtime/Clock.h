@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+namespace Engine {
+
+/// Where all time comes from. The device's clock runs by itself. A virtual one moves only when it is advanced, so that
+/// a test takes no longer than its work and repeats exactly. Any thread may read it.
+class Clock {
+public:
+    using UtcTime = std::chrono::system_clock::time_point;
+
+    static std::shared_ptr<Clock> Device() { return std::make_shared<Clock>(false); }
+    /// Starts at noon on 1 June 2025, UTC.
+    static std::shared_ptr<Clock> Virtual() { return std::make_shared<Clock>(true); }
+
+    explicit Clock(bool isVirtual) : m_isVirtual(isVirtual) {}
+
+    bool IsVirtual() const { return m_isVirtual; }
+
+    /// Since the clock was made. Never goes back.
+    double Seconds() const { return std::chrono::duration<double>{Elapsed()}.count(); }
+    UtcTime UtcNow() const;
+
+    /// Lets time pass on a virtual clock.
+    void Advance(double seconds);
+    /// Changes the date as a user can in the device's settings. `Seconds` is not affected.
+    void ShiftDate(std::chrono::nanoseconds shift) { m_dateShift += shift.count(); }
+
+private:
+    std::chrono::nanoseconds Elapsed() const;
+
+    const bool m_isVirtual;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    std::atomic<std::int64_t> m_advanced = 0;   ///< Nanoseconds.
+    std::atomic<std::int64_t> m_dateShift = 0;  ///< Nanoseconds.
+};
+
+}  // namespace Engine

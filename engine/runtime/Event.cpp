@@ -1,0 +1,49 @@
+#include "engine/runtime/Event.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void EventBase::Add(const Tracked& owner, MethodKey method, Call call) {
+    RemoveIf([](const Listener& listener) { return !*listener.owner; });
+    m_listeners.push_back(std::make_shared<Listener>(Listener{owner.GetLife(), method, std::move(call)}));
+}
+
+void EventBase::AddWiredListener(const Tracked& owner, Call call) {
+    Add(owner, {}, std::move(call));
+    m_listeners.back()->wired = true;
+}
+
+void EventBase::Remove(const Tracked& owner, MethodKey method) {
+    RemoveIf([&, life = owner.GetLife()](const Listener& l) { return l.owner == life && l.method == method; });
+}
+
+void EventBase::RemoveListeners(const Tracked* owner) {
+    RemoveIf([life = owner->GetLife()](const Listener& l) { return l.owner == life && !l.wired; });
+}
+
+void EventBase::RemoveAllListeners() {
+    RemoveIf([](const Listener& listener) { return !listener.wired; });
+}
+
+void EventBase::RemoveIf(const std::function<bool(const Listener&)>& matches) {
+    std::erase_if(m_listeners, [&](const auto& listener) { return listener->removed = matches(*listener); });
+}
+
+bool EventBase::Has(const Tracked& owner, MethodKey method) const {
+    const Tracked::Life life = owner.GetLife();
+    return std::ranges::any_of(m_listeners, [&](const auto& l) { return l->owner == life && l->method == method; });
+}
+
+std::size_t EventBase::ListenerCount() const {
+    return std::ranges::count_if(m_listeners, [](const auto& listener) { return *listener->owner; });
+}
+
+void EventBase::CallListeners(void* const* arguments) const {
+    // A copy, since a listener may change the list or destroy the event.
+    for (const auto& listener : std::vector(m_listeners))
+        if (*listener->owner && !listener->removed)
+            listener->call(arguments);
+}
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+/// The engine's console: one line on standard error per call, from any thread.
+namespace Engine::Log {
+
+void Info(std::string_view text);
+void Warning(std::string_view text);
+/// Something outside the program went wrong, and was handled. For a fault in the game itself see `ReportError`.
+void Error(std::string_view text);
+
+}  // namespace Engine::Log

@@ -1,0 +1,155 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/SceneGraph.h"
+#include "engine/runtime/TaskScheduler.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+Runtime* current = nullptr;
+
+/// A fault that repeats every frame must not fill the memory or the console.
+constexpr std::size_t MaxKeptErrors = 100;
+
+}  // namespace
+
+Runtime::Runtime(std::shared_ptr<Clock> clock, std::uint64_t seed)
+    : m_clock(std::move(clock)), m_startSeconds(m_clock->Seconds()), m_random(seed),
+      m_objects(std::make_unique<SceneGraph>()), m_tasks(std::make_unique<TaskScheduler>()) {
+    if (current)
+        throw std::logic_error("a game is running already");
+    current = this;
+}
+
+Runtime::~Runtime() {
+    Quit();
+    EndServices();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current)
+        throw std::logic_error("no game is running");
+    return *current;
+}
+
+bool Runtime::Exists() {
+    return current != nullptr;
+}
+
+void Runtime::Step(double seconds) {
+    m_clock->Advance(seconds);
+    RunFrame();
+}
+
+void Runtime::RunFrame() {
+    AdvanceTime();
+    m_objects->StartNewComponents();
+    RunPhase(FramePhase::Input);
+    RunFixedSteps();
+    RunPhase(FramePhase::AfterPhysics);
+    m_objects->Update(Callback::Update);
+    m_tasks->Run(TaskPhase::AfterUpdate);
+    RunPhase(FramePhase::Animation);
+    m_objects->Update(Callback::LateUpdate);
+    RunPhase(FramePhase::Effects);
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Draw);
+    m_tasks->Run(TaskPhase::EndOfFrame);
+    m_objects->DestroyScheduled();
+    RunPhase(FramePhase::Cleanup);
+}
+
+void Runtime::AdvanceTime() {
+    const double now = m_clock->Seconds() - m_startSeconds;
+    const double elapsed = now - std::exchange(m_timing.real, now);
+    const double gameElapsed = std::min(elapsed, double{Time::MaxDeltaTime}) * m_timing.scale;
+    m_timing.unscaledDelta = static_cast<float>(elapsed);
+    m_timing.delta = static_cast<float>(gameElapsed);
+    m_timing.game += gameElapsed;
+    ++m_timing.frames;
+}
+
+void Runtime::RunFixedSteps() {
+    while (static_cast<double>(m_timing.fixedSteps + 1) * Time::FixedDeltaTime <= m_timing.game) {
+        ++m_timing.fixedSteps;
+        m_timing.inFixedStep = true;
+        m_objects->Update(Callback::FixedUpdate);
+        RunPhase(FramePhase::Physics);
+        m_tasks->Run(TaskPhase::AfterFixedStep);
+        m_timing.inFixedStep = false;
+    }
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+    Guarded(nullptr, [&] { On(phase).Raise(); });
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+    m_objects->ForEachComponent([paused](Component& component) { component.HandleApplicationPause(paused); });
+}
+
+void Runtime::Quit() {
+    if (!std::exchange(m_quitting, true))
+        m_objects->ForEachComponent(&Component::HandleApplicationQuit);
+    m_objects->DestroyRoots([](int scene) { return scene != SceneGraph::NoScene; });
+    while (!m_objects->Objects().empty())
+        m_objects->DestroyRoots([](int) { return true; });
+}
+
+void Runtime::EndServices() {
+    for (std::unique_lock lock{m_mutex}; !m_services.empty(); lock.lock()) {
+        auto service = std::move(m_services.back().second);
+        m_services.pop_back();
+        lock.unlock();
+        service.reset();
+    }
+}
+
+std::vector<std::string> Runtime::TakeErrors() {
+    const std::lock_guard lock{m_mutex};
+    return std::exchange(m_errors, {});
+}
+
+void ReportError(std::string message) {
+    if (!current)
+        return Log::Error(message);
+    const std::lock_guard lock{current->m_mutex};
+    std::vector<std::string>& errors = current->m_errors;
+    if (std::ranges::find(errors, message) != errors.end())
+        return;
+    Log::Error(message);
+    if (errors.size() == MaxKeptErrors)
+        errors.pop_back();
+    errors.push_back(std::move(message));
+}
+
+void ReportError(const SceneObject& source, std::string_view message) {
+    ReportError(fmt::format("{}: {}", source.Path(), message));
+}
+
+void* Detail::FindService(const std::type_info& type) {
+    if (!current)
+        return nullptr;
+    const std::lock_guard lock{current->m_mutex};
+    // From the back, so that a service that was provided later takes the place of an earlier one.
+    for (const auto& [serviceType, service] : current->m_services | std::views::reverse)
+        if (serviceType == &type)
+            return service.get();
+    return nullptr;
+}
+
+void Detail::AddService(const std::type_info& type, std::shared_ptr<void> service) {
+    Runtime& runtime = Runtime::Current();
+    const std::lock_guard lock{runtime.m_mutex};
+    runtime.m_services.emplace_back(&type, std::move(service));
+}
+
+void Detail::ThrowMissingService(const std::type_info& type) {
+    throw std::logic_error(fmt::format("no {} has been provided", ShortClassName(type)));
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <typeinfo>
+
+/// State that exists once per running game, found by its type: the physics world, the content, a platform interface,
+/// or what would otherwise be a static variable. It ends with the `Runtime`, after all scene objects and in reverse
+/// order of creation, so a game can be started afresh in the same process.
+namespace Engine {
+
+namespace Detail {
+void* FindService(const std::type_info& type);
+void AddService(const std::type_info& type, std::shared_ptr<void> service);
+[[noreturn]] void ThrowMissingService(const std::type_info& type);
+}  // namespace Detail
+
+/// Null when there is none yet, when it has ended, or when no game is running. For destructors and optional services.
+template <class T>
+T* FindService() {
+    return static_cast<T*>(Detail::FindService(typeid(T)));
+}
+
+/// Makes `service` the one that is found as `T`, which has to be named: `Provide<FileSystem>(failingFiles)`.
+template <class T>
+T& Provide(std::type_identity_t<std::shared_ptr<T>> service) {
+    T& provided = *service;
+    Detail::AddService(typeid(T), std::move(service));
+    return provided;
+}
+
+/// The service, made on first use if it has a default constructor. Any other must have been provided.
+/// Another thread may only ask for one that exists already.
+template <class T>
+T& Service() {
+    if (T* service = FindService<T>())
+        return *service;
+    if constexpr (std::default_initializable<T>)
+        return Provide<T>(std::make_shared<T>());
+    else
+        Detail::ThrowMissingService(typeid(T));
+}
+
+}  // namespace Engine

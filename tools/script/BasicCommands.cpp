@@ -1,0 +1,103 @@
+#include "tools/script/Player.h"
+#include "tools/script/RegisterCommands.h"
+
+#include "engine/runtime/Scenes.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Script {
+namespace {
+
+using Json = nlohmann::json;
+
+/// "POINTER OP VALUE", where the value is JSON, a bare word, or "@NAME" for one that was remembered.
+class Comparison {
+public:
+    Comparison(Arguments& arguments, const Json& remembered)
+        : m_pointer(arguments.Word()), m_operator(arguments.Word()) {
+        const std::string text = arguments.Rest();
+        m_value = text.starts_with('@') ? remembered.at(text.substr(1)) : Json::parse(text, nullptr, false);
+        if (m_value.is_discarded())
+            m_value = text;
+    }
+
+    Json Actual(const Player& player) const { return player.State().value(m_pointer, Json{}); }
+
+    bool Holds(const Json& actual) const {
+        if (m_operator == "==" || m_operator == "!=")
+            return (actual == m_value) == (m_operator == "==");
+        if (m_operator == "has" || m_operator == "lacks")
+            return actual.is_array() && (std::ranges::count(actual, m_value) > 0) == (m_operator == "has");
+
+        const bool numbers = actual.is_number() && m_value.is_number();
+        if (m_operator == "<" || m_operator == ">=")
+            return numbers && (actual < m_value) == (m_operator == "<");
+        if (m_operator == ">" || m_operator == "<=")
+            return numbers && (actual > m_value) == (m_operator == ">");
+        throw Failure(fmt::format("unknown comparison '{}'", m_operator));
+    }
+
+private:
+    Json::json_pointer m_pointer;
+    std::string m_operator;
+    Json m_value;
+};
+
+void AddChecks(Player& player) {
+    const auto remembered = std::make_shared<Json>(Json::object());
+
+    player.AddCommand("remember", [remembered](Player& self, Arguments& arguments) {
+        Json& value = (*remembered)[arguments.Word()];
+        value = self.State().at(Json::json_pointer{arguments.Word()});
+        if (!arguments.AtEnd())
+            value = value.get<double>() + arguments.Number();
+    });
+
+    player.AddCommand("expect", [remembered](Player& self, Arguments& arguments) {
+        const Comparison comparison{arguments, *remembered};
+        if (const Json actual = comparison.Actual(self); !comparison.Holds(actual))
+            throw Failure("it is " + actual.dump());
+    });
+
+    player.AddCommand("await", [remembered](Player& self, Arguments& arguments) {
+        const Comparison comparison{arguments, *remembered};
+        self.Until([&] { return comparison.Holds(comparison.Actual(self)); }, 60., "that");
+    });
+}
+
+void ObserveRuntime(Json& state) {
+    state["time"] = Engine::Time::RealTime();
+    state["timeScale"] = Engine::Time::TimeScale();
+    state["quitRequested"] = Engine::Runtime::Current().IsQuitRequested();
+    state["scenes"] = Json::array();
+    const auto& scenes = Engine::Service<Engine::Scenes>();
+    for (const int index : scenes.Loaded())
+        state["scenes"].push_back(scenes.NameOf(index));
+}
+
+}  // namespace
+
+void AddBasicCommands(Player& player) {
+    player.AddCommand("wait", [](Player& self, Arguments& arguments) { self.Wait(arguments.Number()); });
+
+    player.AddCommand("restart", [](Player& self, Arguments& arguments) {
+        self.Quit();
+        while (!arguments.AtEnd()) {
+            const std::string word = arguments.Word();
+            if (word == "after")
+                self.GetClock().Advance(arguments.Number());
+            else if (word == "offline" || word == "online")
+                self.GetOptions().offline = word == "offline";
+            else
+                throw Failure("expected 'after SECONDS', 'offline' or 'online'");
+        }
+        self.Start();
+    });
+
+    player.AddCommand("state", [](Player& self, Arguments&) { fmt::print("{}\n", self.State().dump()); });
+    player.AddObserver(ObserveRuntime);
+    AddChecks(player);
+}
+
+}  // namespace Script

@@ -1,0 +1,9 @@
+#include "tools/script/RegisterCommands.h"
+
+namespace Script {
+
+void RegisterCommands(Player& player) {
+    AddBasicCommands(player);
+}
+
+}  // namespace Script

@@ -1,0 +1,12 @@
+#pragma once
+
+/// The lines that a script can hold and what its state shows, by topic. docs/scripts.md lists them.
+namespace Script {
+
+class Player;
+
+void RegisterCommands(Player& player);
+
+void AddBasicCommands(Player& player);
+
+}  // namespace Script
