@@ -37,6 +37,7 @@ target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 find_program(CCACHE ccache)
 if(CCACHE)
   # The compiled header names its own folder. Giving ccache a checksum to go by instead lets checkouts share a cache.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
   set(precompiled_sum "${precompiled_headers} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION}")
   file(CONFIGURE OUTPUT CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum CONTENT "${precompiled_sum}" @ONLY)
   set(CMAKE_CXX_COMPILER_LAUNCHER
