@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Bytes.h"
 #include "engine/runtime/Object.h"
 
 #include <cstdint>
@@ -8,16 +9,6 @@
 #include <vector>
 
 namespace Engine {
-
-using Bytes = std::vector<std::uint8_t>;
-
-inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-inline std::span<const std::uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 /// A piece of content that is loaded once and shared: a configuration, a template, a model, a sound. It stays loaded
 /// for the whole run, changes included. It may be loaded on a worker thread and by the bake, so loading must touch

@@ -3,6 +3,7 @@
 #include "engine/content/Binding.h"
 #include "engine/runtime/Component.h"
 
+#include <any>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -20,6 +21,9 @@ struct ClassInfo {
     /// At most one of these is set; neither for a class that cannot be constructed without arguments.
     std::unique_ptr<Component> (*makeComponent)() = nullptr;
     std::shared_ptr<Object> (*makeObject)() = nullptr;
+
+    /// What a base class wants to know of each class derived from it: the result of its static `Annotate<T>()`.
+    std::any annotation;
 
     /// Whether the class, or a base that has an `ENGINE_CLASS`, has that name.
     bool Answers(std::string_view className) const {
@@ -67,6 +71,8 @@ private:
             info.makeComponent = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
         else if constexpr (std::default_initializable<T>)
             info.makeObject = []() -> std::shared_ptr<Object> { return std::make_shared<T>(); };
+        if constexpr (requires { T::template Annotate<T>(); })
+            info.annotation = T::template Annotate<T>();
         return info;
     }
 
