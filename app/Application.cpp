@@ -5,6 +5,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/Pack.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/platform/DataFolders.h"
+#include "engine/platform/Device.h"
 #include "engine/runtime/Scenes.h"
 #include "game/Register.h"
 #include "services/Register.h"
@@ -16,6 +18,18 @@
 namespace App {
 
 using namespace Engine;
+
+namespace {
+
+Device DescribeDevice(const Options& options, const Clock& clock) {
+    // A run on the virtual clock is to repeat on any machine.
+    Device device = clock.IsVirtual() ? Device{} : Device::Detect();
+    device.AppVersion = Version();
+    device.IsInternetReachable = !options.offline;
+    return device;
+}
+
+}  // namespace
 
 std::shared_ptr<TypeRegistry> AllClasses() {
     auto types = std::make_shared<TypeRegistry>();
@@ -30,6 +44,8 @@ std::shared_ptr<TypeRegistry> AllClasses() {
 
 Application::Application(const Options& options, std::shared_ptr<Clock> clock)
     : m_runtime(std::move(clock), options.seed.value_or(std::random_device{}())) {
+    Provide<DataFolders>(std::make_shared<DataFolders>(DataFolders::Prepare("zephon", options.dataDir)));
+    Provide<Device>(std::make_shared<Device>(DescribeDevice(options, *m_runtime.GetClock())));
     Provide<Content>(std::make_shared<Content>(std::make_shared<Pack>(Pack::DefaultPath()), AllClasses()));
 
     Service<Scenes>().Load(0);

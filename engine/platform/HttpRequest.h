@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+struct HttpResponse {
+    std::string Error;  ///< Empty on success. A status of 400 or more is an error too.
+    int Status = 0;
+    std::vector<std::pair<std::string, std::string>> Headers;  ///< Those of the last answer, after any redirects.
+    std::vector<std::uint8_t> Body;
+
+    /// Header names match without regard to case.
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+/// One GET of an "http", "https" or "file" address. It runs on a thread of its own from construction and is asked
+/// about once per frame; destroying it aborts it. It has no time-out: that is the caller's choice.
+class HttpRequest {
+public:
+    explicit HttpRequest(const std::string& url);
+    ~HttpRequest();
+
+    bool IsDone();
+    /// Only once `IsDone`.
+    const HttpResponse& Response() const { return m_response.get(); }
+    /// Ends the request with an error, unless it is done already.
+    void Abort();
+
+private:
+    class Transfer;
+
+    std::unique_ptr<Transfer> m_transfer;
+    std::shared_future<HttpResponse> m_response;
+    std::chrono::milliseconds m_wait{0};
+};
+
+}  // namespace Engine
