@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/audio/Audio.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +13,7 @@ volatile std::sig_atomic_t interrupted = 0;
 
 int Play(const App::Options& options) {
     App::Application application{options, Engine::Clock::Device()};
+    Engine::Service<Engine::Audio>().OpenDevice();
     Engine::Runtime& runtime = application.GetRuntime();
     while (!runtime.IsQuitRequested() && !interrupted) {
         runtime.RunFrame();

@@ -1,0 +1,73 @@
+#include "engine/audio/Wave.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+void Require(bool condition, const char* otherwise) {
+    if (!condition)
+        throw std::runtime_error(otherwise);
+}
+
+std::uint32_t Number(std::string_view bytes, std::size_t offset, std::size_t size) {
+    Require(offset + size <= bytes.size(), "the sound is cut short");
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
+    return value;
+}
+
+std::optional<std::string_view> FindChunk(std::string_view chunks, std::string_view name) {
+    while (chunks.size() >= 8) {
+        const std::size_t size = Number(chunks, 4, 4);
+        Require(size <= chunks.size() - 8, "the sound is cut short");
+        if (chunks.starts_with(name))
+            return chunks.substr(8, size);
+        chunks.remove_prefix(std::min(8 + size + size % 2, chunks.size()));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Wave Wave::Parse(std::string_view file) {
+    constexpr std::uint32_t PcmTag = 1, ImaAdpcmTag = 0x11;
+    Require(file.size() >= 12 && file.starts_with("RIFF") && file.substr(8, 4) == "WAVE", "not a WAV file");
+    const std::string_view chunks = file.substr(12);
+    const auto format = FindChunk(chunks, "fmt ");
+    const auto data = FindChunk(chunks, "data");
+    Require(format && data, "the sound has no format or no samples");
+
+    const std::uint32_t tag = Number(*format, 0, 2), channels = Number(*format, 2, 2), rate = Number(*format, 4, 4);
+    const std::uint32_t blockBytes = Number(*format, 12, 2), bits = Number(*format, 14, 2);
+    Require(channels == 1 || channels == 2, "a sound must be mono or stereo");
+    Require(rate >= 1000 && rate <= 192000, "the sound's sample rate is out of range");
+
+    Wave wave;
+    wave.channels = static_cast<int>(channels);
+    wave.rate = static_cast<int>(rate);
+    if (tag == ImaAdpcmTag && bits == 4) {
+        Require(blockBytes > 4 * channels && blockBytes % (4 * channels) == 0, "the sound's block size is wrong");
+        wave.encoding = Encoding::ImaAdpcm;
+        wave.blockFrames = static_cast<int>((blockBytes / channels - 4) * 2 + 1);
+    } else {
+        Require(tag == PcmTag && (bits == 8 || bits == 16), "a sound must be 8-bit, 16-bit or IMA ADPCM");
+        Require(blockBytes == channels * bits / 8, "the sound's block size is wrong");
+        wave.encoding = bits == 8 ? Encoding::Pcm8 : Encoding::Pcm16;
+    }
+
+    const std::size_t blocks = data->size() / blockBytes;
+    wave.frames = blocks * static_cast<std::size_t>(wave.blockFrames);
+    // The last block of a compressed sound is padded; this chunk gives the true length.
+    if (const auto length = wave.blockFrames > 1 ? FindChunk(chunks, "fact") : std::nullopt)
+        wave.frames = std::min<std::size_t>(wave.frames, Number(*length, 0, 4));
+    Require(wave.frames > 0, "the sound is empty");
+    wave.data = data->substr(0, blocks * blockBytes);
+    return wave;
+}
+
+}  // namespace Engine

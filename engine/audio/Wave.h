@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The samples of a WAV file, as they are stored: mono or stereo, in 8 or 16 bits or IMA ADPCM.
+struct Wave {
+    enum class Encoding { Pcm8, Pcm16, ImaAdpcm };
+
+    /// Throws `std::runtime_error`, saying what is wrong, when the file is damaged or of another kind.
+    static Wave Parse(std::string_view file);
+
+    float Seconds() const { return static_cast<float>(static_cast<double>(frames) / rate); }
+
+    Encoding encoding = Encoding::Pcm16;
+    int channels = 1;
+    int rate = 44100;
+    int blockFrames = 1;  ///< Frames that are encoded together.
+    std::size_t frames = 0;
+    std::string data;  ///< Whole blocks.
+};
+
+}  // namespace Engine
