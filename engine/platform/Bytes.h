@@ -23,4 +23,4 @@ inline Bytes ToBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/platform/Bytes.h"
+#include "engine/platform/DateTime.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+using Path = std::filesystem::path;
+
+/// A file operation failed. The message names the operation, the path and the cause.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The device's files. All of the game's file access goes through the virtual operations, which a test overrides to
+/// make them fail. Each throws FileError on failure and may be called from any thread.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    /// False only when nothing is there: a path that cannot be examined is an error.
+    virtual bool Exists(const Path& path);
+    virtual bool IsFolder(const Path& path);
+    virtual DateTime LastWriteTimeUtc(const Path& path);
+    /// The files and folders directly inside, sorted by name.
+    virtual std::vector<Path> List(const Path& folder);
+    virtual Bytes ReadAllBytes(const Path& path);
+
+    /// Creates or truncates the file. For data that must survive a failure, use Replace.
+    virtual void Write(const Path& path, ByteView bytes);
+    virtual void Append(const Path& path, ByteView bytes);
+    /// Returns once the file's content, or the folder's list of names, is on the storage medium.
+    virtual void Sync(const Path& path);
+    /// Atomic; replaces a file that is already at `to`.
+    virtual void Move(const Path& from, const Path& to);
+    /// Does nothing when there is no such file.
+    virtual void Delete(const Path& path);
+    virtual void CreateFolders(const Path& folder);
+
+    std::string ReadAllText(const Path& path);
+
+    /// Durable replacement: whatever fails and whenever the power goes, the file holds all of its old content or
+    /// all of the new.
+    void Replace(const Path& path, ByteView bytes);
+    void Replace(const Path& path, std::string_view text) { Replace(path, AsBytes(text)); }
+
+    /// The halves of Replace, for callers who replace several files together. Stage writes "<path>.1", Commit
+    /// moves that into place, and Discard removes it if it can. A half that fails leaves no staged file.
+    void Stage(const Path& path, ByteView bytes);
+    void Commit(const Path& path);
+    void Discard(const Path& path) noexcept;
+    static Path StagedName(const Path& path);
+
+    /// Renames a damaged file to "<path>.corrupt", or "<path>.corrupt-2" and so on, overwriting nothing.
+    Path KeepAside(const Path& path);
+};
+
+/// The running game's file system: the device's, unless another was given to `Provide<FileSystem>`.
+FileSystem& Files();
+
+}  // namespace Engine
