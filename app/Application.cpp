@@ -7,6 +7,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ProceduralMaterial.h"
 #include "engine/runtime/Scenes.h"
 #include "game/Register.h"
 #include "services/Register.h"
@@ -29,6 +32,20 @@ Device DescribeDevice(const Options& options, const Clock& clock) {
     return device;
 }
 
+void SetUpDisplay(const Options& options) {
+    ProceduralMaterial::SetCacheFolder(Service<DataFolders>().Cache / "procedural");
+    Service<Window>().SetSize({options.width, options.height});
+    Graphics& graphics = Service<Graphics>();
+    if (options.window) {
+        Service<Window>().Open("ZEPHON", options.fullscreen);
+        graphics.SetDrawing(Graphics::Drawing::EveryFrame);
+    } else if (options.pictures) {
+        graphics.SetDrawing(Graphics::Drawing::OnRequest);
+    }
+    if (options.graphicsMemory)
+        graphics.PretendMemorySize(*options.graphicsMemory);
+}
+
 }  // namespace
 
 std::shared_ptr<TypeRegistry> AllClasses() {
@@ -47,6 +64,7 @@ Application::Application(const Options& options, std::shared_ptr<Clock> clock)
     Provide<DataFolders>(std::make_shared<DataFolders>(DataFolders::Prepare("zephon", options.dataDir)));
     Provide<Device>(std::make_shared<Device>(DescribeDevice(options, *m_runtime.GetClock())));
     Provide<Content>(std::make_shared<Content>(std::make_shared<Pack>(Pack::DefaultPath()), AllClasses()));
+    SetUpDisplay(options);
 
     Service<Scenes>().Load(0);
 }

@@ -1,11 +1,12 @@
 #include "app/Application.h"
 #include "engine/audio/Audio.h"
 
+#include "engine/platform/Window.h"
+
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -17,7 +18,7 @@ int Play(const App::Options& options) {
     Engine::Runtime& runtime = application.GetRuntime();
     while (!runtime.IsQuitRequested() && !interrupted) {
         runtime.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds{16});
+        Engine::Service<Engine::Window>().WaitForNextFrame();
     }
     return runtime.ExitCode();
 }
@@ -25,7 +26,7 @@ int Play(const App::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    App::Options options;
+    App::Options options{.window = true};
     CLI::App command{"A free-roam driving game.", "zephon"};
     App::AddCommonOptions(command, options);
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");

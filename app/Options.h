@@ -17,7 +17,10 @@ struct Options {
     std::filesystem::path dataDir;  ///< Empty for the user's own data folder.
     int width = 1280;
     int height = 720;
+    bool window = false;  ///< Opens one, and draws every frame.
     bool fullscreen = false;
+    bool pictures = false;              ///< Without a window, still draws what the game captures.
+    std::optional<int> graphicsMemory;  ///< Megabytes, in place of what the driver suggests.
     bool offline = false;
     std::vector<std::string> timeServers;  ///< Empty for the local time service.
     std::optional<std::uint64_t> seed;     ///< None for another game every time.

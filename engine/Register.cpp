@@ -3,12 +3,14 @@
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Register.h"
 
 namespace Engine {
 
 void RegisterEngineClasses(TypeRegistry& types) {
     RegisterAnimationClasses(types);
     RegisterAudioClasses(types);
+    RegisterRenderClasses(types);
 }
 
 }  // namespace Engine

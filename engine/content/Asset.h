@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Content;
+
 /// A piece of content that is loaded once and shared: a configuration, a template, a model, a sound. It stays loaded
 /// for the whole run, changes included. It may be loaded on a worker thread and by the bake, so loading must touch
 /// neither scene objects nor services nor devices.
@@ -22,6 +24,9 @@ public:
     /// Its document has filled the fields. What this throws fails the bake, with the document's file and line.
     /// An asset that refers back to this one may not be filled yet.
     virtual void HandleLoaded() {}
+
+    /// It was made from a file, and may now load the other assets that the file names.
+    virtual void ResolveNames(Content& content) {}
 
     /// What the path "this/asset#name" stands for: a mesh of a model, a sprite of an atlas. Null if there is none.
     virtual std::shared_ptr<Asset> FindPart(std::string_view name) { return nullptr; }

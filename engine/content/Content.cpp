@@ -70,12 +70,13 @@ std::shared_ptr<Asset> Content::FindAsset(std::string_view path) {
     return asset;
 }
 
-std::shared_ptr<Asset> Content::LoadFile(const ContentSource::File& file) const {
+std::shared_ptr<Asset> Content::LoadFile(const ContentSource::File& file) {
     const std::filesystem::path name = file.name;
     try {
         const TypeRegistry::FileLoader load = m_types->FindFileType(name.extension().string());
         const std::shared_ptr<Asset> asset = load ? load(file.bytes) : std::make_shared<DataFile>(file.bytes);
         asset->SetAssetName(name.stem());
+        asset->ResolveNames(*this);
         return asset;
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("{}: {}", file.name, error.what()));

@@ -53,7 +53,7 @@ public:
 
 private:
     std::shared_ptr<Asset> FindAsset(std::string_view path);
-    std::shared_ptr<Asset> LoadFile(const ContentSource::File& file) const;
+    std::shared_ptr<Asset> LoadFile(const ContentSource::File& file);
     /// `path` is empty for an asset that is written in place, whose class is then `wanted` unless it names one.
     std::shared_ptr<Asset> Build(const Node& document, std::string_view path, const Wanted& wanted);
     std::shared_ptr<Asset> Construct(const Node& expanded, const Wanted& wanted) const;

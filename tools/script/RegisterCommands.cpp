@@ -4,6 +4,7 @@ namespace Script {
 
 void RegisterCommands(Player& player) {
     AddBasicCommands(player);
+    AddPictureCommands(player);
 }
 
 }  // namespace Script

@@ -8,5 +8,6 @@ class Player;
 void RegisterCommands(Player& player);
 
 void AddBasicCommands(Player& player);
+void AddPictureCommands(Player& player);
 
 }  // namespace Script

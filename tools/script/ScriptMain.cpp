@@ -30,11 +30,15 @@ int main(int argc, char** argv) try {
     App::AddCommonOptions(command, options);
     command.add_option("--fps", framesPerSecond, "Frames per second of game time")->check(CLI::Range(1, 1000));
     command.add_option("--seed", options.seed, "The seed of the game's random numbers");
+    command.add_option("--graphics-memory", options.graphicsMemory,
+                       "Megabytes to report, which choose the quality tier");
     command.add_option("FILE", file, "The script, or - for standard input")->required();
     if (const auto exitCode = App::ParseOptions(command, argc, argv))
         return *exitCode;
 
     const std::string script = ReadScript(file);
+    // A popup's background is drawn when it opens, long before the line that asks for the picture.
+    options.pictures = script.starts_with("shot ") || script.find("\nshot ") != std::string::npos;
     Script::Player player{options, framesPerSecond};
     player.Play(script, file);
     player.Quit();

@@ -1,0 +1,94 @@
+#include "engine/render/Bitmap.h"
+
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+/// The most that OpenGL ES 3 drivers commonly take, and a bound on what a damaged header can make us allocate.
+constexpr int LargestSide = 8192;
+
+bool IsSensible(PixelSize size) {
+    return size.x >= 0 && size.y >= 0 && size.x <= LargestSide && size.y <= LargestSide;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(PixelSize size, PixelFormat format, Color fill) : m_size(size), m_format(format) {
+    if (!IsSensible(size))
+        throw std::invalid_argument(fmt::format("a picture cannot be {} by {} pixels", size.x, size.y));
+    m_bytes.resize(std::size_t(size.x) * std::size_t(size.y) * std::size_t(Channels()));
+    if (fill == Colors::Clear || IsEmpty())
+        return;
+    Set(0, 0, fill);
+    for (std::size_t i = Channels(); i < m_bytes.size(); ++i)
+        m_bytes[i] = m_bytes[i - Channels()];
+}
+
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> file) {
+    const auto* bytes = file.data();
+    const int length = static_cast<int>(file.size());
+    PixelSize size;
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
+    if (stbi_info_from_memory(bytes, length, &size.x, &size.y, nullptr) && IsSensible(size))
+        pixels.reset(stbi_load_from_memory(bytes, length, &size.x, &size.y, nullptr, STBI_rgb_alpha));
+    if (!pixels)
+        throw std::runtime_error("the picture is damaged or too large");
+
+    Bitmap bitmap{size, PixelFormat::Rgba8};
+    std::copy_n(pixels.get(), bitmap.m_bytes.size(), bitmap.m_bytes.begin());
+    return bitmap;
+}
+
+std::vector<std::uint8_t> Bitmap::EncodePng() const {
+    std::vector<std::uint8_t> file;
+    const auto append = [](void* output, void* bytes, int count) {
+        std::copy_n(static_cast<const std::uint8_t*>(bytes), count,
+                    std::back_inserter(*static_cast<decltype(file)*>(output)));
+    };
+    if (IsEmpty() || !stbi_write_png_to_func(append, &file, Width(), Height(), Channels(), m_bytes.data(), 0))
+        throw std::runtime_error("the picture cannot be written as PNG");
+    return file;
+}
+
+std::size_t Bitmap::Offset(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        throw std::out_of_range(fmt::format("({}, {}) is outside a picture of {} by {}", x, y, Width(), Height()));
+    return (std::size_t(y) * std::size_t(Width()) + std::size_t(x)) * std::size_t(Channels());
+}
+
+Color Bitmap::At(int x, int y) const {
+    const std::size_t offset = Offset(x, y);
+    Vec4 color{1.f};
+    for (int channel = 0; channel < Channels(); ++channel)
+        color[channel] = float(m_bytes[offset + channel]) / 255.f;
+    return Color::FromVec4(color);
+}
+
+void Bitmap::Set(int x, int y, Color color) {
+    const std::size_t offset = Offset(x, y);
+    for (int channel = 0; channel < Channels(); ++channel)
+        m_bytes[offset + channel] = std::uint8_t(RoundToInt(Clamp01(color.Rgba()[channel]) * 255.f));
+}
+
+void Bitmap::Paste(int x, int y, const Bitmap& patch) {
+    if (patch.m_format != m_format || x + patch.Width() > Width())
+        throw std::invalid_argument("the patch does not suit the picture");
+    for (int row = 0; row < patch.Height() && patch.Width() > 0; ++row)
+        std::copy_n(&patch.m_bytes[patch.Offset(0, row)], patch.Width() * Channels(), &m_bytes[Offset(x, y + row)]);
+}
+
+Bitmap Bitmap::Converted(PixelFormat format) const {
+    Bitmap result{m_size, format, Colors::White};
+    const int shared = std::min(Channels(), result.Channels());
+    for (std::size_t pixel = 0; pixel < m_bytes.size() / Channels(); ++pixel)
+        std::copy_n(&m_bytes[pixel * Channels()], shared, &result.m_bytes[pixel * result.Channels()]);
+    return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+using PixelSize = glm::ivec2;
+
+/// The value is the number of bytes in a pixel.
+enum class PixelFormat { R8 = 1, Rgb8 = 3, Rgba8 = 4 };
+
+/// Pixels in memory: sRGB with straight alpha, row by row from the top, with no padding.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(PixelSize size, PixelFormat format, Color fill = Colors::Clear);
+
+    /// Reads a PNG or JPEG file as RGBA. Throws when it is damaged.
+    static Bitmap Decode(std::span<const std::uint8_t> file);
+    std::vector<std::uint8_t> EncodePng() const;
+
+    PixelSize Size() const { return m_size; }
+    int Width() const { return m_size.x; }
+    int Height() const { return m_size.y; }
+    PixelFormat Format() const { return m_format; }
+    bool IsEmpty() const { return m_bytes.empty(); }
+
+    std::span<std::uint8_t> Bytes() { return m_bytes; }
+    std::span<const std::uint8_t> Bytes() const { return m_bytes; }
+
+    /// A channel that the format lacks reads as 1. Both throw outside the bitmap.
+    Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
+
+    /// Copies `patch`, which must fit and have the same format, with its top left corner at (x, y).
+    void Paste(int x, int y, const Bitmap& patch);
+    Bitmap Converted(PixelFormat format) const;
+
+private:
+    int Channels() const { return static_cast<int>(m_format); }
+    std::size_t Offset(int x, int y) const;
+
+    PixelSize m_size;
+    PixelFormat m_format = PixelFormat::Rgba8;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+GLenum Layout(PixelFormat format) {
+    return format == PixelFormat::R8 ? GL_RED : format == PixelFormat::Rgb8 ? GL_RGB : GL_RGBA;
+}
+
+GLint Storage(PixelFormat format) {
+    return format == PixelFormat::R8 ? GL_R8 : format == PixelFormat::Rgb8 ? GL_RGB8 : GL_RGBA8;
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels, Sampling sampling) : m_pixels(std::move(pixels)), m_sampling(sampling) {}
+
+void Texture::SetPixels(Bitmap pixels) {
+    m_pixels = std::move(pixels);
+    m_handle = {};
+}
+
+void Texture::Write(int x, int y, const Bitmap& patch) {
+    m_pixels.Paste(x, y, patch);
+    m_firstChangedRow = m_endOfChangedRows > 0 ? std::min(m_firstChangedRow, y) : y;
+    m_endOfChangedRows = std::max(m_endOfChangedRows, y + patch.Height());
+}
+
+std::shared_ptr<Asset> Texture::FindPart(std::string_view name) {
+    return name == "tiled" ? std::make_shared<Texture>(m_pixels, Sampling{.mipmaps = true, .repeat = true}) : nullptr;
+}
+
+void Texture::Bind(Gl::Device& device, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (m_handle)
+        glBindTexture(GL_TEXTURE_2D, m_handle.Id());
+    else
+        Upload(device);
+    if (m_endOfChangedRows > m_firstChangedRow)
+        UploadChangedRows();
+}
+
+void Texture::Upload(Gl::Device& device) {
+    m_handle = Gl::Handle{device, Gl::Kind::Texture};
+    glBindTexture(GL_TEXTURE_2D, m_handle.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_pixels.Format()), m_pixels.Width(), m_pixels.Height(), 0,
+                 Layout(m_pixels.Format()), GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, m_sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    m_firstChangedRow = 0;
+    m_endOfChangedRows = m_pixels.IsEmpty() ? 0 : m_pixels.Height();
+}
+
+void Texture::UploadChangedRows() {
+    const std::size_t rowLength = m_pixels.Bytes().size() / std::size_t(m_pixels.Height());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstChangedRow, m_pixels.Width(), m_endOfChangedRows - m_firstChangedRow,
+                    Layout(m_pixels.Format()), GL_UNSIGNED_BYTE, &m_pixels.Bytes()[m_firstChangedRow * rowLength]);
+    if (m_sampling.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    m_firstChangedRow = m_endOfChangedRows = 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,125 @@
+#include "engine/render/passes/Compositor.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+Compositor::Compositor(std::shared_ptr<RenderSettings> settings)
+    : m_settings(std::move(settings)), m_scenePass(m_device, *m_settings) {}
+
+void Compositor::SetQualityLevel(int level) {
+    const auto known = std::size_t(Clamp(level, 0, int(m_settings->levels.size()) - 1));
+    if (std::exchange(m_level, known) != known)
+        m_warmedUp = 0;
+}
+
+void Compositor::AddPainter(Painter& painter) {
+    painter.Prepare(m_device);
+    m_painters.emplace_back(painter);
+}
+
+void Compositor::WarmUpNextMaterial() {
+    if (m_warmedUp < m_settings->warmUp.size())
+        m_scenePass.WarmUp(*m_settings->warmUp[m_warmedUp++], SceneBuffer(), Quality());
+}
+
+Gl::Framebuffer& Compositor::SceneBuffer() {
+    m_scene.Require(m_device, Screen::Resolution(), Quality().samples);
+    return m_scene;
+}
+
+Gl::Counters Compositor::DrawFrame() {
+    m_device.CollectGarbage();
+    m_device.counters = {};
+    std::erase_if(m_painters, [](const Ref<Painter>& painter) { return !painter; });
+
+    std::vector<Camera*> cameras = Service<Stage>().cameras;
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (Camera* camera : cameras)
+        if (camera->targetTexture)
+            DrawIntoTexture(*camera);
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+    DrawScreen(cameras);
+    return m_device.counters;
+}
+
+void Compositor::DrawScreen(std::span<Camera* const> cameras) {
+    m_picture.Require(m_device, Screen::Size());
+    const Gl::Framebuffer* target = cameras.empty() ? &m_picture : &SceneBuffer();
+    Gl::ClearColor(target->Select(m_device), Colors::Black);
+
+    const auto leaveScene = [&] {
+        if (std::exchange(target, &m_picture) != &m_picture)
+            MoveSceneToPicture();
+    };
+    for (Camera* camera : cameras) {
+        m_scenePass.Draw(*camera, *target, Quality());
+        if (IsPaintedOver(*camera)) {
+            leaveScene();
+            PaintOver(*camera, m_picture);
+        }
+    }
+    leaveScene();
+    for (const Ref<Painter>& painter : m_painters)
+        painter->PaintOverScreen(m_picture.Select(m_device));
+}
+
+void Compositor::MoveSceneToPicture() {
+    m_scene.Resolve();
+    if (Quality().smoothEdges)
+        Filter(*m_settings->smoothEdges, m_scene, m_picture, {1.f / Vec2{m_scene.Size()}, 0.f, 0.f});
+    else
+        Filter(*m_settings->copy, m_scene, m_picture, Vec4{1.f});
+}
+
+void Compositor::DrawIntoTexture(Camera& camera) {
+    const Gl::Framebuffer& target = camera.targetTexture->GetFramebuffer(m_device);
+    // These are maps, previews and backgrounds: a shadow of their own is not worth another pass over the scene.
+    QualityLevel quality = Quality();
+    quality.shadowDistance = 0.f;
+    m_scenePass.Draw(camera, target, quality);
+    PaintOver(camera, target);
+    target.Resolve();
+    if (const auto blur = camera.GetComponent<BlurEffect>(); blur && blur->IsEnabled())
+        Blur(*blur, target);
+}
+
+bool Compositor::IsPaintedOver(const Camera& camera) const {
+    return std::ranges::any_of(m_painters, [&](const Ref<Painter>& painter) { return painter->PaintsOver(camera); });
+}
+
+void Compositor::PaintOver(Camera& camera, const Gl::Framebuffer& target) {
+    for (const Ref<Painter>& painter : m_painters)
+        if (painter && painter->PaintsOver(camera))
+            painter->PaintOverCamera(camera, target.Select(m_device, camera.viewport));
+}
+
+void Compositor::Blur(const BlurEffect& effect, const Gl::Framebuffer& target) {
+    // The kernel reaches four texels, so the picture is shrunk until that is the wanted radius.
+    const float scale = std::min(4.f / (std::max(effect.radius, 1e-4f) * float(target.Size().y)), 1.f);
+    const PixelSize size = glm::max(PixelSize{Vec2{target.Size()} * scale}, 1);
+    auto& [across, down] = m_blurBuffers;
+    across.Require(m_device, size);
+    down.Require(m_device, size);
+    for (const Gl::Framebuffer* source : {&target, &std::as_const(down)}) {
+        Filter(*m_settings->blur, *source, across, {1.f / float(size.x), 0.f, 0.f, 0.f});
+        Filter(*m_settings->blur, across, down, {0.f, 1.f / float(size.y), 0.f, 0.f});
+    }
+    Filter(*m_settings->copy, down, target, effect.tint.Rgba());
+    target.Resolve();
+}
+
+void Compositor::Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Framebuffer& to, const Vec4& setting) {
+    to.Select(m_device);
+    m_device.SetState({});
+    glUniform4fv(shader.Use(m_device, Lighting::PerVertex).program.Uniform("setting"), 1, &setting.x);
+    from.BindTexture(0);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_device.CountDraw(1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/passes/ScenePass.h"
+
+namespace Engine {
+
+class BlurEffect;
+
+/// Puts a frame together from the cameras and the painters. Lives as long as the GL context is in use.
+///
+/// Cameras that draw into textures go first. Those of the screen draw into the scene buffer, which has the quality
+/// level's resolution and samples, until something is to be painted over one. Then the scene is smoothed onto the
+/// picture, and the rest is drawn straight there, so that no filter touches the interface.
+class Compositor {
+public:
+    explicit Compositor(std::shared_ptr<RenderSettings> settings);
+
+    void SetQualityLevel(int level);
+    void AddPainter(Painter& painter);
+
+    Gl::Counters DrawFrame();
+    void DrawIntoTexture(Camera& camera);
+    void WarmUpNextMaterial();
+
+    const Gl::Framebuffer& Picture() const { return m_picture; }
+
+private:
+    const QualityLevel& Quality() const { return m_settings->levels[m_level]; }
+    Gl::Framebuffer& SceneBuffer();
+    void DrawScreen(std::span<Camera* const> cameras);
+    void MoveSceneToPicture();
+    bool IsPaintedOver(const Camera& camera) const;
+    void PaintOver(Camera& camera, const Gl::Framebuffer& target);
+    void Blur(const BlurEffect& effect, const Gl::Framebuffer& target);
+    /// Fills `to` from `from` through a shader that has one vector for a setting.
+    void Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Framebuffer& to, const Vec4& setting);
+
+    std::shared_ptr<RenderSettings> m_settings;
+    std::size_t m_level = 0;
+    std::size_t m_warmedUp = 0;
+    std::vector<Ref<Painter>> m_painters;
+
+    Gl::Device m_device;
+    ScenePass m_scenePass;
+    Gl::Framebuffer m_scene, m_picture;
+    std::array<Gl::Framebuffer, 2> m_blurBuffers;
+};
+
+}  // namespace Engine
