@@ -3,6 +3,7 @@
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ void RegisterEngineClasses(TypeRegistry& types) {
     RegisterAnimationClasses(types);
     RegisterAudioClasses(types);
     RegisterRenderClasses(types);
+    RegisterPhysicsClasses(types);
 }
 
 }  // namespace Engine

@@ -61,7 +61,7 @@ private:
 };
 
 /// The callbacks that are only made to components that override them.
-enum class Callback { FixedUpdate, Update, LateUpdate, TriggerStay, CollisionStay };
+enum class Callback { FixedUpdate, Update, LateUpdate };
 
 /// One piece of a scene object's behaviour. The engine calls the `Handle…` functions; an exception ends the one call
 /// and is reported with the object's path. A constructor must not touch the scene: content has not filled the fields
@@ -118,11 +118,8 @@ public:
     virtual void HandleAnimated() {}
 
     virtual void HandleTriggerEnter(Collider& other) {}
-    virtual void HandleTriggerStay(Collider& other) {}
     virtual void HandleTriggerExit(Collider& other) {}
     virtual void HandleCollisionEnter(const Collision& collision) {}
-    virtual void HandleCollisionStay(const Collision& collision) {}
-    virtual void HandleCollisionExit(const Collision& collision) {}
 
     ENGINE_CLASS(Component, Object, m_enabled, SetEnabled)
 
@@ -155,8 +152,7 @@ std::unique_ptr<T> MakeComponent() {
      << static_cast<int>(Callback::Name))
     auto component = std::make_unique<T>();
     static_cast<Component&>(*component).m_callbacks =
-        ENGINE_DETAIL_OVERRIDES(FixedUpdate) | ENGINE_DETAIL_OVERRIDES(Update) | ENGINE_DETAIL_OVERRIDES(LateUpdate) |
-        ENGINE_DETAIL_OVERRIDES(TriggerStay) | ENGINE_DETAIL_OVERRIDES(CollisionStay);
+        ENGINE_DETAIL_OVERRIDES(FixedUpdate) | ENGINE_DETAIL_OVERRIDES(Update) | ENGINE_DETAIL_OVERRIDES(LateUpdate);
 #undef ENGINE_DETAIL_OVERRIDES
     return component;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+void RegisterPhysicsClasses(TypeRegistry& types);
+
+}  // namespace Engine

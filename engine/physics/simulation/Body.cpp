@@ -1,0 +1,74 @@
+#include "engine/physics/simulation/Body.h"
+
+namespace Engine::Simulation {
+namespace {
+
+constexpr float SleepSpeed = 0.15f;  // m/s
+constexpr float SleepSpin = 0.25f;   // rad/s
+
+}  // namespace
+
+Body::Body(Rigidbody* owner) : owner(owner), bullet(1.f, nullptr, &compound, btVector3{1, 1, 1}) {
+    bullet.setUserPointer(this);
+    bullet.setSleepingThresholds(SleepSpeed, SleepSpin);
+    bullet.setFlags(0);  // No gyroscopic torque: it makes a car in the air tumble about its other axes.
+}
+
+void Body::SetFrame(const btTransform& frame) {
+    m_frame = frame;
+    const btTransform atCenter = frame * Translation(m_centerOfMass);
+    bullet.setWorldTransform(atCenter);
+    bullet.setInterpolationWorldTransform(atCenter);
+    bullet.updateInertiaTensor();
+    wheelsNeedGround = true;
+}
+
+void Body::Rebuild() {
+    needsRebuild = false;
+    AssembleCompound();
+
+    btVector3 inertia{0, 0, 0};
+    if (build.isKinematic) {
+        bullet.setLinearVelocity({0, 0, 0});
+        bullet.setAngularVelocity({0, 0, 0});
+        bullet.clearForces();
+    } else if (compound.getNumChildShapes() > 0) {
+        compound.calculateLocalInertia(build.mass, inertia);
+    } else {
+        inertia = btVector3{1, 1, 1} * build.mass;
+    }
+    bullet.setMassProps(build.isKinematic ? 0.f : build.mass, inertia);
+    bullet.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
+                             (build.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0));
+    // A sleeping car would not notice its engine.
+    bullet.forceActivationState(wheels.empty() || build.isKinematic ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    bullet.setDeactivationTime(0.f);
+    SetFrame(m_frame);
+}
+
+void Body::AssembleCompound() {
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    for (const Fixture* fixture : fixtures)
+        if (!fixture->isTrigger)
+            compound.addChildShape(fixture->placement, fixture->shape.surface.get());
+    compound.recalculateLocalAabb();
+
+    btVector3 low, high;
+    compound.getAabb(btTransform::getIdentity(), low, high);
+    m_centerOfMass = build.centerOfMass.value_or((low + high) * 0.5f);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        compound.updateChildTransform(i, Translation(-m_centerOfMass) * compound.getChildTransform(i));
+}
+
+void Body::ApplyDrag(float step) {
+    bullet.setLinearVelocity(bullet.getLinearVelocity() * bullet.getLinearFactor() / (1.f + drag * step));
+    bullet.setAngularVelocity(bullet.getAngularVelocity() * bullet.getAngularFactor() / (1.f + angularDrag * step));
+}
+
+void Body::LimitSpin() {
+    if (const float spin = bullet.getAngularVelocity().length(); spin > maxAngularVelocity)
+        bullet.setAngularVelocity(bullet.getAngularVelocity() * (maxAngularVelocity / spin));
+}
+
+}  // namespace Engine::Simulation

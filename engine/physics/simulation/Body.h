@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/physics/simulation/Fixture.h"
+#include "engine/physics/simulation/Wheel.h"
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <optional>
+
+namespace Engine {
+class Rigidbody;
+}
+
+namespace Engine::Simulation {
+
+/// A rigid body as the simulation sees it: one Bullet body around the solid fixtures, and the wheels.
+///
+/// Bullet puts a body's origin at its centre of mass, whereas `Frame()` is the pose of the scene object.
+class Body {
+public:
+    /// What takes a rebuild to change: set `needsRebuild` after it.
+    struct Build {
+        float mass = 1.f;
+        std::optional<btVector3> centerOfMass;  ///< The middle of the solid fixtures when not given.
+        bool isKinematic = false;
+        bool useGravity = true;
+
+        bool operator==(const Build&) const = default;
+    };
+
+    explicit Body(Rigidbody* owner);
+
+    static Body* Of(const btCollisionObject& object) { return static_cast<Body*>(object.getUserPointer()); }
+
+    const btTransform& Frame() const { return m_frame; }
+    const btVector3& CenterOfMass() const { return m_centerOfMass; }
+    bool IsMoving() const { return !build.isKinematic && bullet.isActive(); }
+
+    void SetFrame(const btTransform& frame);
+    /// Follows Bullet's body after a step.
+    void ReadFrame() { m_frame = bullet.getWorldTransform() * Translation(-m_centerOfMass); }
+    /// Brings shape and mass up to date. The body must be outside Bullet's world meanwhile.
+    void Rebuild();
+
+    void ApplyDrag(float step);
+    void LimitSpin();
+
+    Rigidbody* const owner;
+    Build build;
+    bool needsRebuild = true;
+    float drag = 0.f;
+    float angularDrag = 0.f;
+    float maxAngularVelocity = 7.f;
+
+    std::vector<Fixture*> fixtures;
+    std::vector<Wheel*> wheels;
+    bool wheelsNeedGround = true;  ///< Moved from outside since their rays were cast.
+
+    btCompoundShape compound{false};
+    btRigidBody bullet;
+    btTransform previousFrame = btTransform::getIdentity();  ///< Before the last step.
+    btVector3 approachVelocity{0, 0, 0};                     ///< Before the last step's contacts.
+
+private:
+    void AssembleCompound();
+
+    btTransform m_frame = btTransform::getIdentity();
+    btVector3 m_centerOfMass{0, 0, 0};
+};
+
+}  // namespace Engine::Simulation

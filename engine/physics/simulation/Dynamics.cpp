@@ -1,0 +1,118 @@
+#include "engine/physics/simulation/Dynamics.h"
+
+#include "engine/physics/simulation/Body.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Simulation {
+namespace {
+
+const Fixture* FixtureOf(const btCollisionShape* shape) {
+    return static_cast<const Fixture*>(shape->getUserPointer());
+}
+
+const Fixture& FixtureOf(const btCollisionObjectWrapper& part) {
+    const Fixture* fixture = FixtureOf(part.getCollisionShape());
+    return fixture ? *fixture : FixtureOf(*part.m_parent);  // A triangle belongs to the fixture of its mesh.
+}
+
+bool LayersMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    // A compound has no fixture: Bullet asks again for each of its children.
+    return !FixtureOf(a) || !FixtureOf(b) || FixtureOf(a)->Meets(*FixtureOf(b));
+}
+
+/// A shape that slides over a mesh runs into the edges between its triangles, whose normals point against the
+/// motion. Where the shape is not much deeper in the triangle's plane than in that edge, the plane is the truth.
+void PreferFaceNormal(btManifoldPoint& point, const btCollisionObjectWrapper& triangle,
+                      const btCollisionObjectWrapper& convex, float towardsFirst) {
+    constexpr float tolerance = 0.7f;  // As deep as the corner of a spinning car gets in one step.
+    const auto& face = static_cast<const btTriangleShape&>(*triangle.getCollisionShape());
+    const btTransform& pose = convex.getWorldTransform();
+    const btVector3 corner = triangle.getWorldTransform() * face.getVertexPtr(0);
+
+    btVector3 normal = (face.getVertexPtr(1) - face.getVertexPtr(0)).cross(face.getVertexPtr(2) - face.getVertexPtr(0));
+    if (normal.fuzzyZero())
+        return;
+    normal = triangle.getWorldTransform().getBasis() * normal.normalized();
+    if (normal.dot(pose.getOrigin() - corner) < 0.f)
+        normal = -normal;
+
+    const auto& shape = static_cast<const btConvexShape&>(*convex.getCollisionShape());
+    const btVector3 deepest = pose * shape.localGetSupportingVertex(-normal * pose.getBasis());
+    if (normal.dot(deepest - corner) > point.getDistance() - tolerance)
+        point.m_normalWorldOnB = normal * towardsFirst;
+}
+
+bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                      const btCollisionObjectWrapper* second, int, int) {
+    const Fixture &a = FixtureOf(*first), &b = FixtureOf(*second);
+    point.m_index0 = a.id;
+    point.m_index1 = b.id;
+    point.m_combinedFriction = std::sqrt(a.friction * b.friction);
+    point.m_combinedRestitution = std::max(a.bounciness, b.bounciness);
+
+    if (first->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        PreferFaceNormal(point, *first, *second, -1.f);
+    else if (second->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        PreferFaceNormal(point, *second, *first, 1.f);
+    return true;
+}
+
+/// A blow from the side, taken at the roof's or the sill's edge, would flip a car and the ground would then launch it.
+/// A real body crumples until it bears along its whole height, so such a blow is taken level with the centre of mass.
+void LevelSideImpact(const btCollisionObject& object, const btVector3& normal, btVector3& point) {
+    constexpr float steepest = 0.5f;  // The sine of 30 degrees.
+    const Body* body = Body::Of(object);
+    if (!body || body->wheels.empty())
+        return;
+    const btVector3 up = body->Frame().getBasis().getColumn(1);
+    if (std::abs(normal.y()) < steepest && std::abs(normal.dot(up)) < steepest)
+        point -= up * up.dot(point - body->bullet.getCenterOfMassPosition());
+}
+
+bool IsPushable(const btBroadphaseProxy& proxy) {
+    return !static_cast<const btCollisionObject*>(proxy.m_clientObject)->isStaticOrKinematicObject();
+}
+
+}  // namespace
+
+bool DynamicsParts::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 && (IsPushable(*a) || IsPushable(*b));
+}
+
+Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    // Bullet's hooks are global. These two keep no state, so any number of worlds can share them.
+    gContactAddedCallback = AdjustNewContact;
+    gCompoundChildShapePairCallback = LayersMeet;
+    getPairCache()->setOverlapFilterCallback(&pairFilter);
+    getSolverInfo().m_restitutionVelocityThreshold = 1.f;
+}
+
+void Dynamics::updateAabbs() {
+    // Bullet would walk all the scenery too. Whatever is moved from outside updates its own box.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (Body::Of(*m_nonStaticRigidBodies[i])->IsMoving())
+            updateSingleAabb(m_nonStaticRigidBodies[i]);
+}
+
+void Dynamics::solveConstraints(btContactSolverInfo& info) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int k = 0; k < manifold.getNumContacts(); ++k) {
+            btManifoldPoint& point = manifold.getContactPoint(k);
+            LevelSideImpact(*manifold.getBody0(), point.m_normalWorldOnB, point.m_positionWorldOnA);
+            LevelSideImpact(*manifold.getBody1(), point.m_normalWorldOnB, point.m_positionWorldOnB);
+        }
+    }
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (Body& body = *Body::Of(*m_nonStaticRigidBodies[i]); body.IsMoving())
+            body.LimitSpin();
+}
+
+}  // namespace Engine::Simulation
