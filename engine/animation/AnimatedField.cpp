@@ -10,8 +10,8 @@ namespace Engine {
 namespace {
 
 [[noreturn]] void Fail(const AnimationTarget& target, std::string_view cause) {
-    throw ContentError(
-        fmt::format("an animation names './{}:{}.{}', but {}", target.path, target.className, target.member, cause));
+    throw ContentError(fmt::format("an animation names './{}:{}{}{}', but {}", target.path, target.className,
+                                   target.className.empty() ? "" : ".", target.member, cause));
 }
 
 SceneObject& ObjectOf(Transform& root, const AnimationTarget& target) {

@@ -9,18 +9,6 @@
 #include <AL/efx.h>
 
 namespace Engine {
-namespace {
-
-ALenum FormatOf(const Wave& wave) {
-    const bool stereo = wave.channels == 2;
-    if (wave.encoding == Wave::Encoding::ImaAdpcm)
-        return stereo ? AL_FORMAT_STEREO_IMA4 : AL_FORMAT_MONO_IMA4;
-    if (wave.encoding == Wave::Encoding::Pcm8)
-        return stereo ? AL_FORMAT_STEREO8 : AL_FORMAT_MONO8;
-    return stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-}
-
-}  // namespace
 
 struct AudioDevice::Handles {
     explicit Handles(ALCdevice* opened) : device(opened) {}
@@ -75,9 +63,10 @@ unsigned AudioDevice::Upload(const std::shared_ptr<const AudioClip>& clip) {
     if (isNew) {
         const Wave& wave = clip->GetWave();
         alGenBuffers(1, &entry->second);
-        alBufferi(entry->second, AL_UNPACK_BLOCK_ALIGNMENT_SOFT, wave.blockFrames);
-        alBufferData(entry->second, FormatOf(wave), wave.data.data(), static_cast<ALsizei>(wave.data.size()),
-                     wave.rate);
+        // OpenAL Soft 1.19 takes ADPCM too, but garbles the last sample of every block.
+        const std::vector<std::int16_t> samples = wave.Samples();
+        alBufferData(entry->second, wave.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof samples[0]), wave.rate);
     }
     return entry->second;
 }

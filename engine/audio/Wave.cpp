@@ -1,5 +1,7 @@
 #include "engine/audio/Wave.h"
 
+#include "engine/audio/ImaAdpcm.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -30,6 +32,28 @@ std::optional<std::string_view> FindChunk(std::string_view chunks, std::string_v
         chunks.remove_prefix(std::min(8 + size + size % 2, chunks.size()));
     }
     return std::nullopt;
+}
+
+/// A block opens with one whole sample of each channel; then the channels take turns, eight samples at a time.
+std::vector<std::int16_t> DecodeAdpcm(std::string_view data, std::size_t channels, std::size_t blockFrames) {
+    const std::size_t wordsPerBlock = 1 + blockFrames / 8;
+    const std::size_t blocks = data.size() / (4 * channels * wordsPerBlock);
+    std::vector<std::int16_t> samples(blocks * blockFrames * channels);
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        ImaAdpcm decoder;
+        std::size_t frame = 0;
+        for (std::size_t word = 0; word < blocks * wordsPerBlock; ++word) {
+            const std::uint32_t bits = Number(data, 4 * (word * channels + channel), 4);
+            if (word % wordsPerBlock == 0) {
+                decoder = {static_cast<std::int16_t>(bits), static_cast<int>(bits >> 16 & 0xff)};
+                samples[frame++ * channels + channel] = static_cast<std::int16_t>(bits);
+                continue;
+            }
+            for (int shift = 0; shift < 32; shift += 4)
+                samples[frame++ * channels + channel] = decoder.Decode(bits >> shift & 0xf);
+        }
+    }
+    return samples;
 }
 
 }  // namespace
@@ -68,6 +92,21 @@ Wave Wave::Parse(std::string_view file) {
     Require(wave.frames > 0, "the sound is empty");
     wave.data = data->substr(0, blocks * blockBytes);
     return wave;
+}
+
+std::vector<std::int16_t> Wave::Samples() const {
+    const auto width = static_cast<std::size_t>(channels);
+    std::vector<std::int16_t> samples;
+    if (encoding == Encoding::ImaAdpcm)
+        samples = DecodeAdpcm(data, width, static_cast<std::size_t>(blockFrames));
+    else if (encoding == Encoding::Pcm8)
+        for (const char byte : data)
+            samples.push_back(static_cast<std::int16_t>((static_cast<unsigned char>(byte) - 128) * 256));
+    else
+        for (std::size_t at = 0; at < data.size(); at += 2)
+            samples.push_back(static_cast<std::int16_t>(Number(data, at, 2)));
+    samples.resize(frames * width);
+    return samples;
 }
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ struct Wave {
     static Wave Parse(std::string_view file);
 
     float Seconds() const { return static_cast<float>(static_cast<double>(frames) / rate); }
+    /// In 16 bits, the channels taking turns.
+    std::vector<std::int16_t> Samples() const;
 
     Encoding encoding = Encoding::Pcm16;
     int channels = 1;

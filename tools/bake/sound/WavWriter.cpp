@@ -1,6 +1,6 @@
 #include "tools/bake/sound/WavWriter.h"
 
-#include <array>
+#include "engine/audio/ImaAdpcm.h"
 
 namespace Bake::Synth {
 namespace {
@@ -32,29 +32,6 @@ int Quantised(const Samples& channel, std::size_t frame) {
     return frame < channel.size() ? static_cast<int>(std::lrint(std::clamp(channel[frame], -1.f, 1.f) * 32767)) : 0;
 }
 
-/// Follows one channel in four-bit steps whose size adapts to the signal.
-struct AdpcmChannel {
-    int value = 0;
-    int index = 0;
-
-    std::size_t Encode(int sample) {
-        static constexpr std::array Steps{
-            7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-            31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-            130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-            544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-            2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-            9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-        const int step = Steps[static_cast<std::size_t>(index)];
-        const bool down = sample < value;
-        const int size = std::min(7, std::abs(sample - value) * 4 / step);
-        const int change = (2 * size + 1) * step / 8;
-        value = std::clamp(down ? value - change : value + change, -32768, 32767);
-        index = std::clamp(index + (size < 4 ? -1 : 2 * (size - 3)), 0, static_cast<int>(Steps.size()) - 1);
-        return static_cast<std::size_t>(size + (down ? 8 : 0));
-    }
-};
-
 }  // namespace
 
 std::string EncodePcm(const Recording& recording) {
@@ -70,7 +47,7 @@ std::string EncodeAdpcm(const Recording& recording) {
     // A block opens with one whole sample of each channel; then the channels take turns, eight samples at a time.
     constexpr std::size_t BlockFrames = 505, ChannelBytes = 256;
     const std::size_t frames = recording.channels[0].size();
-    std::vector<AdpcmChannel> coders(recording.channels.size());
+    std::vector<Engine::ImaAdpcm> coders(recording.channels.size());
     std::string data;
     for (std::size_t block = 0; block < frames; block += BlockFrames) {
         for (std::size_t c = 0; c < coders.size(); ++c) {
