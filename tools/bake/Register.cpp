@@ -1,11 +1,16 @@
 #include "tools/bake/Register.h"
 
+#include "tools/bake/cars/CarTemplate.h"
+#include "tools/bake/models/ModelGenerator.h"
 #include "tools/bake/pipeline/Baker.h"
 #include "tools/bake/sound/SoundGenerator.h"
 
 namespace Bake {
 
 void RegisterGenerators(Baker& baker) {
+    baker.AddGenerator("car", GenerateCar);
+    baker.AddGenerator("traffic-car", GenerateTrafficCar);
+    baker.AddGenerator("model", GenerateModel);
     baker.AddGenerator("sound", GenerateSound);
 }
 
