@@ -46,7 +46,8 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Collect(DrawList& list, float distance) {
     const float apparentDistance = distance / list.view.detailScale;
-    if ((cullDistance > 0.f && apparentDistance > cullDistance) || (list.isForShadow && !castShadows))
+    const bool inRange = apparentDistance >= minDistance && (cullDistance <= 0.f || apparentDistance < cullDistance);
+    if (!inRange || (list.isForShadow && !castShadows))
         return;
 
     Mesh* shown = mesh.get();

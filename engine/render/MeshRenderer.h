@@ -20,6 +20,7 @@ public:
     /// Replacements for the materials that the mesh brings, by their names in the model.
     std::map<std::string, std::shared_ptr<Material>> materials;
     std::vector<DetailLevel> lods;  ///< From the nearest.
+    float minDistance = 0.f;  ///< Metres within which it is not drawn, because something finer is.
     float cullDistance = 0.f;       ///< Metres beyond which it is not drawn; 0 for no limit.
     bool castShadows = true;
 
@@ -30,7 +31,7 @@ public:
     Bounds WorldBounds() const override;
     void Collect(DrawList& list, float distance) override;
 
-    ENGINE_CLASS(MeshRenderer, Renderer, mesh, model, materials, lods, cullDistance, castShadows)
+    ENGINE_CLASS(MeshRenderer, Renderer, mesh, model, materials, lods, minDistance, cullDistance, castShadows)
 
 private:
     const Mesh::Section* MainSection() const;

@@ -1,0 +1,270 @@
+#include "tests/engine/render/RenderWorld.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/StripRenderer.h"
+#include "tools/bake/pipeline/Job.h"
+
+#include <GLES3/gl3.h>
+
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color Red{1.f, 0.f, 0.f}, Green{0.f, 1.f, 0.f}, Blue{0.f, 0.f, 1.f};
+
+MATCHER_P(Is, expected, fmt::format("is about ({}, {}, {})", expected.r, expected.g, expected.b)) {
+    *result_listener << fmt::format("it is ({}, {}, {})", arg.r, arg.g, arg.b);
+    return glm::distance(arg.Rgb(), expected.Rgb()) < 0.03f;
+}
+
+class Pixels : public RenderWorld {
+protected:
+    /// At 10 m it sees 20 m either side and 10 m up and down, so a metre there is 1.6 pixels.
+    Camera& AddCamera(std::string_view fields = "") {
+        return Make<Camera>(
+            fmt::format("components: {{Camera: {{fieldOfView: 90, backgroundColor: '#000000', {}}}}}", fields));
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, Color color, std::string_view material = "materials/unlit") {
+        auto& square = Make<MeshRenderer>(
+            fmt::format("{{scale: 8, components: {{MeshRenderer: {{mesh: meshes/quad, material: {}}}}}}}", material));
+        square.GetTransform().SetPosition(position);
+        square.tint = color;
+        return square;
+    }
+
+    static Bitmap Shot() { return GetGraphics().Screenshot(); }
+    static Color Middle() { return Shot().At(32, 16); }
+
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+};
+
+TEST_F(Pixels, XIsRightYIsUpAndOnlyFrontsShow) {
+    AddCamera();
+    AddSquare({10, 5, 10}, Red);
+    AddSquare({-10, 5, 10}, Green).GetTransform().SetEulerAngles({0, 180, 0});
+    AddSquare({-10, -5, 10}, Blue).GetTransform().SetLocalScale({-8, 8, 8});
+
+    const Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(48, 8), Is(Red));
+    EXPECT_THAT(shot.At(48, 24), Is(Colors::Black));
+    EXPECT_THAT(shot.At(16, 8), Is(Colors::Black)) << "seen from behind";
+    EXPECT_THAT(shot.At(16, 24), Is(Blue)) << "mirrored, it still faces the camera";
+}
+
+TEST_F(Pixels, CamerasDrawTheirLayersInDepthOrderIntoTheirViewports) {
+    AddCamera("depth: 2, clear: Depth, cullingMask: [Preview], viewport: [0.5, 0.5, 0.5, 0.5]");
+    AddCamera("depth: 1, cullingMask: [Default]");
+    AddSquare({0, 0, 1}, Red);
+    AddSquare({0, 0, 10}, Green).GetSceneObject().SetLayer(LayerNamed("Preview"));
+
+    const Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(48, 8), Is(Green)) << "further away, but drawn by the later camera";
+    EXPECT_THAT(shot.At(60, 2), Is(Red));
+    EXPECT_THAT(shot.At(32, 20), Is(Red));
+}
+
+TEST_F(Pixels, ARenderTextureShowsUprightOnAMaterialAndReadsBack) {
+    Camera& preview = AddCamera("cullingMask: [Preview], targetTexture: {width: 16, height: 16, samples: 4}");
+    preview.backgroundColor = Colors::Clear;
+    AddSquare({0, 4, 4}, Green).GetSceneObject().SetLayer(LayerNamed("Preview"));
+    AddCamera("cullingMask: [Default]").backgroundColor = Blue;
+    AddSquare({0, 0, 4}, Colors::White, "materials/sprite").OwnMaterial().SetTexture("_MainTex", preview.targetTexture);
+
+    const Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(32, 6), Is(Green));
+    EXPECT_THAT(shot.At(32, 26), Is(Blue));
+    EXPECT_EQ(preview.targetTexture->ReadBack().At(8, 2), Green);
+    EXPECT_EQ(preview.targetTexture->ReadBack().At(8, 12).a, 0.f);
+}
+
+TEST_F(Pixels, ACaptureIsBlurredAndOnlyMadeWhenPicturesAreWanted) {
+    Camera& camera = AddCamera();
+    AddSquare({4, 0, 2}, Colors::White);
+    EXPECT_THAT(GetGraphics().Capture(camera, {64, 32})->Pixels().At(48, 16), Is(Colors::Black));
+    EXPECT_FALSE(Service<Window>().IsOpen());
+
+    GetGraphics().SetDrawing(Graphics::Drawing::OnRequest);
+    EXPECT_THAT(GetGraphics().Capture(camera, {64, 32})->Pixels().At(30, 16), Is(Colors::Black));
+    camera.GetSceneObject().AddComponent<BlurEffect>().radius = 0.25f;
+    const Bitmap blurred = GetGraphics().Capture(camera, {64, 32})->Pixels();
+    EXPECT_EQ(blurred.Format(), PixelFormat::Rgb8);
+    EXPECT_NEAR(blurred.At(30, 16).r, 0.35f, 0.15f);
+    EXPECT_THAT(blurred.At(60, 16), Is(Colors::White));
+    EXPECT_FALSE(camera.targetTexture);
+}
+
+TEST_F(Pixels, APropertyComesFromTheMaterialThenTheGlobalsThenTheShader) {
+    AddCamera();
+    Material& material = AddSquare({0, 0, 10}, Colors::White).OwnMaterial();
+    EXPECT_THAT(Middle(), Is(Colors::White));
+    Service<ShaderGlobals>().SetColor("_Color", Red);
+    EXPECT_THAT(Middle(), Is(Red));
+    material.SetColor("_Color", Green);
+    EXPECT_THAT(Middle(), Is(Green));
+    EXPECT_EQ(LoadAsset<Material>("materials/unlit")->GetColor("_Color"), Colors::White);
+}
+
+TEST_F(Pixels, FogCoversWhatIsBeyondItsEndAndSparesWhatIsBeforeItsStart) {
+    AddCamera();
+    AddSquare({-5, 0, 5}, Red);
+    AddSquare({0, 0, 12}, Red);
+    auto& globals = Service<ShaderGlobals>();
+    globals.floats = {{ShaderGlobals::FogStart, 6.f}, {ShaderGlobals::FogEnd, 11.f}, {ShaderGlobals::FogOpacity, 1.f}};
+    globals.SetColor(ShaderGlobals::FogColor, Blue);
+
+    EXPECT_THAT(Shot().At(16, 16), Is(Red));
+    EXPECT_THAT(Middle(), Is(Blue));
+}
+
+TEST_F(Pixels, BlendedThingsAreDrawnFromTheBack) {
+    AddCamera();
+    AddSquare({0, 0, 5}, Red.WithAlpha(0.5f), "materials/translucent");
+    AddSquare({0, 0, 10}, Blue, "materials/translucent");
+    EXPECT_THAT(Middle(), Is(Color{0.5f, 0.f, 0.5f}));
+}
+
+TEST_F(Pixels, EqualThingsShareADrawAndFarOnesGetSimplerOrVanish) {
+    Camera& camera = AddCamera();
+    Shot();
+    const Gl::Counters empty = GetGraphics().LastFrameCounters();
+    const auto drawn = [&] {
+        Shot();
+        const Gl::Counters now = GetGraphics().LastFrameCounters();
+        return std::pair{now.drawCalls - empty.drawCalls, now.triangles - empty.triangles};
+    };
+    for (const int z : {-10, 10, 11, 12, 30, 31, 70})
+        Instantiate(fmt::format(R"({{position: [0, 0, {}], components: {{MeshRenderer:
+            {{mesh: meshes/cube, lods: [{{distance: 20, mesh: meshes/quad}}], cullDistance: 50}}}}}})", z));
+
+    EXPECT_EQ(drawn(), std::pair(2, 3 * 12 + 2 * 2));
+    camera.layerCullDistances[0] = 15.f;
+    EXPECT_EQ(drawn(), std::pair(1, 3 * 12));
+}
+
+TEST_F(Pixels, ADentShowsOnItsOwnCarOnly) {
+    AddCamera();
+    MeshRenderer& dented = AddSquare({-10, 0, 10}, Red);
+    AddSquare({10, 0, 10}, Red);
+    for (const float lift : {0.f, 0.75f}) {
+        std::vector<Vec3> positions = dented.OwnMesh().Positions();
+        for (Vec3& position : positions)
+            position.y += lift;
+        dented.OwnMesh().SetPositions(positions);
+        EXPECT_THAT(Shot().At(16, 16), Is(lift > 0.f ? Colors::Black : Red));
+        EXPECT_THAT(Shot().At(48, 16), Is(Red));
+    }
+}
+
+TEST_F(Pixels, APictureShowsWhatIsWrittenIntoItAfterItWasDrawn) {
+    AddCamera();
+    const auto texture = std::make_shared<Texture>(Bitmap{{8, 8}, PixelFormat::Rgba8, Red});
+    AddSquare({0, 0, 4}, Colors::White, "materials/picture").OwnMaterial().SetTexture("_MainTex", texture);
+    Shot();
+    texture->Write(4, 4, Bitmap{{4, 4}, PixelFormat::Rgba8, Green});
+
+    const Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(40, 24), Is(Green));
+    EXPECT_THAT(shot.At(24, 24), Is(Red));
+    EXPECT_THAT(shot.At(40, 8), Is(Red));
+}
+
+TEST_F(Pixels, OnlyUpperLevelsHaveTheSunsShadowAndLampsOnMatteSurfaces) {
+    AddCamera();
+    AddSquare({0, 0, 4}, {0.7f, 0.7f, 0.7f}, "materials/matte").GetTransform().SetLocalScale(Vec3{40.f});
+    Instantiate("{rotation: [0, 45, 0], components: {Light: }}");
+    Instantiate("{position: [-6, 0, -2], scale: 2, components: {MeshRenderer: {mesh: meshes/cube}}}");
+    Instantiate("{position: [6, 0, 2], components: {Light: {type: Spot, color: '#ff0000'}}}");
+
+    Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(32, 16), Is(shot.At(8, 16)));
+    EXPECT_THAT(shot.At(56, 16), Is(shot.At(8, 16)));
+
+    GetGraphics().SetQualityLevel(2);
+    shot = Shot();
+    EXPECT_LT(shot.At(32, 16).g, shot.At(8, 16).g - 0.2f);
+    EXPECT_GT(shot.At(56, 16).r, shot.At(8, 16).r + 0.15f);
+    EXPECT_NEAR(shot.At(56, 16).g, shot.At(8, 16).g, 0.01f);
+}
+
+TEST_F(Pixels, ParticlesAndSkidMarksAreDrawnWhereTheyAre) {
+    AddCamera().backgroundColor = Colors::White;
+    Make<ParticleSystem>(R"({position: [10, 5, 10], components: {ParticleSystem:
+        {material: materials/effects/smoke, startSize: 20, startColor: '#0000ff'}}})")
+        .Emit(3);
+    auto& skids = Make<StripRenderer>("components: {StripRenderer: {material: materials/effects/skid}}");
+    for (int point = StripRenderer::NoPoint; const float z : {1.f, 2.f, 6.f})
+        point = skids.AddPoint({0, -2, z}, Axis::Up, 2.f, 1.f, point);
+
+    const Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(48, 8), Is(Blue));
+    EXPECT_LT(shot.At(32, 28).r, 0.4f);
+    EXPECT_THAT(shot.At(8, 28), Is(Colors::White));
+}
+
+// Stripes of one pixel survive only if nothing filters or scales them.
+TEST_F(Pixels, WhatIsPaintedOverTheSceneStaysSharpAtAnyResolution) {
+    struct Stripe : Painter {
+        bool PaintsOver(const Camera&) override { return true; }
+        void PaintOverCamera(Camera&, const Gl::Surface& surface) override {
+            surface.Clip({10, 0}, {11, 8});
+            glClearColor(0, 1, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    } stripe;
+    GetGraphics().AddPainter(stripe);
+    AddCamera();
+    AddSquare({0, 0, 1}, Red);
+    Screen::SetResolution({16, 8});
+
+    const Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(10, 28), Is(Green));
+    EXPECT_THAT(shot.At(11, 28), Is(Red));
+    EXPECT_THAT(shot.At(10, 4), Is(Red));
+}
+
+TEST_F(Pixels, EveryShaderCompilesOnEveryLevelBeforeItIsNeeded) {
+    const auto settings = LoadAsset<RenderSettings>(RenderSettings::AssetPath);
+    std::set<std::string> warmed{"shadow-caster"};
+    for (const auto& material : settings->warmUp)
+        warmed.insert(material->shader->AssetName());
+    for (const auto& file : std::filesystem::directory_iterator{Testing::SourceFolder() / "content/shaders"})
+        EXPECT_TRUE(file.is_directory() || warmed.contains(file.path().stem())) << file.path();
+
+    Shot();
+    Gl::Device device;
+    for (const std::string& name : warmed)
+        for (const Lighting lighting : {Lighting::PerVertex, Lighting::PerPixel, Lighting::PerPixelWithShadow})
+            EXPECT_NO_THROW(LoadAsset<Shader>("shaders/" + name)->Use(device, lighting));
+}
+
+TEST_F(Pixels, TheSampleSceneHasSkyAboveAndGroundBelowOnEveryLevel) {
+    const char* folder = std::getenv("ZEPHON_SHOTS");
+    Instantiate(AsText(Bake::ReadWholeFile(Testing::SourceFolder() / "tests/engine/render/sample-scene.yaml")));
+    auto& globals = Service<ShaderGlobals>();
+    globals.floats = {{ShaderGlobals::FogStart, 60.f}, {ShaderGlobals::FogEnd, 560.f}, {ShaderGlobals::FogOpacity, 1.f}};
+    globals.SetColor(ShaderGlobals::FogColor, {0.9f, 0.87f, 0.83f});
+    Run(1.5);
+
+    for (const auto& [level, size] : {std::pair{0, PixelSize{1280, 720}}, {2, {2400, 1080}}}) {
+        GetGraphics().SetQualityLevel(level);
+        Service<Window>().SetSize(folder ? size : size / 8);
+        const Bitmap shot = Shot();
+        const Color sky = shot.At(shot.Width() * 2 / 5, 1);
+        const Color road = shot.At(shot.Width() / 3, shot.Height() - 2);
+        EXPECT_GT(sky.b, 0.8f);
+        EXPECT_THAT(road.b, testing::AllOf(testing::Gt(0.15f), testing::Lt(0.5f)));
+        if (folder)
+            std::ofstream{fmt::format("{}/sample-{}.png", folder, level), std::ios::binary} << AsText(shot.EncodePng());
+    }
+}
+
+}  // namespace
