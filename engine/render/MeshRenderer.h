@@ -20,7 +20,7 @@ public:
     /// Replacements for the materials that the mesh brings, by their names in the model.
     std::map<std::string, std::shared_ptr<Material>> materials;
     std::vector<DetailLevel> lods;  ///< From the nearest.
-    float minDistance = 0.f;  ///< Metres within which it is not drawn, because something finer is.
+    float minDistance = 0.f;        ///< Metres within which it is not drawn, because something finer is.
     float cullDistance = 0.f;       ///< Metres beyond which it is not drawn; 0 for no limit.
     bool castShadows = true;
 

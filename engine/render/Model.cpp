@@ -144,9 +144,14 @@ private:
         const auto indices = primitive.indices >= 0 ? std::optional{Column{m_gltf, primitive.indices}} : std::nullopt;
         const std::size_t count = indices ? indices->Count() : m_vertices.size() - firstVertex;
         // The file's fronts are anticlockwise to the eye, and mirroring the space with the model leaves them so.
-        for (std::size_t first = 0; first + 3 <= count; first += 3)
-            for (const std::size_t corner : {first, first + 2, first + 1})
-                m_indices.push_back(firstVertex + (indices ? indices->Whole(corner) : std::uint32_t(corner)));
+        for (std::size_t first = 0; first + 3 <= count; first += 3) {
+            for (const std::size_t corner : {first, first + 2, first + 1}) {
+                const std::size_t vertex = firstVertex + (indices ? std::size_t{indices->Whole(corner)} : corner);
+                if (vertex >= m_vertices.size())
+                    ThrowDamaged("a triangle has a corner that is no vertex");
+                m_indices.push_back(std::uint32_t(vertex));
+            }
+        }
     }
 
     const tinygltf::Model& m_gltf;

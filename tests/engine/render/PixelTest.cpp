@@ -143,7 +143,8 @@ TEST_F(Pixels, EqualThingsShareADrawAndFarOnesGetSimplerOrVanish) {
     };
     for (const int z : {-10, 10, 11, 12, 30, 31, 70})
         Instantiate(fmt::format(R"({{position: [0, 0, {}], components: {{MeshRenderer:
-            {{mesh: meshes/cube, lods: [{{distance: 20, mesh: meshes/quad}}], cullDistance: 50}}}}}})", z));
+            {{mesh: meshes/cube, lods: [{{distance: 20, mesh: meshes/quad}}], cullDistance: 50}}}}}})",
+                                z));
 
     EXPECT_EQ(drawn(), std::pair(2, 3 * 12 + 2 * 2));
     camera.layerCullDistances[0] = 15.f;
@@ -250,7 +251,8 @@ TEST_F(Pixels, TheSampleSceneHasSkyAboveAndGroundBelowOnEveryLevel) {
     const char* folder = std::getenv("ZEPHON_SHOTS");
     Instantiate(AsText(Bake::ReadWholeFile(Testing::SourceFolder() / "tests/engine/render/sample-scene.yaml")));
     auto& globals = Service<ShaderGlobals>();
-    globals.floats = {{ShaderGlobals::FogStart, 60.f}, {ShaderGlobals::FogEnd, 560.f}, {ShaderGlobals::FogOpacity, 1.f}};
+    globals.floats = {
+        {ShaderGlobals::FogStart, 60.f}, {ShaderGlobals::FogEnd, 560.f}, {ShaderGlobals::FogOpacity, 1.f}};
     globals.SetColor(ShaderGlobals::FogColor, {0.9f, 0.87f, 0.83f});
     Run(1.5);
 

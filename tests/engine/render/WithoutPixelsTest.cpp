@@ -83,7 +83,8 @@ TEST_F(WithoutPixels, ADamagedFileIsAnErrorThatNamesIt) {
 
 TEST_F(WithoutPixels, AMaterialRefusesAPropertyThatItsShaderLacks) {
     for (const char* values : {"floats: {_Colour: 1}", "floats: {_Color: 1}", "textures: {_AO: render/outdoors}"}) {
-        const std::string yaml = fmt::format("components: {{MeshRenderer: {{material: {{from: materials/paint, {}}}}}}}", values);
+        const std::string yaml =
+            fmt::format("components: {{MeshRenderer: {{material: {{from: materials/paint, {}}}}}}}", values);
         EXPECT_THAT([&] { Instantiate(yaml); }, ThrowsMessage<ContentError>(HasSubstr("has no property")));
     }
 }
