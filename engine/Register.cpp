@@ -2,6 +2,7 @@
 
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
+#include "engine/canvas/Register.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
@@ -13,6 +14,7 @@ void RegisterEngineClasses(TypeRegistry& types) {
     RegisterAudioClasses(types);
     RegisterRenderClasses(types);
     RegisterPhysicsClasses(types);
+    RegisterCanvasClasses(types);
 }
 
 }  // namespace Engine

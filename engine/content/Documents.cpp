@@ -17,14 +17,14 @@ void RemoveInherited(Node& map, std::string_view key, const Node& removal) {
 }
 
 /// Replaces every value that is "$name" by that parameter's.
-void Substitute(Node& node, const Node& parameters) {
+void Substitute(Node& node, const std::function<const Node*(std::string_view)>& findParameter) {
     if (node.IsScalar() && node.Text().starts_with('$')) {
-        if (const Node* value = parameters.Find(std::string_view{node.Text()}.substr(1)))
+        if (const Node* value = findParameter(std::string_view{node.Text()}.substr(1)))
             node = *value;
         return;
     }
     for (Node& child : node.Children())
-        Substitute(child, parameters);
+        Substitute(child, findParameter);
 }
 
 void ApplyToComponents(Node& components, const Node& overrides) {
@@ -59,7 +59,13 @@ const Node* Documents::Find(std::string_view path) {
 
 Node Documents::Expand(const Node& document) {
     m_expanding.clear();
-    return Expand(document, {});
+    Node expanded = Expand(document, {});
+    // Looked up only on demand, so that a generator that uses none of the theme need not run again when it changes.
+    Substitute(expanded, [this](std::string_view name) {
+        const Node* theme = Find("theme");
+        return theme ? theme->At("params").Find(name) : nullptr;
+    });
+    return expanded;
 }
 
 Node Documents::Expand(Node document, const Node& arguments) {
@@ -72,7 +78,7 @@ Node Documents::Expand(Node document, const Node& arguments) {
     document.Remove("params");
     document.Remove("abstract");
     if (!parameters.IsNull())
-        Substitute(document, parameters);
+        Substitute(document, [&parameters](std::string_view name) { return parameters.Find(name); });
 
     Node result = Node::Map();
     Apply(result, document);
@@ -104,6 +110,8 @@ void Documents::Apply(Node& target, const Node& overrides) {
     for (const Node& entry : overrides.Entries()) {
         if (entry.Key() == "components") {
             ApplyToComponents(target["components"], entry);
+        } else if (entry.Key() == "rect" && entry.IsMap()) {
+            target["components"]["RectTransform"].Merge(entry);
         } else if (entry.Key() == "children") {
             target["children"];
             for (const Node& child : entry.Entries())

@@ -72,7 +72,7 @@ public:
     /// either the event's arguments or none. Added twice, it is called twice.
     template <class T, class Listener>
     void AddListener(T* object, Listener listener) {
-        Add(*object, KeyOf(listener), [object, listener](void* const* arguments) mutable {
+        Add(*object, KeyOf(listener), [=](void* const* arguments) mutable {
             if constexpr (std::is_member_function_pointer_v<Listener>)
                 Forward(std::bind_front(listener, object), arguments, std::index_sequence_for<Args...>{});
             else

@@ -4,6 +4,7 @@
 #include "tools/bake/models/ModelGenerator.h"
 #include "tools/bake/pipeline/Baker.h"
 #include "tools/bake/sound/SoundGenerator.h"
+#include "tools/bake/ui/Generators.h"
 
 namespace Bake {
 
@@ -12,6 +13,8 @@ void RegisterGenerators(Baker& baker) {
     baker.AddGenerator("traffic-car", GenerateTrafficCar);
     baker.AddGenerator("model", GenerateModel);
     baker.AddGenerator("sound", GenerateSound);
+    baker.AddGenerator("atlas", BakeAtlas);
+    baker.AddGenerator("fonts", BakeFonts);
 }
 
 }  // namespace Bake

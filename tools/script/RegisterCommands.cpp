@@ -5,6 +5,7 @@ namespace Script {
 void RegisterCommands(Player& player) {
     AddBasicCommands(player);
     AddPictureCommands(player);
+    AddTouchCommands(player);
 }
 
 }  // namespace Script

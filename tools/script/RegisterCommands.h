@@ -8,6 +8,7 @@ class Player;
 void RegisterCommands(Player& player);
 
 void AddBasicCommands(Player& player);
+void AddTouchCommands(Player& player);
 void AddPictureCommands(Player& player);
 
 }  // namespace Script

@@ -1,0 +1,108 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/input/KeyFingers.h"
+#include "engine/canvas/input/PointerRouter.h"
+#include "engine/canvas/paint/CanvasPainter.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Runtime.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr float LeastWidth = 1280.f, LeastHeight = 720.f;
+
+}  // namespace
+
+float Canvas::ScaleFactor() {
+    const Vec2 screen = Canvases::ScreenSize();
+    return std::min(screen.x / LeastWidth, screen.y / LeastHeight);
+}
+
+void Canvas::HandleEnabled() {
+    Service<Canvases>().m_canvases.emplace_back(this);
+}
+
+void Canvas::HandleDisabled() {
+    std::erase(Service<Canvases>().m_canvases, this);
+}
+
+void Canvas::UpdateLayout() {
+    if (m_layingOut)
+        return;
+    RectTransform& root = GetSceneObject().GetOrAddComponent<RectTransform>();
+    const Vec2 size = Canvases::ScreenSize() / ScaleFactor();
+    const auto survey = [&](LayoutKey& key) {
+        key.Clear();
+        key.Add(size);
+        root.Survey(key);
+    };
+
+    m_layingOut = true;
+    survey(m_key);
+    if (m_key != m_previousKey) {
+        ++Service<Canvases>().counters.layouts;
+        Guarded(this, [&] {
+            root.Place(Horizontal, 0.f, size.x);
+            root.Place(Vertical, 0.f, size.y);
+        });
+        survey(m_previousKey);
+    }
+    m_layingOut = false;
+}
+
+void Canvas::Walk(Vec2 pixels, Purpose purpose, const Visitor& visit) {
+    UpdateLayout();
+    RectTransform& root = *GetComponent<RectTransform>();
+    const Mat4 toPixels = glm::scale(Mat4{1.f}, Vec3{pixels / root.LaidOutSize(), 1.f});
+    // Whatever pose the canvas's own object has is undone, since it belongs to the scene and not to the screen.
+    Walk(root, {.toPixels = toPixels * glm::inverse(root.ToParent()), .clip = Rect::Between({}, pixels)}, purpose,
+         visit);
+}
+
+void Canvas::Walk(RectTransform& rect, Placement placement, Purpose purpose, const Visitor& visit) {
+    Appearance appearance;
+    for (const Widget* widget : rect.m_widgets)
+        widget->Affect(appearance);
+    // A pressed button only looks smaller: it must not slip out from under the finger.
+    placement.toPixels *= rect.ToParent(purpose == Purpose::Drawing ? appearance.scale : 1.f);
+    placement.size = rect.LaidOutSize();
+    placement.tint = placement.tint * appearance.tint;
+    placement.takesTouches &= appearance.takesTouches;
+    if (purpose == Purpose::Drawing ? placement.tint.a <= 0.f : !placement.takesTouches)
+        return;
+
+    visit(rect, rect.m_widgets, placement);
+    if (appearance.clips)
+        placement.clip = placement.VisibleBounds();
+    for (RectTransform* child : rect.m_children)
+        Walk(*child, placement, purpose, visit);
+}
+
+Canvases::Canvases() {
+    Runtime::Current().On(FramePhase::Layout).AddListener(this, &Canvases::UpdateLayouts);
+    Service<KeyFingers>();
+    Service<PointerRouter>();
+    Service<CanvasPainter>();
+}
+
+std::vector<Ref<Canvas>> Canvases::InOrder() const {
+    const auto order = [](const Ref<Canvas>& canvas) { return canvas->sortingOrder; };
+    std::vector<Ref<Canvas>> canvases;
+    for (const Ref<Canvas>& canvas : m_canvases)
+        canvases.insert(std::ranges::upper_bound(canvases, order(canvas), {}, order), canvas);
+    return canvases;
+}
+
+Vec2 Canvases::ScreenSize() {
+    return glm::max(Vec2{Screen::Size()}, Vec2{1.f});
+}
+
+void Canvases::UpdateLayouts() const {
+    for (const Ref<Canvas>& canvas : InOrder())
+        canvas->UpdateLayout();
+}
+
+}  // namespace Engine
