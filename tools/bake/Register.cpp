@@ -5,6 +5,7 @@
 #include "tools/bake/pipeline/Baker.h"
 #include "tools/bake/sound/SoundGenerator.h"
 #include "tools/bake/ui/Generators.h"
+#include "tools/bake/world/WorldGenerator.h"
 
 namespace Bake {
 
@@ -15,6 +16,7 @@ void RegisterGenerators(Baker& baker) {
     baker.AddGenerator("sound", GenerateSound);
     baker.AddGenerator("atlas", BakeAtlas);
     baker.AddGenerator("fonts", BakeFonts);
+    baker.AddGenerator("world", GenerateWorld);
 }
 
 }  // namespace Bake

@@ -1,0 +1,55 @@
+#include "game/driving/traffic/KVEventTrigger.h"
+
+namespace QOR::ZEPHON {
+
+void KVEventTrigger::SetCar(KVTrafficAI& car) {
+    tAI = car;
+    car.reservedForEventTrigger = true;
+    car.Navigation().predefinedPath.assign(carPredefinedPath.begin(), carPredefinedPath.end());
+}
+
+void KVEventTrigger::HandleTriggerEnter(Engine::Collider&) {
+    if (!std::exchange(isTriggered, true))
+        Trigger();
+}
+
+void KVEventTriggerFollowPath::SetCar(KVTrafficAI& car) {
+    KVEventTrigger::SetCar(car);
+    car.ignoreTrafficLight = true;
+    if (disableCarUntilTriggeredByPlayer)
+        car.SetEnabled(false);
+}
+
+void KVEventTriggerFollowPath::Trigger() {
+    if (!tAI || !disableCarUntilTriggeredByPlayer)
+        return;
+    tAI->SetEnabled(true);
+    tAI->reservedForEventTrigger = false;
+    if (disableCarPlayerSensor)
+        tAI->IgnorePlayerFor(playerSensorTempDisableTime);
+}
+
+void KVEventTriggerFollowPath::HandleUpdate() {
+    if (!tAI)
+        return;
+    KVNavigation& nav = tAI->Navigation();
+    const auto arrived = [&] {
+        return nav.CurrentPoint().OnSameTrack(eventEndingPoint) && nav.CurrentPoint().point >= eventEndingPoint.point;
+    };
+    if (nav.IsPlaced() && !(endEventWithEndingPoint && arrived()))
+        return;
+    nav.predefinedPath.clear();
+    tAI->ignoreTrafficLight = tAI->reservedForEventTrigger = false;
+    tAI = nullptr;
+}
+
+void KVEventTriggerSuddenBrake::Trigger() {
+    if (!manager || !startingPoint.IsSet())
+        return;
+    const int last = eventEndingPoint.OnSameTrack(startingPoint) ? eventEndingPoint.point : startingPoint.point;
+    for (KVPointReference point = startingPoint; point.point <= last; ++point.point)
+        if (const auto& car = manager->Point(point).carwhoReserved)
+            car->StopFor(stopTime);
+}
+
+}  // namespace QOR::ZEPHON

@@ -1,0 +1,146 @@
+#include "game/driving/traffic/QORInputGetTrafficAILow.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/runtime/Time.h"
+#include "game/driving/traffic/KVTrafficAI.h"
+#include "game/driving/traffic/TrafficCarAudioManager.h"
+
+#include <fmt/format.h>
+
+namespace QOR::ZEPHON {
+
+using namespace Engine;
+
+void VornSimplePhysicsBrakeCalliper::updatelocals() {
+    if (!Calliper)
+        return;
+    startLocalPosition = Calliper->LocalPosition();
+    startLocalRotation = Calliper->LocalRotation();
+}
+
+void QORInputGetTrafficAILow::HandleCreated() {
+    if (!trafficAI)
+        trafficAI = GetComponent<KVTrafficAI>();
+    m_body = GetComponent<Rigidbody>();
+}
+
+void QORInputGetTrafficAILow::HandleEnabled() {
+    m_glideSpeed = m_armedImpulse = 0.f;
+    OnTurnLeft(false);
+    OnTurnRight(false);
+    if (trafficAI) {
+        trafficAI->OnTurnLeft.AddListener(this, &QORInputGetTrafficAILow::OnTurnLeft);
+        trafficAI->OnTurnRight.AddListener(this, &QORInputGetTrafficAILow::OnTurnRight);
+    }
+}
+
+void QORInputGetTrafficAILow::HandleDisabled() {
+    m_leftBlinking.Stop();
+    m_rightBlinking.Stop();
+    if (trafficAI) {
+        trafficAI->OnTurnLeft.RemoveListeners(this);
+        trafficAI->OnTurnRight.RemoveListeners(this);
+    }
+}
+
+void QORInputGetTrafficAILow::HandleStarted() {
+    if (m_body && COM)
+        m_body->SetCenterOfMass(COM->LocalPosition());
+    if (trafficAI) {
+        trafficAI->OnUpdateAI.AddListener(this, &QORInputGetTrafficAILow::OnAIUpdate);
+        trafficAI->UpdateCarSpeed.AddListener(this, &QORInputGetTrafficAILow::UpdateCarSpeed);
+    }
+    ChangeToBasicPhysics(basicPhysics, true);
+}
+
+void QORInputGetTrafficAILow::ChangeToBasicPhysics(bool basic, bool vehicleIsStopped) {
+    if (basic)
+        UpdateCarSpeed(m_glideSpeed);
+    m_armedImpulse =
+        basicPhysics && !basic && !vehicleIsStopped ? std::min(initialImpulseMagnitude, m_glideSpeed) : 0.f;
+    basicPhysics = basic;
+    if (m_body) {
+        m_body->SetKinematic(basic);
+        m_body->SetInterpolate(!basic);
+    }
+    for (const VornSimplePhysicsCarWheel& wheel : wheels)
+        wheel.colliderWheel->SetEnabled(!basic);
+    if (audioManager)
+        audioManager->MuteAll(basic);
+}
+
+void QORInputGetTrafficAILow::UpdateCarSpeed(float& speed) const {
+    speed = basicPhysics || !m_body ? m_glideSpeed : glm::length(m_body->Velocity()) + m_armedImpulse;
+}
+
+void QORInputGetTrafficAILow::OnAIUpdate(float steering, float brake, float throttle, float speed, bool isUpSideDown,
+                                         Vec3 targetPoint, bool playerDetected) {
+    if (debugInfoMode)
+        Log::Info(fmt::format("{} - BRAKE: {} -  THROTTLE: {}", GetSceneObject().Name(), brake, throttle));
+    SetCrashed(isUpSideDown);
+    if (basicPhysics)
+        Glide(steering, brake, throttle, targetPoint);
+    else
+        Drive(steering, crashed ? 0.f : brake, crashed ? 0.f : throttle, speed, playerDetected);
+}
+
+void QORInputGetTrafficAILow::SetCrashed(bool isCrashed) {
+    // Without its brakes a wreck would roll on down the street.
+    if (std::exchange(crashed, isCrashed) != isCrashed && m_body)
+        m_body->SetDrag(crashed ? 0.9f : 0.f, crashed ? 0.5f : 0.05f);
+}
+
+void QORInputGetTrafficAILow::Drive(float steering, float brake, float throttle, float speed, bool playerDetected) {
+    for (const Ref<WheelCollider>& wheel : tractorWheels) {
+        wheel->motorTorque = VelocityFactor * throttle;
+        wheel->brakeTorque = BrakeFactor * brake;
+    }
+    for (const Ref<WheelCollider>& wheel : steeringWheels)
+        wheel->steerAngle = SteerLimit * steering;
+    if (audioManager) {
+        audioManager->ReproduceMotorSound(throttle);
+        audioManager->ReproduceBrakeSound(brake, speed);
+        audioManager->ReproduceHornSound(playerDetected);
+    }
+}
+
+void QORInputGetTrafficAILow::Glide(float steering, float brake, float throttle, const Vec3& targetPoint) {
+    m_glideSpeed = std::max(0.f, basicPhysicsLinearSpeed * throttle - basicPhysicsBrakeForce * brake);
+    if (m_glideSpeed == 0.f)
+        return;
+    Transform& transform = GetTransform();
+    transform.SetPositionAndRotation(MoveTowards(transform.Position(), targetPoint, m_glideSpeed * Time::DeltaTime()),
+                                     Euler(0.f, transform.EulerAngles().y + basicPhysicsTurningSpeed * steering, 0.f));
+}
+
+void QORInputGetTrafficAILow::HandleUpdate() {
+    if (basicPhysics)
+        return;
+    if (const float impulse = std::exchange(m_armedImpulse, 0.f); impulse > 0.f && m_body)
+        m_body->AddRelativeForce(Axis::Forward * impulse, ForceMode::VelocityChange);
+
+    float slip = 0.f;
+    for (const VornSimplePhysicsCarWheel& wheel : wheels) {
+        const WheelCollider::Pose pose = wheel.colliderWheel->WorldPose();
+        if (wheel.visualWheel)
+            wheel.visualWheel->SetPositionAndRotation(pose.position,
+                                                      pose.rotation * Euler(0.f, wheel.flipVisuals ? 180.f : 0.f, 0.f));
+        slip = std::max(slip, std::abs(wheel.colliderWheel->GroundHit().sidewaysSlip));
+    }
+    if (audioManager)
+        audioManager->ReproduceWheelSkidSound(slip);
+}
+
+void QORInputGetTrafficAILow::Blink(TaskHandle& blinking, const Ref<SceneObject>& light, bool on) {
+    constexpr float Interval = 0.2f;
+    if (!light || (on && blinking.IsRunning()))
+        return;
+    blinking.Stop();
+    light->SetActive(on);
+    if (on)
+        blinking = CallRepeatedly(Interval, Interval, [light] { light->SetActive(!light->IsActiveSelf()); });
+}
+
+}  // namespace QOR::ZEPHON

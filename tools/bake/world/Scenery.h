@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/bake/mesh/Glb.h"
+#include "tools/bake/pipeline/Job.h"
+#include "tools/bake/world/Site.h"
+
+namespace Bake::World {
+
+inline constexpr const char* BakedFolder = "world/baked/";
+
+/// One model file of the world, and the objects that draw or collide with its meshes. What is drawn is merged into
+/// square chunks, since it is draw calls that cost.
+class Scenery {
+public:
+    Scenery(std::string name, const Site& site) : m_path(BakedFolder + std::move(name)), m_site(site) {}
+
+    /// Adds a mesh to the file, and gives the path by which documents refer to it.
+    std::string Add(std::string name, Mesh mesh);
+    /// An object that draws the whole mesh.
+    Node Draw(std::string name, Mesh mesh);
+    /// An object for each chunk; `layer` has their size and the distance up to which they are seen.
+    Node DrawInChunks(const std::string& name, const Mesh& mesh, const Node& layer);
+    /// The land and the paving, with the levels of detail that `layer` lists.
+    Node DrawGround(const Node& layer, std::span<const Tunnel> tunnels);
+    Node Collide(std::string name, Mesh mesh, const std::string& physicsMaterial);
+
+    void Write(Job& job) const;
+
+private:
+    using Chunks = std::map<std::pair<int, int>, Mesh>;
+
+    Chunks Split(const Mesh& mesh, float size) const;
+
+    std::string m_path;
+    const Site& m_site;
+    std::vector<NamedMesh> m_meshes;
+};
+
+/// The same triangles, with their colours, in one material.
+Mesh InMaterial(const Mesh& mesh, const std::string& material);
+
+}  // namespace Bake::World
