@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "core/Register.h"
+#include "core/time/TimeManagerBackendAddon.h"
+#include "core/util/Logger.h"
 #include "engine/Register.h"
 #include "engine/content/Content.h"
 #include "engine/content/Pack.h"
@@ -10,10 +12,12 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ProceduralMaterial.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Scenes.h"
 #include "game/Register.h"
 #include "services/Register.h"
 #include "standins/Register.h"
+#include "standins/time/LocalTimeService.h"
 #include "ui/Register.h"
 
 #include <random>
@@ -46,6 +50,12 @@ void SetUpDisplay(const Options& options) {
         graphics.PretendMemorySize(*options.graphicsMemory);
 }
 
+/// By itself the logger is silent in a release build, and a save that fails is worth a line in any.
+void SendProblemsToConsole() {
+    RozuVeviviv::Logger::Current().OnLogWarning.Add(Log::Warning);
+    RozuVeviviv::Logger::Current().OnLogError.Add(Log::Error);
+}
+
 }  // namespace
 
 std::shared_ptr<TypeRegistry> AllClasses() {
@@ -59,12 +69,27 @@ std::shared_ptr<TypeRegistry> AllClasses() {
     return types;
 }
 
+void ChooseTimeServers(const std::vector<std::string>& servers) {
+    using RozuVeviviv::ServerDataType;
+    auto& list = LoadAsset<RozuVeviviv::TimeManagerBackendAddonConfig>("addons/time")->ServerList;
+    for (const std::string& server : servers) {
+        const bool isHttp = server.starts_with("http://") || server.starts_with("https://");
+        list.push_back({server, isHttp ? ServerDataType::HTTP : ServerDataType::NTPRuntimeIP});
+    }
+    if (list.empty()) {
+        const auto local = std::make_shared<Standins::LocalTimeService>(Runtime::Current().GetClock());
+        list.push_back({Provide<Standins::LocalTimeService>(local).Url(), ServerDataType::HTTP});
+    }
+}
+
 Application::Application(const Options& options, std::shared_ptr<Clock> clock)
     : m_runtime(std::move(clock), options.seed.value_or(std::random_device{}())) {
     Provide<DataFolders>(std::make_shared<DataFolders>(DataFolders::Prepare("zephon", options.dataDir)));
     Provide<Device>(std::make_shared<Device>(DescribeDevice(options, *m_runtime.GetClock())));
     Provide<Content>(std::make_shared<Content>(std::make_shared<Pack>(Pack::DefaultPath()), AllClasses()));
     SetUpDisplay(options);
+    SendProblemsToConsole();
+    ChooseTimeServers(options.timeServers);
 
     Service<Scenes>().Load(0);
 }

@@ -3,11 +3,13 @@
 #include "core/save/DataContainerCollections.h"
 #include "core/save/chain/CipherLinks.h"
 #include "core/save/chain/CompressionLinks.h"
+#include "core/save/format/BinaryStreamAddon.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace RozuVeviviv {
 
 void RegisterSaveClasses(Engine::TypeRegistry& types) {
+    types.Add<BinaryStreamSerializerBackendAddonConfig, BinaryStreamSerializerAddonData>();
     types.Add<DateTimeList, IntegerList, StringList, StringIntegerDictionary, StringStringDictionary>();
     types.Add<Base64SerializationLink, DeflateSerializationLink, GZipSerializationLink, LZ4SerializationLink>();
     types.Add<AESSerializationLink, DESSerializationLink, RC2SerializationLink, RIJNDAELSerializationLink,

@@ -1,0 +1,252 @@
+#include "core/addons/SerializerBackendAddon.h"
+#include "core/app/ClassRegistry.h"
+#include "core/app/GameApp.h"
+#include "core/app/SaveFile.h"
+#include "core/save/DataContainerFactory.h"
+#include "core/save/mirror/ConflictResolver.h"
+#include "core/save/serializer/DataSerializerFactory.h"
+
+namespace RozuVeviviv {
+namespace {
+
+using enum SaveFile::LoadResult;
+
+constexpr double QUEUE_POLL_SECONDS = 0.1;
+constexpr double STEP_PAUSE_SECONDS = 0.5;
+
+Engine::Task CloseReader(DataSerializerReader& reader) {
+    for (Routine closing = reader.Close(); closing.MoveNext();)
+        co_await Engine::NextFrame{};
+}
+
+Engine::Task UntilWritten(SaveFile& file) {
+    while (file.IsWriting())
+        co_await Engine::NextFrame{};
+}
+
+}  // namespace
+
+void RequestSaveGame() {
+    if (const auto app = GameApp::ValidInstance())
+        app->RequestSaveGame();
+}
+
+void GameApp::ConsumeIterator(Routine provider) {
+    RozuVeviviv::ConsumeIterator(std::move(provider), [] { Engine::BackgroundJob::Pause(STEP_PAUSE_SECONDS); });
+}
+
+void GameApp::StopListeningForGameStart(const Engine::Tracked* object) {
+    OnGameNewEvent.RemoveListeners(object);
+    OnGameLoadedEvent.RemoveListeners(object);
+}
+
+bool GameApp::CanLoadGame() const {
+    // The flag is lost with the application data, and a new game must not then replace a save that is intact.
+    const auto data = GetAppData<SaveGameAppData>();
+    return (data && data->ShouldHasSave) || m_gameFile->Exists();
+}
+
+std::string GameApp::InstallID() const {
+    const auto data = GetAppData<SaveGameAppData>();
+    return data ? data->InstallID() : "";
+}
+
+std::shared_ptr<DataSerializerCapa> GameApp::GetOverrideCAPA(std::string_view serializerName) const {
+    const auto addon = TryGetAddon<IBackendAddon>(serializerName).As<SerializerBackendAddon>();
+    return addon ? addon->OverrideCAPA : nullptr;
+}
+
+std::shared_ptr<LegacySaveGameLoader> GameApp::CreateLegacySaveGameLoader() const {
+    return LegacyLoaderClassName.empty() ? nullptr
+                                         : ClassRegistry::CreateByName<LegacySaveGameLoader>(LegacyLoaderClassName);
+}
+
+Engine::TaskHandle GameApp::RequestNewGame(ContextParameters contextParameters) {
+    return StartTask(DoNew(std::move(contextParameters)));
+}
+
+Engine::TaskHandle GameApp::RequestLoadGame(ContextParameters contextParameters) {
+    if (!std::exchange(m_saveInUse, true))
+        return StartTask(DoLoad(WithDataFolder(std::move(contextParameters))));
+    if (!std::exchange(m_loadInQueue, true))
+        return StartTask(DelayedRequestLoadGame(std::move(contextParameters)));
+    return {};
+}
+
+Engine::TaskHandle GameApp::RequestSaveGame(ContextParameters contextParameters) {
+    if (!std::exchange(m_saveInUse, true)) {
+        m_saveAboutToStart = std::move(contextParameters);
+        return StartTask(DoSave());
+    }
+    if (m_saveInQueue)
+        return {};
+    m_saveInQueue = std::move(contextParameters);
+    return StartTask(DelayedRequestSaveGame());
+}
+
+Engine::TaskHandle GameApp::RequestLoadAppData() {
+    return std::exchange(m_saveAppDataInUse, true) ? Engine::TaskHandle{} : StartTask(LoadAppData());
+}
+
+Engine::TaskHandle GameApp::RequestSaveAppData() {
+    m_appDataSaveIsOwed = true;
+    return std::exchange(m_saveAppDataInUse, true) ? Engine::TaskHandle{} : StartTask(SaveAppData());
+}
+
+Engine::Task GameApp::DelayedRequestLoadGame(ContextParameters contextParameters) {
+    while (m_saveInUse)
+        co_await Wait4SecondsRealtime{QUEUE_POLL_SECONDS};
+    m_loadInQueue = false;
+    RequestLoadGame(std::move(contextParameters));
+}
+
+Engine::Task GameApp::DelayedRequestSaveGame() {
+    while (m_saveInUse)
+        co_await Wait4SecondsRealtime{QUEUE_POLL_SECONDS};
+    RequestSaveGame(*std::exchange(m_saveInQueue, std::nullopt));
+}
+
+Engine::Task GameApp::DoNew(ContextParameters contextParameters) {
+    RequireUserMgr().AddNewUser(false, true);
+    const std::shared_ptr<LegacySaveGameLoader> legacy = CreateLegacySaveGameLoader();
+    if (!legacy || legacy->DeserializeLegacy())
+        co_await RequestSaveGame(std::move(contextParameters));
+    OnGameNewEvent.Raise();
+}
+
+Engine::Task GameApp::DoLoad(ContextParameters contextParameters) {
+    SaveFile::LoadResult result = Failed;
+    std::shared_ptr<ConflictResolver> resolver;
+    try {
+        const auto reader = m_gameFile->OpenReader(contextParameters);
+        RequireUserMgr().AddNewUser(false, false);
+        if (reader->CanResolveConflict() && !ConflictResolverClassName.empty())
+            resolver = reader->ResolveConflict(ConflictResolverClassName, DefaultContext, SERIALIZATION_ROOT_NAME,
+                                               contextParameters);
+        while (resolver && resolver->KeepWaiting())
+            co_await Engine::NextFrame{};
+
+        result = m_gameFile->Read(*reader, [&] { return ReadUsers(*reader, resolver.get()); });
+        if (result == StartAnew)
+            m_userMgr->DiscardUsers();
+        co_await CloseReader(*reader);
+    } catch (const FutureDataException&) {
+        // The resolver has looked at both of its sources.
+        result = TooNew;
+    } catch (const std::exception& error) {
+        Logger::LogError(error.what());
+    }
+    m_saveInUse = false;
+    if (result == TooNew)
+        OnNeed2UpdateAppEvent.Raise();
+    Engine::Guarded(this, [&] { OnGameLoadedEvent.Raise(result == Loaded); });
+
+    if (result == Loaded && resolver && resolver->ResolvedByUser())
+        co_await RequestSaveGame(std::move(contextParameters));
+    else if (result == StartAnew)
+        co_await DoNew({});
+}
+
+bool GameApp::ReadUsers(DataSerializerReader& reader, ConflictResolver* resolver) {
+    if (resolver && !resolver->IsResolved())
+        throw NoDataException("Conflict can´t be resolved");
+    reader.CreateContext(DefaultContext);
+    if (!m_userMgr->DoLoad(reader, DefaultContext))
+        return false;
+    if (resolver)
+        resolver->AllowMerge(*m_userMgr);
+    return true;
+}
+
+Engine::Task GameApp::DoSave() {
+    // The request may come from the middle of a purchase or a claim. By the end of the frame that is complete.
+    co_await Engine::EndOfFrame{};
+    StartWritingGame(m_saveAboutToStart);
+    co_await UntilWritten(*m_gameFile);
+    const bool saved = FinishWritingGame();
+    co_await RequestSaveAppData();
+    m_saveInUse = false;
+    OnGameSavedEvent.Raise(saved);
+}
+
+Engine::Task GameApp::LoadAppData() {
+    SaveFile::LoadResult result = Failed;
+    try {
+        const auto reader = m_appDataFile->OpenReader(WithDataFolder());
+        // A failed read clears the pointer that it is given, and the application is never without data.
+        std::shared_ptr<AppData> data = m_appData;
+        result = m_appDataFile->Read(*reader, [&] {
+            reader->CreateContext(GetConfigContext());
+            return DataContainerFactory::Deserialize(*reader, GetConfigContext(), SERIALIZATION_ROOT_NAME, data);
+        });
+        m_need2SaveNewAppData = result == StartAnew;
+        if (result == Loaded)
+            m_appData = data;
+        else if (result == TooNew)
+            OnNeed2UpdateAppEvent.Raise();
+        co_await CloseReader(*reader);
+    } catch (const std::exception& error) {
+        Logger::LogError(error.what());
+    }
+    m_saveAppDataInUse = false;
+    OnCFGLoadedEvent.Raise(result == Loaded);
+}
+
+Engine::Task GameApp::SaveAppData() {
+    co_await Engine::EndOfFrame{};
+    StartWritingAppData();
+    co_await UntilWritten(*m_appDataFile);
+    m_saveAppDataInUse = false;
+    OnCFGSavedEvent.Raise(m_appDataFile->FinishWriting());
+}
+
+UserManager& GameApp::RequireUserMgr() const {
+    if (!m_userMgr)
+        throw InvalidProgramException(fmt::format("{} is not a UserManager", UserManagerClassName));
+    return *m_userMgr;
+}
+
+void GameApp::StartWritingGame(std::optional<ContextParameters>& request) {
+    ContextParameters parameters = WithDataFolder(*std::exchange(request, std::nullopt));
+    parameters["installId"] = InstallID();
+    m_gameFile->StartWriting(
+        parameters, [this](DataSerializerWriter& writer) { return RequireUserMgr().DoSave(writer, DefaultContext); });
+}
+
+bool GameApp::FinishWritingGame() {
+    if (!m_gameFile->FinishWriting())
+        return false;
+    if (const auto data = GetAppData<SaveGameAppData>())
+        data->ShouldHasSave = true;
+    m_appDataSaveIsOwed = true;
+    return true;
+}
+
+void GameApp::StartWritingAppData() {
+    m_appDataSaveIsOwed = false;
+    m_appDataFile->StartWriting(WithDataFolder(), [this](DataSerializerWriter& writer) {
+        return m_appData &&
+               DataContainerFactory::Serialize(writer, GetConfigContext(), SERIALIZATION_ROOT_NAME, *m_appData);
+    });
+}
+
+void GameApp::FinishSaves() {
+    StopAllTasks();
+    if (!m_gameFile)
+        return;
+    FinishWritingGame();
+    for (std::optional<ContextParameters>* request : {&m_saveAboutToStart, &m_saveInQueue}) {
+        if (*request) {
+            StartWritingGame(*request);
+            FinishWritingGame();
+        }
+    }
+    m_appDataFile->FinishWriting();
+    // Until it is loaded, the application data holds only defaults.
+    if (m_appDataSaveIsOwed && m_appDataLoaded) {
+        StartWritingAppData();
+        m_appDataFile->FinishWriting();
+    }
+}
+
+}  // namespace RozuVeviviv
