@@ -1,5 +1,6 @@
 #include "engine/render/LensFlare.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/SceneObject.h"
@@ -7,6 +8,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr float OcclusionDistance = 600.f;
 
 /// Safely inside the camera's depth range.
 float DrawingDistance(const Camera& camera) {
@@ -34,7 +37,8 @@ std::optional<Vec2> LensFlare::SunOnScreen(const Camera& camera) const {
 
 bool LensFlare::IsSunInSight(const Camera& camera) const {
     const std::optional<Vec2> sun = SunOnScreen(camera);
-    return sun && std::max(std::abs(sun->x), std::abs(sun->y)) < 1.05f;
+    return sun && std::max(std::abs(sun->x), std::abs(sun->y)) < 1.05f &&
+           !Physics::Raycast(camera.GetTransform().Position(), -GetTransform().Forward(), OcclusionDistance, occluders);
 }
 
 void LensFlare::HandleLateUpdate() {

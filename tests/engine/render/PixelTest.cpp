@@ -211,6 +211,20 @@ TEST_F(Pixels, ParticlesAndSkidMarksAreDrawnWhereTheyAre) {
     EXPECT_THAT(shot.At(8, 28), Is(Colors::White));
 }
 
+TEST_F(Pixels, TheSunsFlareFadesBehindACollider) {
+    AddCamera();
+    auto& flare = Make<LensFlare>(R"({rotation: [0, 225, 0], components: {LensFlare:
+        {material: materials/effects/flare, fadeSpeed: 2, elements: [{position: 2, size: 1, color: '#00ff00'}]}}})");
+    Run(0.6);
+    EXPECT_THAT(Shot().At(16, 16), Is(Green)) << "opposite the sun";
+
+    Instantiate("{position: [10, 0, 10], components: {BoxCollider: }}");
+    Run(0.25);
+    EXPECT_NEAR(flare.Visibility(), 0.5f, 0.1f);
+    Run(0.4);
+    EXPECT_THAT(Shot().At(16, 16), Is(Colors::Black));
+}
+
 // Stripes of one pixel survive only if nothing filters or scales them.
 TEST_F(Pixels, WhatIsPaintedOverTheSceneStaysSharpAtAnyResolution) {
     struct Stripe : Painter {
