@@ -1,14 +1,20 @@
 #include "game/Register.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "game/driving/audio/Register.h"
+#include "game/driving/effects/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/save/ZEPHONAppConfig.h"
 
 namespace QOR::ZEPHON {
 
 void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterTrafficClasses(types);
     types.Add<ZEPHONGameManager>();
+    RegisterGameAudioClasses(types);
+    RegisterEffectClasses(types);
+    types.Add<ZEPHONAppConfig>();
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,0 +1,19 @@
+#include "game/driving/effects/Register.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/driving/effects/QOR_TransformTweener.h"
+#include "game/driving/effects/QorSceneFX_Tween.h"
+#include "game/driving/effects/QorUIFX_Tween.h"
+
+namespace QOR::ZEPHON {
+
+void RegisterEffectClasses(Engine::TypeRegistry& types) {
+    types.Add<QorUIFX_ComplexTween, QorUIFX_TweenScale, QorUIFX_TweenScaleWH, QorUIFX_TweenPosition_Simple,
+              QorUIFX_TweenRotation_Simple, QorUIFX_TweenColor, QorUIFX_TweenAlpha>();
+    types.Add<QorSceneFX_TweenScale, QorSceneFX_TweenScaleConfig, QorSceneFX_TweenPosition_BeetweenTransforms,
+              QorSceneFX_MoveParticles_BeetweenTransforms, QOR_TransformTweener>();
+}
+
+}  // namespace QOR::ZEPHON
