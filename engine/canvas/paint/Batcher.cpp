@@ -21,12 +21,17 @@ void Batcher::Add(const Kind& kind, std::span<const CanvasVertex> vertices) {
 }
 
 Batcher::Batch& Batcher::BatchFor(const Kind& kind, const Rect& bounds) {
+    // The earliest batch that will do leaves the most room for what is going to be drawn on top.
+    Batch* earliest = nullptr;
     for (std::size_t i = m_used; i-- > 0;) {
         if (m_batches[i].kind == kind)
-            return m_batches[i];
+            earliest = &m_batches[i];
         if (std::ranges::any_of(m_batches[i].pieces, [&](const Rect& piece) { return Overlap(piece, bounds); }))
             break;
     }
+    if (earliest)
+        return *earliest;
+
     if (m_used == m_batches.size())
         m_batches.emplace_back();
     Batch& batch = m_batches[m_used++];
