@@ -85,6 +85,17 @@ TEST_F(CanvasPixels, ALabelShowsItsIconAndItsColours) {
     EXPECT_THAT(ColorsIn(470, 236, 620, 270), Contains("g")) << "the underline";
 }
 
+TEST_F(CanvasPixels, AButtonShowsThatItIsPressedEvenDuringAPause) {
+    Time::SetTimeScale(0.f);
+    Draw("Ok: {from: ui/parts/button}");
+    const auto face = [] { return Service<Graphics>().Screenshot().At(160, 90); };
+    const Color resting = face();
+    Tap(Middle("Ok"));
+    EXPECT_LT(face().g, resting.g - 0.05f);
+    world.Run(0.3);
+    EXPECT_EQ(face(), resting);
+}
+
 TEST_F(CanvasPixels, ACameraCapturesOnlyACanvasThatNamesIt) {
     Draw("Red: {rect: {top: 0, height: 50%}, components: {Image: {color: '#ff0000'}}}");
     Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
