@@ -127,7 +127,9 @@ Cockpit BuildCockpit(const CabinDesign& cabin, CarBody& body) {
     const float dashboardZ = eyeZ + ToDashboard;
     const float deck =
         std::max(body.HeightAt(0.f, cabin.corners.x), body.HeightAt(halfWidth * 0.6f, cabin.corners.x)) + 0.015f;
-    cockpit.eye = {-std::min(cabin.halfWidth * 0.55f, 0.36f), std::min(cabin.height.x - 0.07f, deck + 0.3f), eyeZ};
+    // In an open car the eye has to stay below the top of the real windscreen.
+    const float highest = cabin.height.x - (cabin.open ? 0.13f : 0.07f);
+    cockpit.eye = {-std::min(cabin.halfWidth * 0.55f, 0.36f), std::min(highest, deck + 0.3f), eyeZ};
     const float dashboardTop = std::min(deck, cockpit.eye.y - 0.2f);
     const float floor = cockpit.eye.y - 0.72f;
 

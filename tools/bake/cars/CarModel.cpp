@@ -79,6 +79,14 @@ Mesh BuildSplitter(const SplitterDesign& splitter, const CarDesign& design, cons
     return Extrude(plan, y - 0.045f, y - 0.015f, splitter.finish);
 }
 
+/// Just above the windscreen, and far enough up it for even a short bonnet to show.
+glm::vec3 HoodView(const CabinDesign& cabin, const CarBody& body, const Mesh& shell) {
+    const float foot = cabin.corners.x + cabin.bow;
+    const float z = foot - std::min(0.3f, (cabin.corners.x - cabin.corners.y) * 0.5f);
+    const float glass = Touch(shell, FromAbove, {0.01f, z}, "hood camera").y;
+    return {0.f, std::max(glass + 0.14f, body.HeightAt(0.f, foot) + 0.34f), z};
+}
+
 Wheel MountWheel(const CarDesign& design, const Axle& axle, const CarBody& body) {
     return {BuildWheel(design.wheels, axle), body.Hub(axle), axle.radius, axle.width};
 }
@@ -94,8 +102,7 @@ CarModel CarModel::Build(const CarDesign& design) {
     model.front = MountWheel(design, design.wheels.Front(), body);
     model.rear = MountWheel(design, design.wheels.Rear(), body);
     model.cockpit = BuildCockpit(design.cabin, body);
-    const float hoodZ = design.cabin.corners.x + design.cabin.bow + 0.05f;
-    model.hoodView = {0.f, body.HeightAt(0.f, hoodZ) + 0.4f, hoodZ};
+    model.hoodView = HoodView(design.cabin, body, cabin);
     const Wheel& front = model.front;
     model.wheelView = {-front.hub.x - front.width * 0.5f - 0.36f, front.radius + 0.22f, front.hub.z - 1.45f};
 

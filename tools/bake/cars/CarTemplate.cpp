@@ -84,9 +84,10 @@ void AddCockpit(Visual& visual, const CarModel& car) {
 }
 
 void AddMounts(Visual& visual, const CarModel& car) {
-    // Looking a little down brings the dials into the picture.
-    visual.Place("Chassis/CockpitCamera", car.cockpit.eye)["rotation"] = Engine::ToNode(glm::vec3{5.f, 0.f, 0.f});
-    visual.Place("Chassis/HoodCamera", car.hoodView);
+    // Looking a little down brings the dials, or the bonnet, into the picture.
+    const Node lookingDown = Engine::ToNode(glm::vec3{5.f, 0.f, 0.f});
+    visual.Place("Chassis/CockpitCamera", car.cockpit.eye)["rotation"] = lookingDown;
+    visual.Place("Chassis/HoodCamera", car.hoodView)["rotation"] = lookingDown;
     visual.Place("WheelCamera", car.wheelView);
     visual.Place("CameraPivot", {0.f, car.hull.max.y * 0.8f, 0.f});
     visual.Place("COM", {0.f, car.front.radius * 1.2f, 0.f});

@@ -25,9 +25,9 @@ Mesh Tyre(float radius, float rim, float face) {
 Mesh Lugs(int count, float radius, float face) {
     const float half = radius * 1.9f / float(count);
     const auto edge = [&](float z) -> Path {
-        return {{radius - 0.02f, 0.01f, z}, {radius, 0.01f, z}, {radius, face, z}, {radius - 0.055f, face + 0.008f, z}};
+        return {{radius - 0.02f, -0.03f, z}, {radius, face + 0.004f, z}, {radius - 0.06f, face + 0.002f, z}};
     };
-    const Mesh lug = Loft({edge(half), edge(-half)}, {"matte", Rgb(0x35363b)});
+    const Mesh lug = Loft({edge(half), edge(-half)}, {"matte", Rgb(0x35363b)}, {.capped = true});
     Mesh lugs;
     for (int i = 0; i < 2 * count; ++i)
         lugs.Add(

@@ -40,7 +40,7 @@ Mesh NearWheel(float radius, float width) {
     const float face = width * 0.5f;
     return Lathe({{radius, -face}, {radius, face}, {0.f, face}}, Sides, {"matte", Rgb(0x222326)})
         .Smooth(50.f)
-        .Add(Lathe({{radius * 0.62f, face + 0.004f}, {0.f, face + 0.03f}}, Sides, {"matte", Rgb(0xc3c8d0)}))
+        .Add(Lathe({{radius * 0.62f, face + 0.004f}, {0.f, face + 0.03f}}, Sides, {"matte", Rgb(0x969ca6)}))
         .Rotate({0.f, 0.f, -90.f});
 }
 
@@ -89,7 +89,7 @@ TrafficModel TrafficModel::Build(const TrafficDesign& design) {
     model.rightIndicators = Mesh{indicators}.Rename("indicator", "lamp").Edit([](Vertex& vertex) {
         vertex.position += vertex.normal * 0.01f;
     });
-    model.near.Add(indicators.Paint({"matte", Rgb(0x9a5f18)}));
+    model.near.Add(indicators.Paint({"matte", Rgb(0xc07a1e)}));
     model.near.Mirror().Add(load);
     model.hull = model.near.GetBounds();
     Dull(FixLamps(model.near.Add(BuildSolids(design.fittings))), {"plastic", "chrome"});
