@@ -34,6 +34,19 @@ struct ModelDesign {
     ENGINE_RECORD(ModelDesign, pieces, picture)
 };
 
+/// A shadow may run out of the frame, and would end there in a straight edge.
+void FadeMargin(Engine::Bitmap& picture) {
+    constexpr float Margin = 0.055f;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const glm::vec2 at = glm::vec2{x, y} / glm::vec2{picture.Size() - 1};
+            const glm::vec2 inside = glm::min(glm::min(at, 1.f - at) / Margin, 1.f);
+            const Engine::Color colour = picture.At(x, y);
+            picture.Set(x, y, colour.WithAlpha(colour.a * inside.x * inside.y));
+        }
+    }
+}
+
 }  // namespace
 
 Node& Visual::Object(std::string_view path) {
@@ -73,7 +86,9 @@ void Visual::Write() {
 void WritePicture(Job& job, const Mesh& mesh, glm::vec3 from, glm::ivec2 size, Colour paint) {
     constexpr float FieldOfView = 16.f;
     const Viewpoint viewpoint = Frame(mesh, -from, FieldOfView, float(size.x) / float(size.y));
-    job.Write(job.Folder() + "/picture.png", Photograph(mesh, viewpoint, size, paint).EncodePng());
+    Engine::Bitmap picture = Photograph(mesh, viewpoint, size, paint);
+    FadeMargin(picture);
+    job.Write(job.Folder() + "/picture.png", picture.EncodePng());
 }
 
 void GenerateModel(Job& job) {
