@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/driving/audio/Register.h"
 #include "game/driving/effects/Register.h"
+#include "game/driving/car/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
@@ -15,6 +16,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
     types.Add<ZEPHONAppConfig>();
+    RegisterCarClasses(types);
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,0 +1,27 @@
+#include "game/driving/car/Register.h"
+
+#include "engine/content/Template.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/driving/car/QORVehicleUpgrader.h"
+#include "game/driving/car/VCT_Chassis.h"
+#include "game/driving/car/VCT_Exhaust.h"
+#include "game/driving/car/VCT_Light.h"
+#include "game/driving/car/VCT_Settings.h"
+#include "game/driving/car/VCT_Skidmarks.h"
+#include "game/driving/car/VCT_WheelCollider.h"
+#include "game/driving/car/VornRepositionCarBehaviour.h"
+
+namespace QOR::ZEPHON {
+
+void RegisterCarClasses(Engine::TypeRegistry& types) {
+    types.Add<VCT_Settings, VCT_GroundMaterials>();
+    types.Add<VCT_CarControllerV3, VCT_WheelCollider, VCT_QOR_WheelFrictionSurfaceData, QORVehicleUpgrader,
+              CarControllerVigilant>();
+    types.Add<QOR_CarAudioManager, VCT_Chassis, VCT_Exhaust, VCT_Light, BrakeLightsEffect, VCT_Skidmarks>();
+    types.Add<VornRepositionCarBehaviour, CarSaver>();
+}
+
+}  // namespace QOR::ZEPHON

@@ -1,0 +1,71 @@
+#include "engine/content/Template.h"
+#include "engine/physics/Collision.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Time.h"
+#include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/car/VCT_Settings.h"
+
+namespace QOR::ZEPHON {
+
+using namespace Engine;
+
+void VCT_CarControllerV3::DamageInitialize() {
+    Transform& allContactParticles = SceneObject::Create("All Contact Particles", &GetTransform()).GetTransform();
+    if (!useDamage)
+        return;
+    for (const auto& renderer : deformableMeshes)
+        if (renderer)
+            m_dents.emplace_back(*renderer);
+
+    // All are made now, so that they can be given the car's colour before the first crash.
+    const VCT_Settings& settings = VCT_Settings::Instance();
+    if (settings.contactParticles && !settings.dontUseAnyParticleEffects)
+        for (int i = 0; i < maximumContactSparkle; ++i)
+            contactSparkeList.push_back(
+                settings.contactParticles->Instantiate(&allContactParticles).GetComponent<ParticleSystem>());
+}
+
+void VCT_CarControllerV3::HandleCollisionEnter(const Collision& collision) {
+    if (collision.contacts.empty() || glm::length(collision.relativeVelocity) < minimumCollisionForce)
+        return;
+    PlayCrashSound();
+
+    if (useDamage) {
+        const ContactPoint& first = collision.contacts.front();
+        ShowSparks(first.point);
+        // A glancing blow throws sparks, but only what goes into the surface bends metal.
+        if (const float impact = std::abs(glm::dot(collision.relativeVelocity, first.normal));
+            impact >= minimumCollisionForce) {
+            std::vector<Vec3> points;
+            for (const ContactPoint& contact : collision.contacts)
+                points.push_back(contact.point);
+            for (CarDents& dents : m_dents)
+                dents.Dent({points, first.normal * (impact * damageMultiplier / 50.f), damageRadius, randomizeVertices,
+                            maximumDamage});
+            repaired = false;
+        }
+    }
+    OnImpactEvent.Raise(collision);
+}
+
+void VCT_CarControllerV3::ShowSparks(const Vec3& point) {
+    const auto idle = std::ranges::find_if(contactSparkeList, [](const auto& sparks) { return !sparks->IsPlaying(); });
+    if (idle == contactSparkeList.end())
+        return;
+    (*idle)->GetTransform().SetPosition(point);
+    (*idle)->Play();
+}
+
+void VCT_CarControllerV3::Repair() {
+    constexpr float rate = 5.f;  // Per second: about a second for the deepest dent.
+    if (!repairNow)
+        return;
+    repaired = true;
+    for (CarDents& dents : m_dents)
+        repaired &= dents.Repair(rate * Time::DeltaTime(), minimumVertDistanceForDamagedMesh);
+    // Also when there was nothing to repair: a request left standing would undo the next crash.
+    repairNow = !repaired;
+}
+
+}  // namespace QOR::ZEPHON

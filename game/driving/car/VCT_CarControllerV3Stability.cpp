@@ -1,0 +1,178 @@
+#include "engine/runtime/SceneObject.h"
+#include "engine/runtime/Time.h"
+#include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/car/VCT_WheelCollider.h"
+
+namespace QOR::ZEPHON {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float Step = Time::FixedDeltaTime;
+
+/// 0 when the suspension is fully pressed together, 1 when it hangs free.
+float SuspensionTravel(const WheelCollider& wheel) {
+    if (!wheel.IsGrounded())
+        return 1.f;
+    const float depth = -wheel.GetTransform().InverseTransformPoint(wheel.GroundHit().point).y;
+    return (depth - wheel.radius) / wheel.suspensionDistance;
+}
+
+float SidewaysSlip(const VCT_WheelCollider& wheel) {
+    return wheel.wheelCollider->GroundHit().sidewaysSlip;
+}
+
+}  // namespace
+
+void VCT_CarControllerV3::AntiRollBars() {
+    AntiRollBar(*FrontLeftWheelCollider, *FrontRightWheelCollider, antiRollFrontHorizontal);
+    AntiRollBar(*RearLeftWheelCollider, *RearRightWheelCollider, antiRollRearHorizontal);
+    AntiRollBar(*FrontLeftWheelCollider, *RearLeftWheelCollider, antiRollVertical);
+    AntiRollBar(*FrontRightWheelCollider, *RearRightWheelCollider, antiRollVertical);
+}
+
+void VCT_CarControllerV3::AntiRollBar(const VCT_WheelCollider& first, const VCT_WheelCollider& second,
+                                      float strength) const {
+    const auto push = [this](const WheelCollider& wheel, float force) {
+        if (wheel.IsGrounded())
+            rigid->AddForceAtPosition(wheel.GetTransform().Up() * force, wheel.GetTransform().Position());
+    };
+    const float force = (SuspensionTravel(*first.wheelCollider) - SuspensionTravel(*second.wheelCollider)) * strength;
+    push(*first.wheelCollider, -force);
+    push(*second.wheelCollider, force);
+}
+
+void VCT_CarControllerV3::DriftVariables() {
+    const float slip = SidewaysSlip(*RearRightWheelCollider);
+    driftAngle = speed > 1.f && driftingNow ? slip * 0.75f : 0.f;
+    driftingNow = std::abs(slip) > 0.25f;
+}
+
+void VCT_CarControllerV3::SteerHelper() {
+    if (CreateDirectionMarkers())
+        return;
+    if (carTypeForAssistances == CarTypeForAsistance::RearWheelDrive)
+        QOr_SteerHelper_RearWheelDrive();
+    else if (carTypeForAssistances == CarTypeForAsistance::AllWheelDrive)
+        QOr_SteerHelper_AllWheelDrive();
+    else
+        QOr_SteerHelper_Generic();
+}
+
+bool VCT_CarControllerV3::CreateDirectionMarkers() {
+    if (steeringDirection && velocityDirection)
+        return false;
+    const auto create = [this](Node& marker, const char* name) {
+        if (!marker) {
+            marker = SceneObject::Create(name, &GetTransform()).GetTransform();
+            marker->SetLocalScale({0.1f, 0.1f, 3.f});
+        }
+    };
+    create(steeringDirection, "Steering Direction");
+    create(velocityDirection, "Velocity Direction");
+    return true;
+}
+
+// Nudges the yaw rate towards three degrees a second for each degree of steering. False when no help is due.
+bool VCT_CarControllerV3::HelpYaw(float leftTurnBoost) {
+    // The sum starts from the last average, so the value lags, and it piles up in the air: help returns gradually.
+    for (const Wheel& wheel : m_allWheels) {
+        averageSlip += wheel->totalSlip;
+        if (!wheel->wheelCollider->IsGrounded())
+            return false;
+    }
+    averageSlip /= static_cast<float>(m_allWheels.size());
+    if (averageSlip > maxSlipForSteerHelp)
+        return false;
+    const float relativeSlip = InverseLerp(0.f, maxSlipForSteerHelp, averageSlip);
+    float strength = steerHelperAngularVelStrength * (1.f - limitSteerHelperBySlip.Evaluate(relativeSlip));
+
+    const Vec3 velocity = rigid->LocalVelocity();
+    const float wheelAngle = FrontLeftWheelCollider->wheelCollider->steerAngle;
+    const float velocityAngle =
+        rigid->AngularVelocity().y * Clamp((velocity.z + velocity.x) * 0.5f, -1.f, 1.f) * RadToDeg;
+    const Quat turning = Slerp(velocityDirection->LocalRotation(),
+                               AngleAxis(Clamp(velocityAngle / 3.f, -45.f, 45.f), Axis::Up), Step * 20.f);
+    const Quat steering = AngleAxis(wheelAngle, Axis::Up);
+    velocityDirection->SetLocalRotation(turning);
+    steeringDirection->SetLocalRotation(steering);
+
+    if (wheelAngle < 0.f)
+        strength *= 1.f + leftTurnBoost;
+    const float shortfall = (steering.y > turning.y ? 1.f : -1.f) * Angle(steering, turning);
+    rigid->AddRelativeTorque(Axis::Up * (strength * shortfall * Clamp(velocity.z, -10.f, 10.f) / 500.f),
+                             ForceMode::VelocityChange);
+    return true;
+}
+
+void VCT_CarControllerV3::QOr_SteerHelper_Generic() {
+    if (!HelpYaw(0.f))
+        return;
+    const Vec3 velocity = rigid->Velocity();
+    rigid->SetVelocity(Lerp(Normalized(velocity), GetTransform().Forward(), Step * steerHelperLinearVelStrength) *
+                       glm::length(velocity));
+}
+
+void VCT_CarControllerV3::QOr_SteerHelper_RearWheelDrive() {
+    if (!HelpYaw(rearWheelDriveSteerFixer))
+        return;
+    // A larger change is the wrap at north, or a teleport.
+    const float yaw = GetTransform().EulerAngles().y;
+    if (const float turned = yaw - std::exchange(oldRotation, yaw); std::abs(turned) < 10.f)
+        rigid->SetVelocity(AngleAxis(turned * steerHelperLinearVelStrength * 0.5f, Axis::Up) * rigid->Velocity());
+}
+
+void VCT_CarControllerV3::QOr_SteerHelper_AllWheelDrive() {
+    if (!FrontLeftWheelCollider->wheelCollider->IsGrounded() || !FrontRightWheelCollider->wheelCollider->IsGrounded())
+        return;
+    const float currentSteerAngle = FrontLeftWheelCollider->wheelCollider->steerAngle;
+    const float wheelSteerAngle = Lerp(std::exchange(_previousSteerAngle, currentSteerAngle), currentSteerAngle, Step);
+    if (speed < 1.f)
+        return;
+    if (wheelSteerAngle == 0.f && groundedWheels * 2 > std::ssize(m_allWheels))
+        rigid->SetAngularVelocity(Lerp(rigid->AngularVelocity(), Vec3{}, Step * steeringStraighterConstant));
+    allWheelDrive_CounterSteerginPercentage = InverseLerp(maxspeed, 0.f, speed);
+
+    const Vec3 local = rigid->LocalVelocity();
+    const Vec2 travel{local.x, local.z};
+    const float slideAngle = Angle(travel, Vec2{0.f, 1.f});
+    if (slideAngle <= 5.f || slideAngle >= maxDriftAngle)
+        return;
+
+    // Turn in while the wheels point away from the travel, but less the more the tail slides and the faster it goes.
+    const Vec2 wheelDirection{std::sin(wheelSteerAngle * DegToRad), std::cos(wheelSteerAngle * DegToRad)};
+    const float tailSlip =
+        0.5f * (RearLeftWheelCollider->wheelSlipAmountSideways + RearRightWheelCollider->wheelSlipAmountSideways);
+    const float urge = InverseLerp(0.f, maxDifAngle, Angle(travel, wheelDirection)) -
+                       InverseLerp(0.f, maxSlipForSteerHelp, tailSlip) - InverseLerp(0.f, maxspeed * 10.f, speed);
+    const float strength = Lerp(minSteerHelperAngularVelStrength, maxSteerHelperAngularVelStrength, speed / maxspeed);
+    rigid->AddRelativeTorque(Axis::Up * (glm::sign(wheelSteerAngle) * strength * urge), ForceMode::VelocityChange);
+
+    // Bend the travel towards the nose, at a cost in speed that is higher under power.
+    const Vec3 heading = Normalized(rigid->Velocity());
+    const Vec3 wanted = Normalized(heading + GetTransform().Forward()) * (slideAngle > 90.f ? -1.f : 1.f);
+    const float loss = (_gasInput() < 0.3f ? 0.1f : 1.f) * InverseLerp(0.f, maxDriftAngle, slideAngle) / 100.f;
+    rigid->SetVelocity(SmoothDamp(heading, wanted, velocityThing, Step * (1.f - steerHelperLinearVelStrength), Step) *
+                       (glm::length(travel) * (1.f - loss)));
+}
+
+// Front tyres that bite fully while they are steered into a slide would snap the car the other way.
+void VCT_CarControllerV3::TractionHelper() {
+    const Transform& car = GetTransform();
+    const Vec3 travel = Normalized(ProjectOnPlane(rigid->Velocity(), car.Up()));
+    const float angle = -std::asin(Clamp(glm::dot(glm::cross(car.Forward(), travel), car.Up()), -1.f, 1.f));
+    const float relief = Clamp01(tractionHelperStrength * std::abs(rigid->AngularVelocity().y));
+    for (const Wheel& wheel : {FrontLeftWheelCollider, FrontRightWheelCollider})
+        wheel->tractionHelpedSidewaysStiffness = angle * wheel->wheelCollider->steerAngle < 0.f ? 1.f - relief : 1.f;
+}
+
+void VCT_CarControllerV3::ESPCheck() {
+    frontSlip = SidewaysSlip(*FrontLeftWheelCollider) + SidewaysSlip(*FrontRightWheelCollider);
+    rearSlip = SidewaysSlip(*RearLeftWheelCollider) + SidewaysSlip(*RearRightWheelCollider);
+    overSteering = std::abs(frontSlip) >= ESPThreshold;
+    underSteering = std::abs(rearSlip) >= ESPThreshold;
+    ESPAct = overSteering || underSteering;
+}
+
+}  // namespace QOR::ZEPHON

@@ -1,0 +1,118 @@
+#include "tests/game/driving/car/TestDrive.h"
+
+#include "game/driving/car/VCT_Settings.h"
+
+#include <fstream>
+
+namespace Testing {
+
+using namespace Engine;
+using namespace QOR::ZEPHON;
+
+TestDrive::TestDrive(std::string name, int framesPerSecond)
+    : m_name(std::move(name)), m_frameSeconds(1. / framesPerSecond) {
+    std::ifstream ground{SourceFolder() / "tests/game/driving/car/TestGround.yaml"};
+    world.Instantiate(std::string{std::istreambuf_iterator<char>{ground}, {}});
+    NewCar();
+}
+
+void TestDrive::NewCar(Upgrades upgrades, const Vec3& position, const Quat& rotation) {
+    Destroy(m_spawn);
+    world.Step();
+    m_spawn = SceneObject::Create("Spawn");
+    m_spawn->GetTransform().SetPositionAndRotation(position, rotation);
+    car = LoadAsset<Template>("cars/" + m_name + "/driving")
+              ->Instantiate(&m_spawn->GetTransform())
+              .GetComponent<VCT_CarControllerV3>();
+    QORVehicleUpgrader& upgrader = *car->GetComponent<QORVehicleUpgrader>();
+    upgrader.powerUpgrade = upgrades.power;
+    upgrader.handlingUpgrade = upgrades.handling;
+    upgrader.brakeUpgrade = upgrades.brakes;
+    Hold({.handbrake = true}, 1.5f);
+    Hold({}, 0.2f);
+}
+
+void TestDrive::Launch(float kmh, const Vec3& position) {
+    constexpr float runUp = 0.7f;
+    const Vec3 velocity{0.f, 0.f, kmh / 3.6f};
+    car->GetTransform().SetPositionAndRotation(position - velocity * runUp, {});
+    car->direction = 1;
+    car->currentGear =
+        static_cast<int>(std::ranges::count_if(car->targetSpeedForGear, [=](float s) { return s < kmh; }));
+    // The wheels need a moment to spin up.
+    Hold({}, runUp, [&] {
+        car->rigid->SetVelocity(velocity);
+        car->rigid->SetAngularVelocity({});
+        return false;
+    });
+}
+
+void TestDrive::Frame(Held buttons) {
+    const VCT_Settings& settings = VCT_Settings::Instance();
+    const auto follow = [&](float& input, bool held) {
+        input = Clamp01(input + static_cast<float>(m_frameSeconds) *
+                                    (held ? settings.UIButtonSensitivity : -settings.UIButtonGravity));
+    };
+    world.GetRuntime().Step(m_frameSeconds);
+    follow(car->gasInput, buttons.gas);
+    follow(car->brakeInput, buttons.brake);
+    follow(car->handbrakeInput, buttons.handbrake);
+    follow(m_left, buttons.left);
+    follow(m_right, buttons.right);
+    car->steerInput = m_right - m_left;
+    car->boostInput = buttons.nitrous ? 2.5f : 1.f;
+}
+
+float TestDrive::Hold(Held buttons, float limit, const std::function<bool()>& done) {
+    for (double time = m_frameSeconds; time < limit + 1e-4; time += m_frameSeconds) {
+        Frame(buttons);
+        if (done && done())
+            return static_cast<float>(time);
+    }
+    return limit;
+}
+
+float TestDrive::SlideAngle() const {
+    return Kmh() < 15.f ? 0.f : Angle(ProjectOnPlane(car->rigid->Velocity(), Axis::Up), car->GetTransform().Forward());
+}
+
+float TestDrive::SecondsTo100() {
+    Launch(0.f, {0.f, 0.f, -7000.f});
+    return Hold({.gas = true}, 30.f, [&] { return Kmh() >= 100.f; });
+}
+
+float TestDrive::MetresToStopFrom100() {
+    Launch(100.f);
+    const Vec3 start = Position();
+    Hold({.brake = true}, 10.f, [&] { return car->rigid->LocalVelocity().z < 1.f; });
+    return glm::distance(Position(), start);
+}
+
+float TestDrive::Cornering() {
+    constexpr float kmh = 80.f, tick = 0.1f;
+    constexpr int settlingTicks = 10, measuredTicks = 20;
+    Launch(kmh);
+    float pull = 0.f;
+    for (int i = -settlingTicks; i < measuredTicks; ++i) {
+        const Vec3 before = car->rigid->Velocity();
+        Hold({.gas = Kmh() < kmh, .right = true}, tick);
+        if (i >= 0)
+            pull += Angle(before, car->rigid->Velocity()) * DegToRad * glm::length(before) / tick;
+    }
+    return pull / measuredTicks / 9.81f;
+}
+
+float TestDrive::HandbrakeSlide() {
+    float widest = 0.f;
+    const auto watch = [&] {
+        widest = std::max(widest, SlideAngle());
+        return false;
+    };
+    Launch(80.f);
+    Hold({.right = true}, 0.3f);
+    Hold({.right = true, .handbrake = true}, 0.7f, watch);
+    Hold({.gas = true}, 2.5f, watch);
+    return widest;
+}
+
+}  // namespace Testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/driving/car/QORVehicleUpgrader.h"
+#include "tests/fixtures/GameContent.h"
+
+namespace Testing {
+
+/// The buttons that a driver holds.
+struct Held {
+    bool gas = false, brake = false, left = false, right = false, handbrake = false, nitrous = false;
+};
+
+struct Upgrades {
+    float power = 0.f, handling = 0.f, brakes = 0.f;
+};
+
+inline constexpr Upgrades AllUpgrades{1.f, 1.f, 1.f};
+
+/// One of the game's cars on the test ground, and the manoeuvres by which cars are measured.
+class TestDrive {
+public:
+    /// `name` is the car's folder. Its engine is running when this returns.
+    explicit TestDrive(std::string name, int framesPerSecond = 60);
+
+    /// Replaces the car by a new one, at rest.
+    void NewCar(Upgrades upgrades = {}, const Engine::Vec3& position = {}, const Engine::Quat& rotation = {});
+    /// Puts the car somewhere, rolling along +z in a fitting gear.
+    void Launch(float kmh, const Engine::Vec3& position = {});
+
+    /// Holds the buttons until `done`, which is asked after each frame. Returns the seconds that took, or `limit`.
+    float Hold(Held buttons, float limit, const std::function<bool()>& done = {});
+
+    float Kmh() const { return glm::length(car->rigid->Velocity()) * 3.6f; }
+    Engine::Vec3 Position() const { return car->GetTransform().Position(); }
+    /// Degrees between where the car points and where it goes.
+    float SlideAngle() const;
+    /// Degrees by which it leans.
+    float Tilt() const { return Engine::Angle(car->GetTransform().Up(), Engine::Axis::Up); }
+
+    float SecondsTo100();
+    float MetresToStopFrom100();
+    /// The sideways acceleration on full lock at 80 km/h, in g.
+    float Cornering();
+    /// The largest slide angle after a pull on the handbrake in a bend.
+    float HandbrakeSlide();
+
+    TestWorld world{GameContent()};
+    Engine::Ref<QOR::ZEPHON::VCT_CarControllerV3> car;
+
+private:
+    void Frame(Held buttons);
+
+    std::string m_name;
+    double m_frameSeconds;
+    Engine::Ref<Engine::SceneObject> m_spawn;
+    float m_left = 0.f, m_right = 0.f;
+};
+
+}  // namespace Testing
