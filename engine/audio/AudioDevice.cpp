@@ -8,7 +8,40 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Engine {
+namespace {
+
+/// Throws away what is written to standard error while it lives. Where there is no sound card, the system's drivers
+/// fill a screen with complaints, and offer no switch for it that reaches through OpenAL.
+class HushedConsole {
+public:
+    HushedConsole() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0)
+            return;
+        m_console = dup(STDERR_FILENO);
+        if (m_console >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    HushedConsole(const HushedConsole&) = delete;
+    HushedConsole& operator=(const HushedConsole&) = delete;
+
+    ~HushedConsole() {
+        if (m_console < 0)
+            return;
+        dup2(m_console, STDERR_FILENO);
+        close(m_console);
+    }
+
+private:
+    int m_console = -1;
+};
+
+}  // namespace
 
 struct AudioDevice::Handles {
     explicit Handles(ALCdevice* opened) : device(opened) {}
@@ -29,6 +62,7 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    const HushedConsole hushed;
     return Open(std::make_unique<Handles>(alcOpenDevice(nullptr)), nullptr);
 }
 

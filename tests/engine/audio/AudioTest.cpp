@@ -207,7 +207,8 @@ TEST(SoundDeathTest, WithoutASoundCardTheGameSaysSoOnceAndGoesOn) {
     // The library reads its choice of drivers once in a process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto run = [] {
-        setenv("ALSOFT_DRIVERS", "none", 1);
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
         Testing::TestWorld world;
         Service<Audio>().OpenDevice();
         Service<Audio>().PlayOneShot(std::make_shared<AudioClip>(Wave::Parse(ToneFile())));
