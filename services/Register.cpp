@@ -1,9 +1,51 @@
 #include "services/Register.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "services/ads/HeyzapAddons.h"
+#include "services/ads/IronSourceAddons.h"
+#include "services/analytics/AmplitudeAddons.h"
+#include "services/analytics/GameAnalyticsAddons.h"
+#include "services/purchases/PurchaseButton.h"
+#include "services/streaming/WorldStreamerBackendAddon.h"
 
 namespace RozuVeviviv {
 
-void RegisterServiceClasses(Engine::TypeRegistry& types) {}
+namespace {
+
+void RegisterAnalytics(Engine::TypeRegistry& types) {
+    types.Add<AnalyticsAddonProxy>();
+    types.Add<AmplitudeBackendAddonConfig, AmplitudeAnalyticsAddonConfig, AmplitudeAddonData, AmplitudeAddonUserData>();
+    types.Add<GameAnalyticsBackendAddonConfig, GameAnalyticsAnalyticsAddonConfig, GameAnalyticsAddonData,
+              GameAnalyticsAddonUserData>();
+}
+
+void RegisterAds(Engine::TypeRegistry& types) {
+    types.Add<RevenueAdsAddonProxy>();
+    types.Add<IronSourceBackendAddonConfig, IronSourceRevenueAdsAddonConfig, IronSourceAddonData,
+              IronSourceAddonUserData, IronSourceBackendAddonProxy>();
+    types.Add<HeyzapBackendAddonConfig, HeyzapRevenueAdsAddonConfig, HeyzapAddonData, HeyzapAddonUserData>();
+}
+
+void RegisterPurchases(Engine::TypeRegistry& types) {
+    types.Add<RevenueInAppBackendAddonConfig, RevenueInAppBackendAddonData, RevenueInAppAddonUserData,
+              RevenueInAppBackendAddonProxy, BuyProductButton, RestorePurchasesButton>();
+    types.Add<InAppPurchaseCatalog, HardCurrencyInAppPurchaseItem, SoftCurrencyInAppPurchaseItem,
+              RemoveAdsInAppPurchaseItem>();
+}
+
+void RegisterStreaming(Engine::TypeRegistry& types) {
+    types.Add<WorldStreamerBackendAddonConfig, WorldStreamerAddonData, WorldStreamerBackendAddonProxy,
+              RunTimeStreamPosition>();
+    types.Add<WorldStreamer, AreaStreamer, ItemStreamer, StreamedObject, RunTimeStreamerViewer>();
+}
+
+}  // namespace
+
+void RegisterServiceClasses(Engine::TypeRegistry& types) {
+    RegisterAnalytics(types);
+    RegisterAds(types);
+    RegisterPurchases(types);
+    RegisterStreaming(types);
+}
 
 }  // namespace RozuVeviviv
