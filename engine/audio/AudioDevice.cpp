@@ -114,6 +114,8 @@ std::unique_ptr<AudioDevice::Voice> AudioDevice::Start(const std::shared_ptr<con
     auto voice = std::make_unique<Voice>(source, m_filter);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(Upload(clip)));
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    // The resamplers are listed from worst to best. The default one mirrors a 22 kHz clip into the treble.
+    alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
     alSourcef(source, AL_SEC_OFFSET, fromSeconds);
     voice->Apply(settings);
     alSourcePlay(source);
