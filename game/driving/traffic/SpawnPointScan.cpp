@@ -1,14 +1,18 @@
 #include "game/driving/traffic/SpawnPointScan.h"
 
+#include <numeric>
+
 namespace QOR::ZEPHON {
 
-SpawnPointScan::SpawnPointScan(const std::vector<KVLaneInfo>& lanes) : m_lanes(lanes) {
+SpawnPointScan::SpawnPointScan(const std::vector<KVLaneInfo>& lanes) : m_lanes(lanes), m_stride(lanes.size() * 3 / 8 + 1) {
+    while (std::gcd(m_stride, lanes.size()) != 1)
+        ++m_stride;
     std::ranges::generate(pointsIndex, [this] { return NextPoint(); });
 }
 
 KVPointReference SpawnPointScan::NextPoint() {
     while (m_point >= m_lanes[m_lane].points.size()) {
-        m_lane = (m_lane + 1) % m_lanes.size();
+        m_lane = (m_lane + m_stride) % m_lanes.size();
         m_point = 0;
     }
     return {static_cast<int>(m_lane), -1, static_cast<int>(m_point++)};

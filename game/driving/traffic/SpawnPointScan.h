@@ -44,6 +44,8 @@ private:
     KVPointReference NextPoint();
 
     const std::vector<KVLaneInfo>& m_lanes;
+    /// Lanes are visited this far apart. In their own order, the last candidates would always lie on one side.
+    std::size_t m_stride;
     std::size_t m_lane = 0;
     std::size_t m_point = 0;
 
