@@ -2,8 +2,9 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "game/driving/audio/Register.h"
-#include "game/driving/effects/Register.h"
 #include "game/driving/car/Register.h"
+#include "game/driving/effects/Register.h"
+#include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
@@ -11,6 +12,7 @@
 namespace QOR::ZEPHON {
 
 void RegisterGameClasses(Engine::TypeRegistry& types) {
+    RegisterPropClasses(types);
     RegisterTrafficClasses(types);
     types.Add<ZEPHONGameManager>();
     RegisterGameAudioClasses(types);

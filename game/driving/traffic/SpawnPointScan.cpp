@@ -4,7 +4,8 @@
 
 namespace QOR::ZEPHON {
 
-SpawnPointScan::SpawnPointScan(const std::vector<KVLaneInfo>& lanes) : m_lanes(lanes), m_stride(lanes.size() * 3 / 8 + 1) {
+SpawnPointScan::SpawnPointScan(const std::vector<KVLaneInfo>& lanes)
+    : m_lanes(lanes), m_stride(lanes.size() * 3 / 8 + 1) {
     while (std::gcd(m_stride, lanes.size()) != 1)
         ++m_stride;
     std::ranges::generate(pointsIndex, [this] { return NextPoint(); });

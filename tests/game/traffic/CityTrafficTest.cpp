@@ -20,12 +20,15 @@ struct Footprint {
         halves = {transform.Right() * box->Size().x * 0.5f, transform.Forward() * box->Size().z * 0.5f};
     }
 
-    float Reach(const Vec3& axis) const { return std::abs(glm::dot(halves[0], axis)) + std::abs(glm::dot(halves[1], axis)); }
+    float Reach(const Vec3& axis) const {
+        return std::abs(glm::dot(halves[0], axis)) + std::abs(glm::dot(halves[1], axis));
+    }
 
     bool Overlaps(const Footprint& other) const {
-        return std::ranges::all_of(std::array{halves[0], halves[1], other.halves[0], other.halves[1]}, [&](const Vec3& axis) {
-            return std::abs(glm::dot(other.centre - centre, axis)) < Reach(axis) + other.Reach(axis);
-        });
+        return std::ranges::all_of(
+            std::array{halves[0], halves[1], other.halves[0], other.halves[1]}, [&](const Vec3& axis) {
+                return std::abs(glm::dot(other.centre - centre, axis)) < Reach(axis) + other.Reach(axis);
+            });
     }
 
     Vec3 centre;
@@ -38,7 +41,8 @@ bool ShowsRed(const KVTrafficLight& light) {
 
 /// Where a player is who tours the city at 60 km/h, and rests for a minute in its middle on every lap.
 Vec3 PlayerAt(double seconds) {
-    const std::vector<Vec3> tour{{0, 0, 0}, {0, 0, 300}, {300, 0, 300}, {300, 0, -300}, {-300, 0, -300}, {-300, 0, 0}, {0, 0, 0}};
+    const std::vector<Vec3> tour{{0, 0, 0},       {0, 0, 300},  {300, 0, 300}, {300, 0, -300},
+                                 {-300, 0, -300}, {-300, 0, 0}, {0, 0, 0}};
     float distance = std::max(0.f, Repeat(float(seconds), 204.f) - 60.f) * 2400.f / 144.f;
     for (std::size_t i = 1; i < tour.size(); distance -= glm::distance(tour[i - 1], tour[i]), ++i)
         if (distance < glm::distance(tour[i - 1], tour[i]))
@@ -66,7 +70,8 @@ TEST(CityTraffic, KeepsFlowingLawfullyForHalfAnHour) {
     int lightsPassed = 0;
     for (; double(frames) * Frame < 30. * 60.; ++frames) {
         const Vec3 player = PlayerAt(double(frames) * Frame);
-        spawner->GetTransform().SetPositionAndRotation(player, LookRotation(PlayerAt(double(frames + 1) * Frame) - player));
+        spawner->GetTransform().SetPositionAndRotation(player,
+                                                       LookRotation(PlayerAt(double(frames + 1) * Frame) - player));
         world.GetRuntime().Step(Frame);
         activeFrames += spawner->ActiveCars();
         fewest = std::min(fewest, spawner->ActiveCars());
@@ -81,8 +86,8 @@ TEST(CityTraffic, KeepsFlowingLawfullyForHalfAnHour) {
             }
             const Vec3 position = car.GetTransform().Position();
             const auto where = [&] {
-                return fmt::format("car {} ({:.1f} m long, gliding {}) at {:.1f}, {:.1f} after {:.1f} s", i, car.carDepth,
-                                   car.simplePhysics, position.x, position.z, double(frames) * Frame);
+                return fmt::format("car {} ({:.1f} m long, gliding {}) at {:.1f}, {:.1f} after {:.1f} s", i,
+                                   car.carDepth, car.simplePhysics, position.x, position.z, double(frames) * Frame);
             };
             ASSERT_FALSE(car.crashed) << where() << " has left its lane";
             ASSERT_NEAR(position.y, 0.f, 0.09f) << where() << " is not on the asphalt";

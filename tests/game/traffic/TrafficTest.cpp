@@ -38,10 +38,14 @@ std::vector<KVLaneInfo> TwoLanes(bool sameWay) {
 
 /// Lane 0 runs north to z = 60 and goes on as lane 1 from z = 80. Lane 2 runs east across it and goes on as lane 3.
 std::vector<KVLaneInfo> Crossroads() {
-    std::vector<KVLaneInfo> lanes{{.points = PointsBetween({0, 0, 0}, {0, 0, 60})}, {.points = PointsBetween({0, 0, 80}, {0, 0, 300})},
-                                  {.points = PointsBetween({-70, 0, 70}, {-10, 0, 70})}, {.points = PointsBetween({10, 0, 70}, {230, 0, 70})}};
-    lanes[0].connectors = {{.points = PointsBetween({0, 0, 64}, {0, 0, 76}), .nextLane = 1, .OtherConnectors = {{2, 0, 0}}}};
-    lanes[2].connectors = {{.points = PointsBetween({-6, 0, 70}, {6, 0, 70}), .nextLane = 3, .OtherConnectors = {{0, 0, 0}}}};
+    std::vector<KVLaneInfo> lanes{{.points = PointsBetween({0, 0, 0}, {0, 0, 60})},
+                                  {.points = PointsBetween({0, 0, 80}, {0, 0, 300})},
+                                  {.points = PointsBetween({-70, 0, 70}, {-10, 0, 70})},
+                                  {.points = PointsBetween({10, 0, 70}, {230, 0, 70})}};
+    lanes[0].connectors = {
+        {.points = PointsBetween({0, 0, 64}, {0, 0, 76}), .nextLane = 1, .OtherConnectors = {{2, 0, 0}}}};
+    lanes[2].connectors = {
+        {.points = PointsBetween({-6, 0, 70}, {6, 0, 70}), .nextLane = 3, .OtherConnectors = {{0, 0, 0}}}};
     return lanes;
 }
 
@@ -73,18 +77,21 @@ protected:
     }
 
     KVTrafficSpawner& AddSpawner(std::string_view fields) {
-        return *world.Instantiate(fmt::format("components: {{KVTrafficSpawner: {{{}}}}}", fields)).GetComponent<KVTrafficSpawner>();
+        return *world.Instantiate(fmt::format("components: {{KVTrafficSpawner: {{{}}}}}", fields))
+                    .GetComponent<KVTrafficSpawner>();
     }
 
     KVTrafficLight& AddLight(std::string_view fields) {
-        const auto yaml = fmt::format("components: {{KVTrafficLight: {{pointsNormalLight: [{{lane: 0, connector: 0, point: 0}}], {}}}}}", fields);
+        const auto yaml = fmt::format(
+            "components: {{KVTrafficLight: {{pointsNormalLight: [{{lane: 0, connector: 0, point: 0}}], {}}}}}", fields);
         return *world.Instantiate(yaml).GetComponent<KVTrafficLight>();
     }
 
     int HeldPoints() const {
         int held = 0;
         for (const KVLaneInfo& lane : roads->lanes)
-            held += int(std::ranges::count_if(lane.points, [](const KVPoints& point) { return point.reservationID != 0; }));
+            held +=
+                int(std::ranges::count_if(lane.points, [](const KVPoints& point) { return point.reservationID != 0; }));
         return held;
     }
 
@@ -99,8 +106,12 @@ constexpr std::string_view Saloons = "cars: [{cars: traffic/berlina/car}], respa
 TEST_F(Traffic, ThePoolHoldsEveryTemplateAsOftenAsItAsks) {
     Build(TwoLanes(true));
     const auto poolOf = [this](int total) {
-        return AddSpawner(fmt::format("totalAmountOfCars: {}, amount: 0, cars: [{{cars: traffic/van/car, frequency: 5}}, "
-                                      "{{frequency: 9}}, {{cars: traffic/bus/car, frequency: 20}}]", total)).TrafficCars().size();
+        return AddSpawner(
+                   fmt::format("totalAmountOfCars: {}, amount: 0, cars: [{{cars: traffic/van/car, frequency: 5}}, "
+                               "{{frequency: 9}}, {{cars: traffic/bus/car, frequency: 20}}]",
+                               total))
+            .TrafficCars()
+            .size();
     };
     EXPECT_EQ(poolOf(1), 2u);
     EXPECT_EQ(poolOf(10), 27u);
@@ -120,12 +131,21 @@ TEST_F(Traffic, ASpawnerCopesWithoutRoadsWithoutCarsAndWithATinyNetwork) {
 
 TEST_F(Traffic, ParkingGivesEverythingBackSoSpawningNeverDiesOut) {
     Build(TwoLanes(false));
-    const auto volume = world.Instantiate("components: {BoxCollider: {isTrigger: true, size: 900}, KVTrafficVolume: {maxAllowedCars: 4}}")
-                            .GetComponent<KVTrafficVolume>();
-    KVTrafficSpawner& spawner = AddSpawner(fmt::format("{}, totalAmountOfCars: 8, amount: 3, despawnDistance: 400", Saloons));
+    const auto volume =
+        world
+            .Instantiate(
+                "components: {BoxCollider: {isTrigger: true, size: 900}, KVTrafficVolume: {maxAllowedCars: 4}}")
+            .GetComponent<KVTrafficVolume>();
+    KVTrafficSpawner& spawner =
+        AddSpawner(fmt::format("{}, totalAmountOfCars: 8, amount: 3, despawnDistance: 400", Saloons));
     const auto mostActiveOver = [&](double seconds) {
         int most = 0;
-        (void)world.RunUntil([&] { most = std::max(most, spawner.ActiveCars()); return false; }, seconds);
+        (void)world.RunUntil(
+            [&] {
+                most = std::max(most, spawner.ActiveCars());
+                return false;
+            },
+            seconds);
         return most;
     };
 
@@ -146,11 +166,15 @@ TEST_F(Traffic, ParkingGivesEverythingBackSoSpawningNeverDiesOut) {
 
 TEST_F(Traffic, ACarOnItsRoofOrItsSideIsTakenAway) {
     Build(TwoLanes(true));
-    const KVTrafficSpawner& spawner = AddSpawner(fmt::format("{}, totalAmountOfCars: 1, amount: 1, closerRange: 500, despawnDistance: 500, respawnIfUpSideDown: true", Saloons));
+    const KVTrafficSpawner& spawner = AddSpawner(fmt::format(
+        "{}, totalAmountOfCars: 1, amount: 1, closerRange: 500, despawnDistance: 500, respawnIfUpSideDown: true",
+        Saloons));
     for (const float roll : {180.f, 90.f}) {
         ASSERT_TRUE(world.RunUntil([&] { return spawner.ActiveCars() == 1; }));
-        KVTrafficAI& car = **std::ranges::find_if(spawner.TrafficCars(), [](const auto& pooled) { return pooled->IsActiveAndEnabled(); });
-        car.GetTransform().SetPositionAndRotation(car.GetTransform().Position() + Axis::Up * 1.6f, Euler(0.f, 0.f, roll));
+        KVTrafficAI& car = **std::ranges::find_if(spawner.TrafficCars(),
+                                                  [](const auto& pooled) { return pooled->IsActiveAndEnabled(); });
+        car.GetTransform().SetPositionAndRotation(car.GetTransform().Position() + Axis::Up * 1.6f,
+                                                  Euler(0.f, 0.f, roll));
         world.Run(1.5);
         EXPECT_TRUE(car.isUpSideDown && !car.crashed) << roll;
         EXPECT_TRUE(world.RunUntil([&] { return !car.isUpSideDown; }, 1.)) << roll;
@@ -228,14 +252,16 @@ TEST_F(Traffic, ACarNeverChoosesAFullLaneOrOneThatIsClosedToIt) {
 
 TEST_F(Traffic, ACarStopsAndHootsForAPlayerWhoBlocksItsWay) {
     Build({TwoLanes(true).back()});
-    SceneObject& player = world.Instantiate("{tag: Player, layer: Player, position: [-4, 0.6, 120], rotation: [0, 90, 0], "
-                                            "components: {Rigidbody: {isKinematic: true}, BoxCollider: {size: [1.8, 1, 4.4]}}}");
+    SceneObject& player =
+        world.Instantiate("{tag: Player, layer: Player, position: [-4, 0.6, 120], rotation: [0, 90, 0], "
+                          "components: {Rigidbody: {isKinematic: true}, BoxCollider: {size: [1.8, 1, 4.4]}}}");
     const KVTrafficAI& car = AddCar(0, 0);
     world.Run(25.);
     EXPECT_NEAR(NoseOf(car), 116.5f, 2.f);
     EXPECT_LT(car.Speed(), 0.1f);
     EXPECT_TRUE(car.playerDetected);
-    EXPECT_TRUE(world.RunUntil([&] { return car.GetComponent<TrafficCarAudioManager>()->hornSource->IsPlaying(); }, 1.));
+    EXPECT_TRUE(
+        world.RunUntil([&] { return car.GetComponent<TrafficCarAudioManager>()->hornSource->IsPlaying(); }, 1.));
 
     player.GetTransform().SetPosition({30.f, 0.6f, 120.f});
     EXPECT_TRUE(world.RunUntil([&] { return NoseOf(car) > 140.f; }));
@@ -278,7 +304,8 @@ TEST_F(Traffic, ARammedCarCrashesAndLetsGoOfTheRoadAhead) {
     Build(TwoLanes(true));
     const KVTrafficAI& car = AddCar(0, 0);
     world.Run(1.);
-    Testing::AddCrate(car.GetTransform().Position() + Vec3{5.f, 0.8f, 0.5f}, Vec3{1.f}, 1200.f).SetVelocity({-14.f, 0.f, 0.f});
+    Testing::AddCrate(car.GetTransform().Position() + Vec3{5.f, 0.8f, 0.5f}, Vec3{1.f}, 1200.f)
+        .SetVelocity({-14.f, 0.f, 0.f});
     ASSERT_TRUE(world.RunUntil([&] { return car.crashed; }, 1.));
     EXPECT_TRUE(car.GetComponent<TrafficCarAudioManager>()->collisionSource->IsPlaying());
     world.Run(6.);
@@ -290,12 +317,14 @@ TEST_F(Traffic, ARammedCarCrashesAndLetsGoOfTheRoadAhead) {
 TEST_F(Traffic, AnEventCarWaitsForThePlayerAndThenRunsTheRedLight) {
     Build(Crossroads());
     AddLight("lights: [{lightType: Red, lightTime: 99}]");
-    const auto event = world.Instantiate(R"(
+    const auto event = world
+                           .Instantiate(R"(
 position: [50, 1, 0]
 components:
   BoxCollider: {isTrigger: true}
   KVEventTriggerFollowPath: {startingPoint: {lane: 0, point: 2}, spawnCarOnStartingPoint: true, carPredefinedPath: [1], disableCarUntilTriggeredByPlayer: true}
-)").GetComponent<KVEventTrigger>();
+)")
+                           .GetComponent<KVEventTrigger>();
     AddSpawner(fmt::format("{}, totalAmountOfCars: 1, amount: 1", Saloons));
     const Ref<KVTrafficAI> car = event->tAI;
     const float start = NoseOf(*car);
@@ -307,9 +336,13 @@ components:
 }
 
 TEST_F(Traffic, EachBodyIsPaintedFromItsOwnColours) {
-    const auto pool = world.Instantiate("components: {TrafficCarPaintsPool: {busCarMaterials: [traffic/paints#red], "
-                                        "banCarMaterials: [traffic/paints#blue]}}").GetComponent<TrafficCarPaintsPool>();
-    const auto paintOf = [this](const char* yaml) { return world.Instantiate(yaml).GetComponent<PaintTrafficCar>()->carRenderer[0]->material; };
+    const auto pool = world
+                          .Instantiate("components: {TrafficCarPaintsPool: {busCarMaterials: [traffic/paints#red], "
+                                       "banCarMaterials: [traffic/paints#blue]}}")
+                          .GetComponent<TrafficCarPaintsPool>();
+    const auto paintOf = [this](const char* yaml) {
+        return world.Instantiate(yaml).GetComponent<PaintTrafficCar>()->carRenderer[0]->material;
+    };
     EXPECT_EQ(paintOf("from: traffic/bus/car"), pool->busCarMaterials[0]);
     EXPECT_EQ(paintOf("from: traffic/van/car"), pool->banCarMaterials[0]);
     EXPECT_EQ(paintOf("from: traffic/suv/car"), nullptr);
