@@ -2,7 +2,6 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/SceneObject.h"
 #include "game/driving/audio/AudioEvents.h"
 
 namespace QOR::ZEPHON::Gameplay::HitableElements {

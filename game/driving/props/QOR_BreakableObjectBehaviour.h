@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/SceneObject.h"
 
 namespace QOR::ZEPHON {
 class Crashables_AudioEvent;

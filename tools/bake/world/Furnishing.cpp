@@ -23,6 +23,11 @@ void Mark(Site& site, const Node& thing, Vec2 origin) {
     site.Mark(line, thing.At("width").As<float>(), thing.At("mark").Text(), thing.Get("dash", Vec2{}));
 }
 
+void Clear(Site& site, const Node& thing, Vec2 origin) {
+    const auto [from, to] = thing.At("clear").As<std::array<Vec2, 2>>();
+    site.Claim(Strip(origin + from, origin + to, thing.At("width").As<float>()));
+}
+
 bool CanGrow(const Site& site, Vec2 point) {
     constexpr float Step = 3.f;
     const float height = site.HeightAt(point);
@@ -68,12 +73,14 @@ void PlaceRow(Site& site, const Node& thing, Vec2 origin) {
 
 void Furnish(Site& site, const Node& things, Vec2 origin) {
     for (const Node& thing : things.Items()) {
-        thing.AllowOnly({"pave", "area", "round", "mark", "line", "width", "dash", "model", "prop", "at", "to",
+        thing.AllowOnly({"clear", "pave", "area", "round", "mark", "line", "width", "dash", "model", "prop", "at", "to",
                          "within", "count", "yaw", "scale", "lift", "conform"});
         if (thing.Has("pave"))
             Pave(site, thing, origin);
         else if (thing.Has("mark"))
             Mark(site, thing, origin);
+        else if (thing.Has("clear"))
+            Clear(site, thing, origin);
         else if (thing.Has("within"))
             Scatter(site, thing, origin);
         else

@@ -84,17 +84,17 @@ void LineStreet(Site& site, const StreetPlan& plan, const Carriageway& way) {
         return way.At(glm::mix(way.start, way.end, share), way.kind->HalfWidth() + fromKerb);
     };
     const float facingRoad = YawOf(-RightOf(way.direction));
-    site.PlaceProp("lamp", beside(0.3f, 1.f), facingRoad);
+    site.PlaceProp("lamp", beside(0.23f, 1.f), facingRoad);
 
     const std::vector<const Node*> furniture = OneOrMany(plan.roads.At("furniture"));
     if (site.random.Chance(0.3f))
-        site.PlaceProp(site.random.Pick(furniture)->As<std::string>(), beside(0.72f, 2.4f), facingRoad);
+        site.PlaceProp(site.random.Pick(furniture)->As<std::string>(), beside(0.77f, 2.4f), facingRoad);
 
     const std::vector<const Node*> trees = OneOrMany(Optional(way.kind->description, "trees"));
     if (trees.empty())
         return;
     const Model& tree = site.models.Read(*site.random.Pick(trees));
-    for (const float share : {0.15f, 0.5f, 0.85f})
+    for (const float share : {0.1f, 0.36f, 0.64f, 0.9f})
         site.Place(
             tree,
             {.at = beside(share, 3.f), .yaw = site.random.Range(0.f, 360.f), .scale = site.random.Range(0.95f, 1.2f)});
