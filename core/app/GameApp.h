@@ -2,6 +2,7 @@
 
 #include "core/addons/Addon.h"
 #include "core/app/AppData.h"
+#include "core/export/EMail.h"
 #include "core/save/serializer/ContextParameters.h"
 #include "core/users/UserManager.h"
 #include "core/util/Logger.h"
@@ -64,6 +65,12 @@ public:
     std::string ConflictResolverClassName;       ///< Empty for none.
     std::string LegacyLoaderClassName;           ///< Empty for none.
     std::string UserManagerClassName = "SingleUserManager";
+
+    bool EnableCrashReport = false;
+    MailProvider SenderProvider;
+    std::string SenderEmail;
+    std::string SenderPassword;         ///< Never logged. Keep it out of committed content.
+    std::vector<std::string> ToEmails;  ///< The sender when there are none.
 
     Engine::Event<> OnGFGNewEvent;  ///< Start-up made fresh application data, and is about to save it.
     Engine::Event<bool> OnCFGLoadedEvent;
@@ -148,6 +155,17 @@ public:
     /// Runs a stepwise operation to its end. On a `Wait4Thread` it rests for half a second after each step.
     static void ConsumeIterator(Routine provider);
 
+    /// Mails both saves with the version of the game, if crash reports are enabled and the sender is set up. All of
+    /// these block until the server has answered, and fail in silence.
+    void SendCrashReportByEmail();
+    void SendCrashReportByEmailFrom(const std::string& login, const std::string& password,
+                                    const std::vector<std::string>& recipients) const;
+    void SendSaveGameByEmail(const std::string& login, const std::string& password, const std::string& subject,
+                             const std::string& body, const std::vector<std::string>& recipients) const;
+    void SendEmail(const std::string& login, const std::string& password, const std::string& subject,
+                   const std::string& body, const std::vector<std::string>& recipients,
+                   const std::vector<std::string>& attachments) const;
+
     void HandleCreated() override;
     void HandleStarted() override { StartTask(StartUp()); }
     void HandleDestroyed() override;
@@ -156,7 +174,8 @@ public:
                              EmptyUnloadingLevelIdx, DataContainerCacheFile, logLevel, AppDataSerializerName,
                              AppDataClassName, AddonConfigEnvironment, SerializerName, UserDataClassName,
                              DefaultContext, ConflictResolverClassName, LegacyLoaderClassName, UserManagerClassName,
-                             OnGFGNewEvent, OnCFGLoadedEvent, OnCFGSavedEvent)
+                             EnableCrashReport, SenderProvider, SenderEmail, SenderPassword, ToEmails,
+                             SendCrashReportByEmail, OnGFGNewEvent, OnCFGLoadedEvent, OnCFGSavedEvent)
 
 private:
     using AddonsByName = Engine::OrderedMap<std::string, Engine::Ref<Addon>>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Object.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -49,6 +51,8 @@ struct MailProvider {
     int Port = 587;
     std::string Domain;  ///< What the provider's addresses have after the at sign.
     std::string TrustedCertificates;
+
+    ENGINE_RECORD(MailProvider, Host, Port, Domain, TrustedCertificates)
 };
 
 /// An e-mail from an account of a webmail provider, through that provider's submission server.

@@ -29,11 +29,11 @@ using TokenClaim = std::tuple<std::string_view, std::uint32_t, std::uint32_t>;
 /// The class tokens under one master version.
 struct TokenTable {
     std::size_t length = 0;
-    std::unordered_map<std::string_view, const DataClassAttribute*> classes;
+    std::unordered_map<std::string_view, const DataClassAttribute*> registeredClasses;
 };
 
 struct Registry {
-    std::unordered_map<std::type_index, const DataClassAttribute*> classes;
+    std::unordered_map<std::type_index, const DataClassAttribute*> registeredClassDatas;
     std::map<std::uint32_t, TokenTable> tables;
     std::atomic<std::uint32_t> masterVersion = 0;
 };
@@ -53,7 +53,7 @@ const TokenTable& TableOf(std::uint32_t masterVersion) {
 std::set<TokenClaim> CollectClaims(const Registry& registry) {
     // The object headers of a keyed stream share the tokens' space, and reserve three of them.
     std::set<TokenClaim> claims = {{HeaderTokenText, 0, 0}, {"HEADER Reader", 0, 0}, {"HEADER Writer", 0, 0}};
-    for (const auto& [type, classData] : registry.classes) {
+    for (const auto& [type, classData] : registry.registeredClassDatas) {
         for (const DataClassAttribute* ancestor = classData; ancestor; ancestor = ancestor->Base)
             claims.emplace(ancestor->TokenText, ancestor->AddedOnVersion, ancestor->CurrentVersion);
     }
@@ -79,9 +79,9 @@ std::size_t CheckMinHashSize(const std::set<TokenClaim>& claims, std::uint32_t m
 
 TokenTable MakeTable(const Registry& registry, std::size_t length) {
     TokenTable table{length, {}};
-    for (const auto& [type, classData] : registry.classes) {
+    for (const auto& [type, classData] : registry.registeredClassDatas) {
         const std::string_view token = NameCache::GetMinHash4Hash(Hasher::ComputeHash(classData->TokenText), length);
-        if (!table.classes.emplace(token, classData).second)
+        if (!table.registeredClasses.emplace(token, classData).second)
             throw InvalidOperationException(fmt::format("[DataContainerFactory] - RegisterAll: Duplicated DataClass "
                                                         "Token definition for {} class with value {}",
                                                         Engine::ShortClassName(*classData->Type), token));
@@ -103,7 +103,7 @@ void DataContainerFactory::RegisterAll(const Engine::TypeRegistry& types, std::s
     for (const Engine::ClassInfo& info : types.Classes()) {
         const auto* classData = std::any_cast<const DataClassAttribute*>(&info.annotation);
         if (classData && (*classData)->Create)
-            registry.classes.emplace(*info.type, *classData);
+            registry.registeredClassDatas.emplace(*info.type, *classData);
     }
 
     const std::set<TokenClaim> claims = CollectClaims(registry);
@@ -115,14 +115,14 @@ void DataContainerFactory::RegisterAll(const Engine::TypeRegistry& types, std::s
 
 void DataContainerFactory::UnRegisterAll() {
     Registry& registry = TheRegistry();
-    registry.classes.clear();
+    registry.registeredClassDatas.clear();
     registry.tables.clear();
     registry.masterVersion = 0;
     Hasher::UnRegisterAll();
 }
 
 const DataClassAttribute& DataContainerFactory::GetClassData(const std::type_info& type) {
-    const auto& classes = TheRegistry().classes;
+    const auto& classes = TheRegistry().registeredClassDatas;
     const auto found = classes.find(type);
     if (found == classes.end())
         throw UnknownClassDataException(
@@ -132,7 +132,7 @@ const DataClassAttribute& DataContainerFactory::GetClassData(const std::type_inf
 }
 
 const DataClassAttribute& DataContainerFactory::GetType4Token(std::string_view token, std::uint32_t masterVersion) {
-    const auto& classes = TableOf(masterVersion).classes;
+    const auto& classes = TableOf(masterVersion).registeredClasses;
     const auto found = classes.find(token);
     if (found == classes.end())
         throw UnknownClassDataException(
@@ -141,7 +141,7 @@ const DataClassAttribute& DataContainerFactory::GetType4Token(std::string_view t
 }
 
 const DataClassAttribute* DataContainerFactory::GetDataClass4Token(std::string_view tokenText) {
-    for (const auto& [type, classData] : TheRegistry().classes) {
+    for (const auto& [type, classData] : TheRegistry().registeredClassDatas) {
         for (const DataClassAttribute* ancestor = classData; ancestor; ancestor = ancestor->Base) {
             if (ancestor->TokenText == tokenText)
                 return ancestor;

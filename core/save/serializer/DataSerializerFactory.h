@@ -10,12 +10,12 @@ namespace RozuVeviviv {
 template <class Base>
 class RegisterHelper {
 public:
-    using Maker = std::unique_ptr<Base> (*)();
+    using Maker = std::function<std::unique_ptr<Base>()>;
 
     static std::string GetName(const std::type_info& type);
 
     /// The first class registered under a name keeps it.
-    void Register(const std::type_info& type, Maker make) { m_Types.emplace(GetName(type), make); }
+    void Register(const std::type_info& type, Maker make) { m_Types.emplace(GetName(type), std::move(make)); }
     void UnRegister(const std::type_info& type) { m_Types.erase(GetName(type)); }
     void Clean() { m_Types.clear(); }
 
@@ -44,13 +44,13 @@ public:
                                                               std::shared_ptr<DataSerializerCapa> overrideCAPA = {});
 
     template <std::derived_from<ReaderImpl> T>
-    static void RegisterReader() {
-        Readers().Register(typeid(T), []() -> std::unique_ptr<ReaderImpl> { return std::make_unique<T>(); });
+    static void RegisterReader(Engine::Ref<SerializerBackendAddon> addon = {}) {
+        Readers().Register(typeid(T), MakerOf<T>(std::move(addon)));
     }
 
     template <std::derived_from<WriterImpl> T>
-    static void RegisterWriter() {
-        Writers().Register(typeid(T), []() -> std::unique_ptr<WriterImpl> { return std::make_unique<T>(); });
+    static void RegisterWriter(Engine::Ref<SerializerBackendAddon> addon = {}) {
+        Writers().Register(typeid(T), MakerOf<T>(std::move(addon)));
     }
 
     template <class T>
@@ -63,11 +63,20 @@ public:
         Writers().UnRegister(typeid(T));
     }
 
-    /// Every family at once, for tools that run without the add-ons.
+    /// The families that can do without their add-ons, for tools that run none.
     static void RegisterAll();
     static void UnRegisterAll();
 
 private:
+    template <class T>
+    static auto MakerOf(Engine::Ref<SerializerBackendAddon> addon) {
+        return [addon = std::move(addon)] {
+            auto implementation = std::make_unique<T>();
+            implementation->BackendAddon = addon;
+            return implementation;
+        };
+    }
+
     static RegisterHelper<ReaderImpl>& Readers();
     static RegisterHelper<WriterImpl>& Writers();
 };

@@ -1,10 +1,20 @@
 #include "core/save/serializer/DataSerializerImpl.h"
 
+#include "core/addons/AddonData.h"
+#include "core/addons/SerializerBackendAddon.h"
+
 namespace RozuVeviviv {
 
 void SerializerFamily::SetParameters(ContextParameters parameters) {
     m_parameters = std::move(parameters);
     ConflictData = {};
+    if (const auto stamp = KeepsStamp() && BackendAddon ? BackendAddon->SerializerAddonConfig() : nullptr) {
+        if (const auto installId = FindParameter<std::string>(m_parameters, INSTALL_ID_TOKEN)) {
+            stamp->InstallId = *installId;
+            stamp->LastUpdated = Engine::DateTime::UtcNow();
+        }
+        ConflictData = {stamp->InstallId, stamp->LastUpdated};
+    }
     SetParametersImpl();
 }
 

@@ -4,6 +4,7 @@
 #include "core/save/serializer/DataSerializerCapa.h"
 #include "core/save/serializer/Routine.h"
 #include "engine/platform/DateTime.h"
+#include "engine/runtime/Ref.h"
 
 #include <filesystem>
 
@@ -27,8 +28,8 @@ public:
 
     virtual ~SerializerFamily() = default;
 
-    /// Keeps the defaults for every context. With "installId" among them this is a save, and a family that names an
-    /// add-on stamps that add-on's data with the installation and the time.
+    /// Keeps the defaults for every context. With "installId" among them this is a save, and a family that keeps a
+    /// stamp notes the installation and the time in its add-on's data.
     void SetParameters(ContextParameters parameters);
     std::vector<std::string> GetValidCreateContextParameters() const;
 
@@ -45,14 +46,16 @@ public:
 
     std::shared_ptr<DataSerializerCapa> CAPA;
     ResolveConflictData ConflictData;
+    /// The add-on that registered the family, if one did. The application cannot be asked for it, since that no longer
+    /// answers during the last save at shutdown.
+    Engine::Ref<SerializerBackendAddon> BackendAddon;
 
 protected:
     explicit SerializerFamily(std::shared_ptr<DataSerializerCapa> capa) : CAPA(std::move(capa)) {}
 
-    /// The name of the add-on whose data keeps the family's conflict data; empty for none.
-    virtual std::string GetBackendAddonToken() const { return {}; }
-    /// That add-on, or null.
-    SerializerBackendAddon* FindBackendAddon() const;
+    /// Whether the family's conflict data is kept in its add-on's data. Only then is the add-on looked at, and the
+    /// serializer must be made on the main thread.
+    virtual bool KeepsStamp() const { return false; }
 
     virtual void SetParametersImpl() {}
     virtual std::vector<std::string> GetValidCreateContextParametersImpl() const { return {}; }

@@ -1,4 +1,6 @@
+#include "engine/platform/Encoding.h"
 #include "tests/core/export/MailServer.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST_F(Mail, ArrivesWithItsAttachmentsAfterALoginOverTls) {
                                  "envelope: driver@mail.test -> one@support.test two@support.test\n"
                                  "subject: " +
                                      mail.Subject + "\ntext/html: " + mail.Body +
-                                     "\nattachment: save.dat 000d0a2e0d0aff\n");
+                                     "\nattachment: save.dat 000D0A2E0D0AFF\n");
 }
 
 TEST_F(Mail, ThePasswordGoesOnlyToAServerThatProvesWhoItIs) {
@@ -88,6 +90,27 @@ TEST_F(Mail, AMalformedMessageIsRefusedBeforeAnyServerIsAsked) {
         EXPECT_THAT(Send(mail), HasSubstr(reason));
     }
     EXPECT_THAT(Send(Message({})), HasSubstr("not valid")) << "nothing is sent until a provider is set";
+}
+
+TEST(CrashReport, CarriesBothSavesOnceItIsEnabled) {
+    MailServer server;
+    const MailProvider provider = server.Provider();
+    const std::string providerYaml =
+        fmt::format("{{Host: {}, Port: {}, Domain: {}, TrustedCertificates: {}}}", provider.Host, provider.Port,
+                    provider.Domain, provider.TrustedCertificates);
+    Testing::TestGame game{{.fields = {{"SenderEmail", "driver@mail.test"},
+                                       {"SenderPassword", MailServer::Password},
+                                       {"SenderProvider", providerYaml}}}};
+    game.App().ToEmails = {"too-early@support.test"};
+    game.App().SendCrashReportByEmail();
+    game.App().ToEmails.clear();
+    game.App().EnableCrashReport = true;
+    game.App().SendCrashReportByEmail();
+
+    const std::string received = server.Received();
+    EXPECT_THAT(received, HasSubstr("-> driver@mail.test\nsubject: Crash Report\ntext/plain: App Version = 1."));
+    for (const std::string name : {"ZEPHON.dat", "ZEPHONAppData.dat"})
+        EXPECT_THAT(received, HasSubstr(name + " " + Engine::ToHex(game.Files().ReadAllBytes(game.PathOf(name)))));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class Printer:
         print("subject:", message["Subject"])
         print(f"{message.get_body().get_content_type()}:", message.get_body().get_content())
         for attachment in message.iter_attachments():
-            print("attachment:", attachment.get_filename(), attachment.get_content().hex())
+            print("attachment:", attachment.get_filename(), attachment.get_content().hex().upper())
         return "250 OK"
 
 

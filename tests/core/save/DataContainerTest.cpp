@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "tests/core/save/SaveFixture.h"
 
 namespace SaveTests {
@@ -255,6 +256,11 @@ TEST_F(ClassTokens, GrowWhenTwoClassesEndAlikeAndStayReadablePerMasterVersion) {
     EXPECT_EQ(DataContainerFactory::MasterVersion(), 0u);
     EXPECT_TRUE(Load<Car>(stored));
     EXPECT_EQ(Store(*MakeData<Car>()), stored) << "the master version that was read last is the one written";
+}
+
+TEST_F(ClassTokens, TheGamesTokensStayFourCharactersLong) {
+    DataContainerFactory::RegisterAll(*App::AllClasses());
+    EXPECT_EQ(DataContainerFactory::HeaderToken(0), "36CE") << "a new class has made every existing save unreadable";
 }
 
 TEST_F(ClassTokens, AmbiguousDeclarationsStopTheRegistration) {
