@@ -1,5 +1,7 @@
 #include "game/driving/car/Register.h"
 
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Light.h"
@@ -7,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/driving/car/QORVehicleUpgrader.h"
 #include "game/driving/car/VCT_Chassis.h"
+#include "game/driving/car/VCT_Dashboard.h"
 #include "game/driving/car/VCT_Exhaust.h"
 #include "game/driving/car/VCT_Light.h"
 #include "game/driving/car/VCT_Settings.h"
@@ -21,6 +24,7 @@ void RegisterCarClasses(Engine::TypeRegistry& types) {
     types.Add<VCT_CarControllerV3, VCT_WheelCollider, VCT_QOR_WheelFrictionSurfaceData, QORVehicleUpgrader,
               CarControllerVigilant>();
     types.Add<QOR_CarAudioManager, VCT_Chassis, VCT_Exhaust, VCT_Light, BrakeLightsEffect, VCT_Skidmarks>();
+    types.Add<VCT_DashboardInputs, VCT_UIDashboardDisplay>();
     types.Add<VornRepositionCarBehaviour, CarSaver>();
 }
 

@@ -10,6 +10,22 @@ namespace QOR::ZEPHON {
 
 using namespace Engine;
 
+namespace {
+
+/// A flat blow is reported at its corners only, so its middle is added.
+std::vector<Vec3> StruckPoints(const Collision& collision) {
+    std::vector<Vec3> points;
+    Vec3 middle;
+    for (const ContactPoint& contact : collision.contacts) {
+        points.push_back(contact.point);
+        middle += contact.point / static_cast<float>(collision.contacts.size());
+    }
+    points.push_back(middle);
+    return points;
+}
+
+}  // namespace
+
 void VCT_CarControllerV3::DamageInitialize() {
     Transform& allContactParticles = SceneObject::Create("All Contact Particles", &GetTransform()).GetTransform();
     if (!useDamage)
@@ -37,9 +53,7 @@ void VCT_CarControllerV3::HandleCollisionEnter(const Collision& collision) {
         // A glancing blow throws sparks, but only what goes into the surface bends metal.
         if (const float impact = std::abs(glm::dot(collision.relativeVelocity, first.normal));
             impact >= minimumCollisionForce) {
-            std::vector<Vec3> points;
-            for (const ContactPoint& contact : collision.contacts)
-                points.push_back(contact.point);
+            const std::vector<Vec3> points = StruckPoints(collision);
             for (CarDents& dents : m_dents)
                 dents.Dent({points, first.normal * (impact * damageMultiplier / 50.f), damageRadius, randomizeVertices,
                             maximumDamage});
