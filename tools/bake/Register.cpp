@@ -1,6 +1,7 @@
 #include "tools/bake/Register.h"
 
 #include "tools/bake/cars/CarTemplate.h"
+#include "tools/bake/locales/Catalogues.h"
 #include "tools/bake/models/ModelGenerator.h"
 #include "tools/bake/pipeline/Baker.h"
 #include "tools/bake/sound/SoundGenerator.h"
@@ -17,6 +18,7 @@ void RegisterGenerators(Baker& baker) {
     baker.AddGenerator("atlas", BakeAtlas);
     baker.AddGenerator("fonts", BakeFonts);
     baker.AddGenerator("world", GenerateWorld);
+    AddCatalogues(baker);
 }
 
 }  // namespace Bake

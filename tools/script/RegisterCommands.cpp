@@ -6,6 +6,7 @@ void RegisterCommands(Player& player) {
     AddBasicCommands(player);
     AddPictureCommands(player);
     AddTouchCommands(player);
+    AddWindowCommands(player);
 }
 
 }  // namespace Script

@@ -10,5 +10,6 @@ void RegisterCommands(Player& player);
 void AddBasicCommands(Player& player);
 void AddTouchCommands(Player& player);
 void AddPictureCommands(Player& player);
+void AddWindowCommands(Player& player);
 
 }  // namespace Script

@@ -81,6 +81,11 @@ Bytes Job::ReadFile(const std::string& name) {
     return bytes;
 }
 
+fs::path Job::Locate(const std::string& name) {
+    m_inputs[name] = Fingerprint(name);
+    return m_contentFolder / name;
+}
+
 std::vector<std::string> Job::List(const std::string& folder) {
     m_inputs[folder + '/'] = Fingerprint(folder + '/');
     return ListFiles(m_contentFolder, folder);

@@ -28,6 +28,8 @@ public:
     Engine::Node ReadDocument(std::string_view path);
     /// A source file, or by its absolute path a file of the system, such as a font.
     Engine::Bytes ReadFile(const std::string& name);
+    /// Where a source file is, for a tool that reads it by itself.
+    std::filesystem::path Locate(const std::string& name);
     /// The source files in and below a folder, in order.
     std::vector<std::string> List(const std::string& folder);
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/canvas/input/Pointer.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Time.h"
+
+namespace RozuVeviviv {
+
+/// A control that tells taps, long presses and releases apart.
+class UIButtonPress : public Engine::Component, public Engine::PressHandler, public Engine::DragHandler {
+public:
+    Engine::Event<> OnTapEvent;       ///< A click that ends no drag, however long it was held.
+    Engine::Event<> OnPressedEvent;   ///< Once, when a press has lasted longer than `LongPressTime`.
+    Engine::Event<> OnReleasedEvent;  ///< Whenever the finger is lifted.
+    float LongPressTime = 0.2f;       ///< Game seconds.
+
+    void OnPointerDown(const Engine::PointerEvent&) override {
+        m_timePressStarted = Engine::Time::GameTime();
+        m_pressed = true;
+        m_longPressTriggered = false;
+    }
+
+    void HandleUpdate() override {
+        if (m_pressed && !m_longPressTriggered && Engine::Time::GameTime() - m_timePressStarted > LongPressTime) {
+            m_longPressTriggered = true;
+            OnPressedEvent.Raise();
+        }
+    }
+
+    void OnPointerUp(const Engine::PointerEvent&) override {
+        OnReleasedEvent.Raise();
+        m_pressed = false;
+    }
+
+    void OnPointerClick(const Engine::PointerEvent&) override {
+        if (!m_dragging)
+            OnTapEvent.Raise();
+    }
+
+    void OnBeginDrag(const Engine::PointerEvent&) override { m_dragging = true; }
+    void OnEndDrag(const Engine::PointerEvent&) override { m_dragging = false; }
+
+    ENGINE_CLASS(UIButtonPress, Engine::Component, OnTapEvent, OnPressedEvent, OnReleasedEvent, LongPressTime)
+
+private:
+    bool m_pressed = false;
+    bool m_dragging = false;
+    bool m_longPressTriggered = false;
+    double m_timePressStarted = 0.;
+};
+
+}  // namespace RozuVeviviv
