@@ -4,6 +4,7 @@
 #include "game/driving/audio/Register.h"
 #include "game/driving/car/Register.h"
 #include "game/driving/effects/Register.h"
+#include "game/driving/graphics/Register.h"
 #include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
@@ -13,6 +14,7 @@ namespace QOR::ZEPHON {
 
 void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterPropClasses(types);
+    RegisterGraphicsClasses(types);
     RegisterTrafficClasses(types);
     types.Add<ZEPHONGameManager>();
     RegisterGameAudioClasses(types);

@@ -1,20 +1,17 @@
-// A soft rounded rectangle on a quad that lies under a car.
+// Shade that is modelled in vertex alpha and that the game fades as a whole: the shadow under the player's car.
 #include "shaders/include/common"
 
-uniform vec4 _TintColor;  // = 0 0 0 0.7
-uniform float _Softness;  // = 0.5
+uniform vec4 _TintColor;  // = 0 0 0 1
+uniform float _Lift;      // = 0.05
 
-VARYING vec3 fromCentreAndCover;
+VARYING float cover;
 
 #ifdef VERTEX
 void main() {
-    fromCentreAndCover = vec3(uv * 2.0 - 1.0, _TintColor.a * tint.a);
-    gl_Position = worldToClip * vec4(WorldPosition(), 1.0);
+    cover = color.a * tint.a * _TintColor.a;
+    // It pitches and rolls with the car, and would dip into the road without the lift.
+    gl_Position = worldToClip * vec4(WorldPosition() + vec3(0.0, _Lift, 0.0), 1.0);
 }
 #else
-void main() {
-    vec2 beyondCore = max(abs(fromCentreAndCover.xy) - (1.0 - _Softness), 0.0) / _Softness;
-    float cover = 1.0 - smoothstep(0.0, 1.0, length(beyondCore));
-    pixel = vec4(_TintColor.rgb, cover * fromCentreAndCover.z * (1.0 - FogAmount()));
-}
+void main() { pixel = vec4(_TintColor.rgb, cover * (1.0 - FogAmount())); }
 #endif

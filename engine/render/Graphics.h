@@ -36,6 +36,8 @@ public:
         EveryFrame,  ///< So does each frame, into the window if it is open.
     };
 
+    static constexpr bool DrawsOnThreadOfItsOwn = false;
+
     Graphics();
     ~Graphics();
 

@@ -30,7 +30,7 @@ public:
     std::shared_ptr<Texture> GetGeneratedTexture();
     /// Paints the picture anew, whatever the cache holds.
     void RebuildTextures();
-    bool IsProcessing();
+    virtual bool IsProcessing();
 
     void HandleSeen() override { GetGeneratedTexture(); }
     void HandleLoaded() override;

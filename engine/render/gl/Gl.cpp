@@ -115,7 +115,6 @@ Device::Device() {
     glDepthMask(GL_FALSE);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
-    glPolygonOffset(-2.f, -4.f);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
@@ -133,6 +132,9 @@ void Device::SetState(const State& state) {
         glDepthMask(state.depthWrite);
     if (state.decal != m_state.decal)
         Switch(GL_POLYGON_OFFSET_FILL, state.decal);
+    // Shadows and skid marks also win against the markings, which are decals themselves.
+    if (state.decal && state != m_state)
+        glPolygonOffset(state.depthWrite ? -1.f : -2.f, state.depthWrite ? -2.f : -6.f);
     m_state = state;
 }
 

@@ -163,6 +163,7 @@ public:
     float _gasInput() const;
     float _brakeInput() const;
     float _boostInput() const;
+    int WheelCount() const { return static_cast<int>(m_allWheels.size()); }
     /// Whether the wheels must go without drive.
     bool OverTorque() const { return speed > maxspeed || !engineRunning; }
     /// The factor on the torque in the present gear, at a wheel's speed.

@@ -1,11 +1,16 @@
 #include "game/driving/effects/Register.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/effects/Motion.h"
+#include "game/driving/effects/QORShadowBehaviour.h"
 #include "game/driving/effects/QOR_TransformTweener.h"
 #include "game/driving/effects/QorSceneFX_Tween.h"
 #include "game/driving/effects/QorUIFX_Tween.h"
+#include "game/driving/effects/SunMarkers.h"
 
 namespace QOR::ZEPHON {
 
@@ -14,6 +19,9 @@ void RegisterEffectClasses(Engine::TypeRegistry& types) {
               QorUIFX_TweenRotation_Simple, QorUIFX_TweenColor, QorUIFX_TweenAlpha>();
     types.Add<QorSceneFX_TweenScale, QorSceneFX_TweenScaleConfig, QorSceneFX_TweenPosition_BeetweenTransforms,
               QorSceneFX_MoveParticles_BeetweenTransforms, QOR_TransformTweener>();
+    types.Add<Qor_LookAtBasic, Qor_LookAt, RotatingObjectBasic, RotatingObject, RewardRotation, QORRotate,
+              QORObjectShake, Text_ChangeAlpha>();
+    types.Add<QORLightSourceFinder, QORLightFlareFinder, QORShadowBehaviour>();
 }
 
 }  // namespace QOR::ZEPHON
