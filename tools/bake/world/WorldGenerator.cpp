@@ -148,6 +148,7 @@ private:
         Scenery scenery{zone.Key() + "-details", m_site};
         Node parts;
         parts["Details"] = scenery.DrawInChunks("Details", dressing.details, zone.At("details"));
+        parts["Props"] = PropMarkers(dressing.props);
         parts["Rewards"] = RewardMarkers(m_site, zone.At("rewards"));
         for (const Node& course : zone.At("courses").Entries()) {
             parts[course.Key()] = Marker(m_site, course.At("sign").As<Vec2>());
