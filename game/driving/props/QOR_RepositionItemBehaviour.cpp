@@ -34,6 +34,9 @@ void QOR_RepositionItemBehaviour::HandleTriggerEnter(Collider&) {
 void QOR_RepositionItemBehaviour::HandleCollisionEnter(const Collision& collision) {
     if (!rb || rb->IsKinematic() || !collision.rigidbody || !std::exchange(conditionFlag_goodAsNew, false))
         return;
+    // A fast car is on top of so small a thing within one step, and would only press it into the ground.
+    const Vec3 push = collision.rigidbody->Velocity();
+    rb->SetVelocity(push * 1.15f + Axis::Up * std::min(0.2f * glm::length(push), 6.f));
     if (activateColliersOnHit)
         activateColliersOnHit->ActivateColliders(true);
     StartTask(ReturnHome());

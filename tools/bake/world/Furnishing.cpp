@@ -99,17 +99,21 @@ void Enclose(Site& site, const Node& zone, std::span<const Tunnel> tunnels) {
     border.push_back(border.front());
     border = Resampled(border, Terrain::Cell);
     for (std::size_t i = 1; i < border.size(); ++i) {
+        const Vec2 outwards = RightOf(glm::normalize(border[i] - border[i - 1])) * Thickness;
+        const auto wall = [&](float bottom, float top) {
+            const auto post = [&](Vec2 at) {
+                const float ground = site.HeightAt(at);
+                return Path{Raised(at + outwards, ground + top), Raised(at, ground + top), Raised(at, ground + bottom)};
+            };
+            return Loft({post(border[i]), post(border[i - 1])}, surface);
+        };
         // The last piece on either side reaches into the portal's face but not into the bore.
         const Vec2 middle = (border[i - 1] + border[i]) * 0.5f;
-        if (std::ranges::any_of(tunnels, [middle](const Tunnel& t) { return t.DistanceToMouth(middle) < 12.f; }))
-            continue;
-        const Vec2 outwards = RightOf(glm::normalize(border[i] - border[i - 1])) * Thickness;
-        const auto post = [&](Vec2 at, float top) {
-            const float ground = site.HeightAt(at);
-            return Path{Raised(at + outwards, ground + top), Raised(at, ground + top), Raised(at, ground - 1.f)};
-        };
-        site.PlaceDetail(Loft({post(border[i], height), post(border[i - 1], height)}, surface));
-        site.limits.Add(Loft({post(border[i], WallHeight), post(border[i - 1], WallHeight)}, surface));
+        const bool atMouth =
+            std::ranges::any_of(tunnels, [middle](const Tunnel& t) { return t.DistanceToMouth(middle) < 12.f; });
+        site.limits.Add(wall(atMouth ? Tunnel::PortalHeight : -1.f, WallHeight));
+        if (!atMouth)
+            site.PlaceDetail(wall(-1.f, height));
         site.Claim(Strip(border[i - 1], border[i], 4.f));
     }
 }

@@ -47,11 +47,15 @@ Node FromPart(std::string_view part, Node object, Node with) {
     return object;
 }
 
-Node CourseMarkers(const Site& site, const Node& course) {
+Outline RouteOf(const Node& course) {
     Outline route = course.At("checkpoints").As<Outline>();
     route.insert(route.begin(), course.At("start").At("at").As<Vec2>());
     route.push_back(course.At("goal").As<Vec2>());
+    return route;
+}
 
+Node CourseMarkers(const Site& site, const Node& course) {
+    const Outline route = RouteOf(course);
     Node markers;
     Node checkpoints = Node::List();
     markers["children"]["Start"] = Marker(site, course.At("start"));

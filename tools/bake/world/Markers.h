@@ -14,6 +14,8 @@ Node Marker(const Site& site, const Node& pose);
 /// Makes an object start from one of the templates in content/world/parts.
 Node FromPart(std::string_view part, Node object, Node with = {});
 
+/// A course from its start to its goal.
+Outline RouteOf(const Node& course);
 /// A challenge's start, checkpoints and goal, each facing the way on.
 Node CourseMarkers(const Site& site, const Node& course);
 Node RewardMarkers(const Site& site, const Node& rewards);

@@ -69,8 +69,10 @@ private:
     void KeepClear(const Node& zone) {
         constexpr float Radius = 9.f;
         Outline spots = zone.At("rewards").At("at").As<Outline>();
-        for (const Node& course : zone.At("courses").Entries())
+        for (const Node& course : zone.At("courses").Entries()) {
             spots.push_back(course.At("sign").As<Vec2>());
+            std::ranges::copy(Resampled(RouteOf(course), Radius), std::back_inserter(spots));
+        }
         for (const Vec2& spot : spots)
             m_site.Claim(Ellipse(spot, Vec2{Radius}, 8));
     }
