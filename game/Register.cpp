@@ -7,6 +7,7 @@
 #include "game/driving/graphics/Register.h"
 #include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
+#include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 
@@ -16,6 +17,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterPropClasses(types);
     RegisterGraphicsClasses(types);
     RegisterTrafficClasses(types);
+    RegisterZoneClasses(types);
     types.Add<ZEPHONGameManager>();
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);

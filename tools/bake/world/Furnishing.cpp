@@ -62,9 +62,11 @@ void PlaceRow(Site& site, const Node& thing, Vec2 origin) {
                                   .yaw = thing.Get("yaw", 0.f),
                                   .lift = thing.Get("lift", 0.f),
                                   .conform = thing.Get("conform", false)};
+        if (thing.Has("marker"))
+            site.PlaceMarker(thing.At("marker").Text(), placement);
         if (thing.Has("prop"))
             site.PlaceProp(thing.At("prop").Text(), placement.at, placement.yaw);
-        else
+        else if (thing.Has("model") || !thing.Has("marker"))
             site.Place(site.models.Read(thing.At("model")), placement);
     }
 }
@@ -73,8 +75,8 @@ void PlaceRow(Site& site, const Node& thing, Vec2 origin) {
 
 void Furnish(Site& site, const Node& things, Vec2 origin) {
     for (const Node& thing : things.Items()) {
-        thing.AllowOnly({"clear", "pave", "area", "round", "mark", "line", "width", "dash", "model", "prop", "at", "to",
-                         "within", "count", "yaw", "scale", "lift", "conform"});
+        thing.AllowOnly({"clear", "marker", "pave", "area", "round", "mark", "line", "width", "dash", "model", "prop",
+                         "at", "to", "within", "count", "yaw", "scale", "lift", "conform"});
         if (thing.Has("pave"))
             Pave(site, thing, origin);
         else if (thing.Has("mark"))

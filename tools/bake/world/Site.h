@@ -24,6 +24,7 @@ struct Prop {
 struct Dressing {
     Mesh details;
     std::vector<Prop> props;
+    std::map<std::string, Placement> markers;  ///< Places to which the scene adds something by hand.
 };
 
 /// The world under construction. It collects what the builders put down, sorted by how it will be drawn, and keeps
@@ -50,6 +51,7 @@ public:
     void Mark(const Outline& line, float width, const std::string& colour, Vec2 dash = {});
     void Place(Model model, const Placement& placement);
     void PlaceDetail(const Mesh& mesh) { m_dressing->details.Add(mesh); }
+    void PlaceMarker(const std::string& name, const Placement& placement) { m_dressing->markers[name] = placement; }
     void PlaceProp(const std::string& kind, Vec2 at, float yaw);
 
     const Raster<std::uint8_t>& Shadows() const { return m_shadows; }

@@ -151,6 +151,8 @@ private:
         Node parts;
         parts["Details"] = scenery.DrawInChunks("Details", dressing.details, zone.At("details"));
         parts["Props"] = PropMarkers(dressing.props);
+        for (const auto& [name, placement] : dressing.markers)
+            parts[name] = Marker(m_site, placement.at, placement.yaw);
         parts["Rewards"] = RewardMarkers(m_site, zone.At("rewards"));
         for (const Node& course : zone.At("courses").Entries()) {
             parts[course.Key()] = Marker(m_site, course.At("sign").As<Vec2>());

@@ -1,0 +1,16 @@
+#include "game/driving/zones/Register.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "game/driving/zones/G000_HUDWindowViewConfiguration.h"
+#include "game/driving/zones/GarageDoorOpenBehaviour.h"
+#include "game/driving/zones/LoadingWindowViewConfiguration.h"
+
+namespace QOR::ZEPHON {
+
+void RegisterZoneClasses(Engine::TypeRegistry& types) {
+    using namespace Gameplay::ActionPhase;
+    types.Add<UI::Windows::G000_HUDWindowViewConfiguration, UI::Windows::LoadingWindowViewConfiguration>();
+    types.Add<GarageDoorOpenBehaviour>();
+}
+
+}  // namespace QOR::ZEPHON
