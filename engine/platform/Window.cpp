@@ -19,11 +19,6 @@ constexpr auto MinimizedFrame = 100ms;
 constexpr glm::ivec2 SmallestSize{480, 270};
 constexpr float UsualDotsPerInch = 96.f;
 
-/// SDL falls back on these when it finds no display, and the game would run unseen.
-bool IsBlindDriver(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
-}
-
 }  // namespace
 
 Window::Window() {
@@ -38,11 +33,11 @@ void Window::Open(const std::string& title, bool fullscreen) {
     // The game keeps fingers and the mouse apart itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     m_videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!m_videoStarted || IsBlindDriver(SDL_GetCurrentVideoDriver())) {
-        Close();
+    if (!m_videoStarted)
         throw DisplayError("no display was found to open a window on");
-    }
     Create(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(m_window, SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
