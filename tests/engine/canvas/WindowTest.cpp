@@ -1,7 +1,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/render/Graphics.h"
 #include "tests/engine/canvas/CanvasFixture.h"
+#include "tools/bake/pipeline/Job.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <csignal>
@@ -52,6 +54,31 @@ TEST_F(RealWindow, TheMouseAndTheKeyboardClickButtons) {
     EXPECT_TRUE(world.RunUntil(lampIsOn, 5.));
     ASSERT_EQ(std::system("xdotool key p"), 0);
     EXPECT_TRUE(world.RunUntil(std::not_fn(lampIsOn), 5.));
+}
+
+TEST_F(RealWindow, ThePictureFollowsItsSizeAndClosingItAsksToQuit) {
+    Service<Window>().SetSize({640, 360});
+    Service<Window>().Open("Test", false);
+    Service<Graphics>().SetDrawing(Graphics::Drawing::EveryFrame);
+
+    ASSERT_EQ(std::system("xdotool search --name '^Test$' windowsize --sync 500 300"), 0);
+    EXPECT_TRUE(world.RunUntil([] { return Service<Graphics>().Screenshot().Size() == PixelSize{500, 300}; }, 5.));
+
+    // No window manager is there to offer a close button; this is what SDL makes of one.
+    SDL_Event close{SDL_QUIT};
+    SDL_PushEvent(&close);
+    world.Step();
+    EXPECT_TRUE(world.GetRuntime().IsQuitRequested());
+    EXPECT_EQ(world.GetRuntime().ExitCode(), 0);
+}
+
+TEST(NoDisplay, TheGameSaysSoInOneLineAndFails) {
+    const Testing::TemporaryFolder folder;
+    const std::string game = std::filesystem::canonical("/proc/self/exe").replace_filename("zephon");
+    const std::string command = fmt::format("env -i '{0}' --data-dir {1} 2> {1}/said", game, folder.Path().string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(AsText(Bake::ReadWholeFile(folder.Path() / "said")),
+              "zephon: no display was found to open a window on\n");
 }
 
 }  // namespace

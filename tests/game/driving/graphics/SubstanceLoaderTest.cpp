@@ -1,4 +1,4 @@
-#include "game/driving/graphics/SubstanceLoader.h"
+#include "game/driving/graphics/SubstanceLoaderProxy.h"
 
 #include "engine/render/ProceduralMaterial.h"
 #include "tests/fixtures/TestGame.h"
@@ -58,6 +58,17 @@ TEST_F(Substances, ThatTakeLongAreLeftAfterTwoRealSecondsEach) {
     EXPECT_THAT(events.Take(), ElementsAre("at 0.5"));
     game.Run(2.);
     EXPECT_THAT(events.Take(), ElementsAre("ready"));
+}
+
+TEST_F(Substances, ShowANoticeFromAProgressEventToTheNextReadyEvent) {
+    game.World().Instantiate("{components: {SubstanceLoaderProxy: {WarningParent: ./Notice}}, children: {Notice: }}");
+    EXPECT_FALSE(FindObjectNamed("Notice"));
+    loader->LoadSceneSubstances(SlowScene);
+    EXPECT_FALSE(FindObjectNamed("Notice"));
+    game.Run(2.5);
+    EXPECT_TRUE(FindObjectNamed("Notice"));
+    loader->StopRunning();
+    EXPECT_FALSE(FindObjectNamed("Notice"));
 }
 
 TEST_F(Substances, LeaveNoPreparationBehindOnASecondRequestOrWhenTheLoaderGoes) {
