@@ -48,7 +48,7 @@ bool PlugableUserData::DeserializeLegacy() {
 bool PlugableUserData::DeserializeCustom(DataSerializerReader&, std::uint32_t, const std::string&) {
     // The save may be older than some of the add-ons.
     RegisterAllAddons();
-    return true;
+    return std::ranges::all_of(m_userDataAddons, [](const auto& part) { return part.second != nullptr; });
 }
 
 void UserData::DeclareData(DataClass<UserData>& saved) {
@@ -67,6 +67,11 @@ void UserData::DefaultPostInitWithPropertiesCustom() {
 
 bool UserData::DeserializeCustom(DataSerializerReader& reader, std::uint32_t dataVersion, const std::string& context) {
     if (!PlugableUserData::DeserializeCustom(reader, dataVersion, context) || Id.Value().empty() || Name.empty())
+        return false;
+    // No checksum covers these. Taken as they are, one damaged byte would break the game at every start.
+    const bool hasLostItsSlot = !m_saveSlots.IsEmpty() && CurrentSlotId.Value() != ShortGuid::Empty().Value() &&
+                                !m_saveSlots.ValueOr(CurrentSlotId);
+    if (!Wallet || hasLostItsSlot)
         return false;
     IsNew = false;
     return true;

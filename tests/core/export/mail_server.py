@@ -1,7 +1,7 @@
 """A mail server for one session on loopback, which demands STARTTLS and a login.
 
 Usage: mail_server.py CERTIFICATE KEY PASSWORD, or "plain" alone for a server that offers no TLS.
-Prints its port, then what it receives. It ends when the client leaves, or after ten seconds without one.
+Prints its port, then what it receives. It ends when the client leaves, or after a minute without one.
 """
 
 import asyncio
@@ -52,7 +52,7 @@ async def serve():
 
     server = await asyncio.get_running_loop().create_server(make_session, "127.0.0.1", 0)
     print(server.sockets[0].getsockname()[1], flush=True)
-    await asyncio.wait_for(done.wait(), 10)
+    await asyncio.wait_for(done.wait(), 60)
 
 
 logging.disable()
