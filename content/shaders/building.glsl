@@ -22,18 +22,29 @@ void main() {
     PlaceAndLight(world, facing, vec4(color.rgb, 1.0) * tint);
 }
 #else
+// How much of the pixel lies in its cell's opening. Openings too small to make out become their average, and do not
+// flicker.
+float Covered(vec2 opening, vec2 offCentre, vec2 sharpness, vec2 distant) {
+    vec2 inside = mix(clamp((opening * 0.5 - offCentre) * sharpness + 0.5, 0.0, 1.0), opening, distant);
+    return inside.x * inside.y;
+}
+
 void main() {
     vec2 cell = cellAndOpening.xy;
     vec2 opening = cellAndOpening.zw;
+    vec2 within = fract(cell);
+    vec2 offCentre = abs(within - 0.5);
     vec2 blur = fwidth(cell) + 1e-4;
-    vec2 inside = clamp((opening * 0.5 - abs(fract(cell) - 0.5)) / blur + 0.5, 0.0, 1.0);
-    // Windows that are too small to make out become their average, and do not flicker.
+    vec2 sharpness = 1.0 / blur;
     vec2 distant = clamp(blur * 3.0 - 0.6, 0.0, 1.0);
-    inside = mix(inside, opening, distant);
 
     vec2 pane = floor(cell);
     float variety = fract(dot(pane, vec2(0.37, 0.61)) * (pane.y * 0.13 + 1.7)) - 0.5;
-    vec3 window = glass * (1.0 + 0.3 * variety * (1.0 - max(distant.x, distant.y)));
-    pixel = vec4(Fogged(mix(LitSurface().rgb, window, inside.x * inside.y)), 1.0);
+    vec3 window = glass * (1.0 + (0.3 * variety + 0.7 * (within.y - 0.5)) * (1.0 - max(distant.x, distant.y)));
+
+    vec3 wall = LitSurface().rgb;
+    vec3 frame = wall * 0.55 + max(wall.r, max(wall.g, wall.b)) * 0.55;
+    wall = mix(wall, frame, Covered(opening + sign(opening) * 0.07, offCentre, sharpness, distant));
+    pixel = vec4(Fogged(mix(wall, window, Covered(opening, offCentre, sharpness, distant))), 1.0);
 }
 #endif

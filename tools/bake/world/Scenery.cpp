@@ -51,36 +51,36 @@ Node Scenery::DrawInChunks(const std::string& name, const Mesh& mesh, const Node
     return group;
 }
 
-Node Scenery::DrawGround(const Node& layer, std::span<const Tunnel> tunnels) {
-    const Terrain& terrain = m_site.terrain;
-    const auto size = layer.At("chunk").As<float>();
-    const int chunks = Engine::RoundToInt(terrain.Area().width / size);
-    Chunks paving = Split(m_site.paving, size);
+Mesh Scenery::GroundOf(const Rect& square, int step) const {
+    Mesh ground =
+        Select(m_site.paving, [&square](const Triangle& face) { return square.Contains(OnPlan(Centroid(face))); });
+    ground.Add(m_site.terrain.Land(square, step)).Add(m_site.terrain.Skirt(square, step));
+    return InMaterial(ground, "world/materials/ground");
+}
 
-    Node group;
-    for (int index = 0; index < chunks * chunks; ++index) {
-        const std::pair place{index % chunks, index / chunks};
-        const Vec2 corner = terrain.Area().Min() + Vec2{place.first, place.second} * size;
-        const Rect square = Rect::Between(corner, corner + size);
-        const auto groundAt = [&](int step) {
-            return InMaterial(terrain.Land(square, step).Add(terrain.Skirt(square, step)).Add(paving[place]),
-                              "world/materials/ground");
-        };
-        const std::string name = fmt::format("Ground {} {}", place.first, place.second);
-        Node& object = group["children"][name] = Draw(name, groundAt(1));
-
-        // Coarser land would bury a portal.
-        if (std::ranges::any_of(
-                tunnels, [&square](const Tunnel& t) { return square.Contains(t.from) || square.Contains(t.to); }))
-            continue;
-        int step = 1;
-        for (const Node& distance : layer.At("coarserFrom").Items()) {
-            step *= 2;
-            RendererOf(object)["lods"].Append(Node::Map(
-                {{"distance", distance}, {"mesh", Add(fmt::format("{} by {}", name, step), groundAt(step))}}));
-        }
+void Scenery::DrawGround(Node& group, const Rect& square, const Node& layer) {
+    const auto [smallest, largest] = layer.At("chunk").As<std::array<float, 2>>();
+    Mesh finest = square.width <= largest ? GroundOf(square, 1) : Mesh{};
+    if (square.width > largest ||
+        (square.width > smallest && finest.TriangleCount() > layer.At("triangles").As<std::size_t>())) {
+        const Vec2 half = square.Size() * 0.5f;
+        for (const Vec2& corner : Rectangle(square.Min(), square.Min() + half))
+            DrawGround(group, Rect::Between(corner, corner + half), layer);
+        return;
     }
-    return group;
+
+    const std::string name = fmt::format("Ground {} {}", square.x, square.y);
+    Node& renderer = RendererOf(group["children"][name] = Draw(name, std::move(finest)));
+    renderer["cullDistance"] = layer.At("reach");
+    // Coarser land would bury a portal.
+    if (m_site.terrain.HasPortalIn(square))
+        return;
+    int step = 1;
+    for (const Node& distance : layer.At("coarserFrom").Items()) {
+        step *= 2;
+        const std::string mesh = Add(fmt::format("{} by {}", name, step), GroundOf(square, step));
+        renderer["lods"].Append(Node::Map({{"distance", distance}, {"mesh", mesh}}));
+    }
 }
 
 Node Scenery::Collide(std::string name, Mesh mesh, const std::string& physicsMaterial) {

@@ -20,8 +20,9 @@ public:
     Node Draw(std::string name, Mesh mesh);
     /// An object for each chunk; `layer` has their size and the distance up to which they are seen.
     Node DrawInChunks(const std::string& name, const Mesh& mesh, const Node& layer);
-    /// The land and the paving, with the levels of detail that `layer` lists.
-    Node DrawGround(const Node& layer, std::span<const Tunnel> tunnels);
+    /// Adds the land and the paving of a square to `group`, in chunks that are the smaller the hillier it is, and with
+    /// the levels of detail that `layer` lists.
+    void DrawGround(Node& group, const Rect& square, const Node& layer);
     Node Collide(std::string name, Mesh mesh, const std::string& physicsMaterial);
 
     void Write(Job& job) const;
@@ -30,6 +31,7 @@ private:
     using Chunks = std::map<std::pair<int, int>, Mesh>;
 
     Chunks Split(const Mesh& mesh, float size) const;
+    Mesh GroundOf(const Rect& square, int step) const;
 
     std::string m_path;
     const Site& m_site;

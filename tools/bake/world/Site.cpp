@@ -56,7 +56,9 @@ void Site::Place(Model model, const Placement& placement) {
     });
     for (Mesh* visible : {&model.shell, &model.detail}) {
         visible->ShadeByHeight(ground, ground + 4.f * placement.scale, 0.86f);
-        CastShadow(*visible, ground);
+        // Shadows are worked out for level ground.
+        if (!placement.conform)
+            CastShadow(*visible, ground);
         Claim(*visible);
     }
     structures.Add(model.shell);

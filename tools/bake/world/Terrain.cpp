@@ -85,6 +85,11 @@ float Terrain::HeightAt(Vec2 point) const {
            (Height(corner + 1) - side) * std::min(within.x, within.y);
 }
 
+bool Terrain::HasPortalIn(const Rect& area) const {
+    return std::ranges::any_of(m_tunnels,
+                               [&area](const Tunnel& t) { return area.Contains(t.from) || area.Contains(t.to); });
+}
+
 void Terrain::Cover(const Rect& area, float cornerRadius) {
     m_covered = area;
     m_coveredRadius = cornerRadius;

@@ -18,6 +18,7 @@ public:
     float SeaLevel() const { return m_seaLevel; }
     const std::vector<Outline>& Tracks() const { return m_tracks; }
     float HeightAt(Vec2 point) const;
+    bool HasPortalIn(const Rect& area) const;
 
     /// Leaves out the land that paving hides altogether.
     void Cover(const Rect& area, float cornerRadius);

@@ -98,7 +98,7 @@ private:
         const Node& layers = m_island.At("drawing");
         Scenery scenery{"scenery", m_site};
         Node parts;
-        parts["Ground"] = scenery.DrawGround(layers.At("ground"), m_tunnels);
+        scenery.DrawGround(parts["Ground"], m_terrain.Area(), layers.At("ground"));
         parts["Sea"] = scenery.Draw("Sea", m_terrain.Sea({"world/materials/sea", m_palette["water"]}));
         parts["Markings"] = scenery.DrawInChunks("Markings", InMaterial(m_site.markings, "world/materials/marking"),
                                                  layers.At("markings"));
