@@ -1,6 +1,7 @@
 #include "services/Register.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "services/ads/AdWindowActions.h"
 #include "services/ads/HeyzapAddons.h"
 #include "services/ads/IronSourceAddons.h"
 #include "services/analytics/AmplitudeAddons.h"
@@ -20,7 +21,7 @@ void RegisterAnalytics(Engine::TypeRegistry& types) {
 }
 
 void RegisterAds(Engine::TypeRegistry& types) {
-    types.Add<RevenueAdsAddonProxy>();
+    types.Add<RevenueAdsAddonProxy, Free2PlayBannerWindowAction, Free2PlayInterestitialWindowAction>();
     types.Add<IronSourceBackendAddonConfig, IronSourceRevenueAdsAddonConfig, IronSourceAddonData,
               IronSourceAddonUserData, IronSourceBackendAddonProxy>();
     types.Add<HeyzapBackendAddonConfig, HeyzapRevenueAdsAddonConfig, HeyzapAddonData, HeyzapAddonUserData>();

@@ -35,15 +35,21 @@ struct RefusingLoader : LegacySaveGameLoader {
     bool DeserializeLegacy() override { return false; }
 };
 
-std::uint32_t Soft(TestGame& game) { return game.Wallet().GetQuantityOfCurrency("Soft"); }
+std::uint32_t Soft(TestGame& game) {
+    return game.Wallet().GetQuantityOfCurrency("Soft");
+}
 
 void EarnAndSave(TestGame& game, std::uint32_t amount) {
     game.Wallet().EarnOfCurrency("Soft", amount);
     ASSERT_TRUE(game.Save());
 }
 
-std::string Read(const Engine::Path& path) { return Engine::FileSystem().ReadAllText(path); }
-void Write(const Engine::Path& path, std::string_view text) { Engine::FileSystem().Write(path, Engine::AsBytes(text)); }
+std::string Read(const Engine::Path& path) {
+    return Engine::FileSystem().ReadAllText(path);
+}
+void Write(const Engine::Path& path, std::string_view text) {
+    Engine::FileSystem().Write(path, Engine::AsBytes(text));
+}
 
 void WatchRequests(EventLog& log, GameApp& app) {
     log.Watch("new", app.OnGameNewEvent);
@@ -167,7 +173,8 @@ TEST(SaveRequest, ADamagedSaveIsKeptAsideAndAWholeNewGameBegins) {
     TestGame game;
     EarnAndSave(game, 1000);
     const std::string sound = Read(game.PathOf(SAVE));
-    const std::pair<std::size_t, const char*> cuts[] = {{0, ".corrupt"}, {40, ".corrupt-2"}, {sound.size() - 1, ".corrupt-3"}};
+    const std::pair<std::size_t, const char*> cuts[] = {
+        {0, ".corrupt"}, {40, ".corrupt-2"}, {sound.size() - 1, ".corrupt-3"}};
     for (const auto& [length, suffix] : cuts) {
         game.Restart(Ready);
         Write(game.PathOf(SAVE), sound.substr(0, length));

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 
 struct SceneLoader : testing::Test {
     WaitForNextLevel& Loader(std::string_view component) {
-        auto& loader = *game.World().Instantiate(fmt::format("components: {{{}}}", component)).GetComponent<WaitForNextLevel>();
+        auto& loader =
+            *game.World().Instantiate(fmt::format("components: {{{}}}", component)).GetComponent<WaitForNextLevel>();
         log.Watch("loading", loader.OnLoadProgressEvent);
         log.Watch("loaded", loader.OnLoadFinishedEvent);
         log.Watch("unloading", loader.OnUnLoadProgressEvent);

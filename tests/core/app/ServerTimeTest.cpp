@@ -22,7 +22,9 @@ using Engine::TimeSpan;
 using Standins::LoopbackHttpServer;
 using testing::ElementsAre;
 
-TimeManagerBackendAddon& Time() { return *FindAddon<TimeManagerBackendAddon>(); }
+TimeManagerBackendAddon& Time() {
+    return *FindAddon<TimeManagerBackendAddon>();
+}
 
 /// Answers each well-formed SNTP request on loopback with the same bytes, or not at all when there are none.
 class SntpServer {
@@ -71,10 +73,13 @@ LoopbackHttpServer Answering(std::string head) {
     return LoopbackHttpServer([head](const std::string&) { return "HTTP/1.1 " + head + "\r\n\r\n"; });
 }
 
-std::string Entry(const LoopbackHttpServer& server) { return fmt::format("{{URL: '{}'}}", server.Url()); }
+std::string Entry(const LoopbackHttpServer& server) {
+    return fmt::format("{{URL: '{}'}}", server.Url());
+}
 
 TestGame::Settings Asking(const std::vector<std::string>& servers) {
-    return {.addons = {fmt::format("{{class: TimeManagerBackendAddonConfig, ServerList: [{}]}}", fmt::join(servers, ", "))}};
+    return {.addons = {
+                fmt::format("{{class: TimeManagerBackendAddonConfig, ServerList: [{}]}}", fmt::join(servers, ", "))}};
 }
 
 /// The time that a query reported, or "none".
@@ -112,9 +117,10 @@ TEST(ServerTime, ServersAreAskedInTurnUntilOneGivesASoundAnswer) {
     const SntpServer sound(SntpServer::Reply(0xE0, 0x80));
     const SntpServer unneeded(SntpServer::Reply(0xF0, 0));
     const std::string closedPort = SntpServer({}).Entry();
-    TestGame game{Asking({"{ServerType: NTPFixedIP, IpData: [1, 2, 3, 4, 5, 6]}", closedPort, zero.Entry(), cut.Entry(),
-                          fmt::format("{{URL: 'unused.invalid:{}', ServerType: NTPFixedIP, IpData: [127, 0, 0, 1]}}", sound.Port()),
-                          unneeded.Entry()})};
+    TestGame game{Asking(
+        {"{ServerType: NTPFixedIP, IpData: [1, 2, 3, 4, 5, 6]}", closedPort, zero.Entry(), cut.Entry(),
+         fmt::format("{{URL: 'unused.invalid:{}', ServerType: NTPFixedIP, IpData: [127, 0, 0, 1]}}", sound.Port()),
+         unneeded.Entry()})};
     Query(game);
     EXPECT_EQ((Time().LastReceivedServerTime() - DateTime(1900, 1, 1)).TotalMilliseconds(), 3'758'096'384'500.);
     EXPECT_EQ(Time().LastReceivedServerTime().Kind(), Engine::DateTimeKind::Utc);
@@ -253,7 +259,9 @@ TEST(Ticks, ReceiversMayLeaveDieOrFailInTheMiddleOfATick) {
 }
 
 TEST(TimeUtils, CountdownsShowTheirTwoLargestUnits) {
-    const auto show = [](int seconds, bool isShort) { return TimeUtils::GetDisplayTime(TimeSpan::FromSeconds(seconds), isShort); };
+    const auto show = [](int seconds, bool isShort) {
+        return TimeUtils::GetDisplayTime(TimeSpan::FromSeconds(seconds), isShort);
+    };
     EXPECT_EQ(show(59 * 60 + 5, true), "59 M 05 S");
     EXPECT_EQ(show(2 * 3600 + 59, true), "2 H");
     EXPECT_EQ(show(2 * 3600 + 5 * 60, true), "2 H 05 M");

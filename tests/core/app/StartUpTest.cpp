@@ -13,7 +13,9 @@ using testing::HasSubstr;
 using enum TestGame::Stage;
 
 /// Where the classes below note what is done to them. It belongs to the test, and so outlasts the game.
-EventLog& Journal() { return Engine::Service<EventLog>(); }
+EventLog& Journal() {
+    return Engine::Service<EventLog>();
+}
 
 struct NotingAddon : BackendAddon {
     using BackendAddon::BackendAddon;
@@ -80,14 +82,16 @@ struct StartUp : testing::Test {
         return {std::move(addons), std::move(fields), prepare, Created};
     }
 
-    static std::string Noting(std::string_view fields) { return fmt::format("{{class: NotingConfig, title: {}}}", fields); }
+    static std::string Noting(std::string_view fields) {
+        return fmt::format("{{class: NotingConfig, title: {}}}", fields);
+    }
 
     std::shared_ptr<EventLog> journal = std::make_shared<EventLog>();
 };
 
 TEST_F(StartUp, AddonsStartOneByOneUpTheRingsAndStopDownThem) {
-    TestGame game{With({Noting("C, ring: 3"), Noting("B, ring: 1"), Noting("Idle, InitializeOnLoad: false"),
-                        Noting("A, ring: 1")})};
+    TestGame game{With(
+        {Noting("C, ring: 3"), Noting("B, ring: 1"), Noting("Idle, InitializeOnLoad: false"), Noting("A, ring: 1")})};
     journal->Watch("at", game.App().OnAppProgressEvent);
     journal->Watch("ready", game.App().OnAppReadyEvent);
     game.RunTo(Ready);
@@ -106,7 +110,8 @@ TEST_F(StartUp, WhatIsMissingOrOfTheWrongKindKeepsTheApplicationFromBecomingRead
         std::string error;
     } cases[] = {
         {With({Noting("Stuck")}), "Waiting Addons", ""},
-        {With({"{class: ClubLoginAddonConfig}"}), "Waiting Addons", "The addon Club of type IBackendAddon is not registered!"},
+        {With({"{class: ClubLoginAddonConfig}"}), "Waiting Addons",
+         "The addon Club of type IBackendAddon is not registered!"},
         {With({}, {{"AppDataClassName", "Testing.TestSlot"}}), "Setup Addons", "There is no Application Config loaded"},
         {With({}, {{"GameManagerClassName", "NotingManager"}}), "Init Game Logic", "NotingManager"},
         {With({}, {{"GameManagerClassName", "Testing.TestSlot"}}), "Init Game Logic", "is not a GameManager"},
@@ -143,14 +148,17 @@ TEST_F(StartUp, ALaterAddonOfTheSameNameTakesTheEarliersPlace) {
     const auto addons = game.App().GetAddons<IBackendAddon>();
     ASSERT_EQ(addons.size(), 3u);
     EXPECT_EQ(addons[1].As<Addon>()->GetAddonConfig().Ring(), 2);
-    EXPECT_THAT(game.App().GetOverrideCAPA("BinaryStream")->ChainData, ElementsAre(nullptr, nullptr, testing::NotNull()));
+    EXPECT_THAT(game.App().GetOverrideCAPA("BinaryStream")->ChainData,
+                ElementsAre(nullptr, nullptr, testing::NotNull()));
     EXPECT_EQ(game.App().GetOverrideCAPA("A"), nullptr);
     EXPECT_TRUE(game.App().GetAddons<ILoginAddon>().empty());
 }
 
 TEST_F(StartUp, AComponentStartsOnceWheneverItIsMadeAndNotAfterItsEnd) {
     TestGame game{With({})};
-    const auto make = [](const char* name) -> Starter& { return Engine::SceneObject::Create(name).AddComponent<Starter>(); };
+    const auto make = [](const char* name) -> Starter& {
+        return Engine::SceneObject::Create(name).AddComponent<Starter>();
+    };
     make("early");
     Engine::Destroy(make("doomed"));
     // This one hears the event first, and is started by the engine afterwards.

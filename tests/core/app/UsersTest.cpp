@@ -53,7 +53,8 @@ TEST(Users, DeletingTheCurrentSlotLeavesNoneUntilOneIsChosen) {
 
     user.ClearSlots();
     EXPECT_EQ(user.NumSlots(), 0);
-    EXPECT_THAT(log.Take(), ElementsAre("deleted False", "deleted True", "added", "added", "deleted True", "deleted True"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("deleted False", "deleted True", "added", "added", "deleted True", "deleted True"));
 }
 
 TEST(Users, ASaveFromBeforeAnAddonGainsItsPart) {

@@ -103,7 +103,9 @@ struct Words : CacheList<std::string> {
     bool isLocal = true;
 
     bool DataIsLocal() const override { return isLocal; }
-    bool IsDuplicatedImpl(const Item& held, const Item& added) const override { return held->front() == added->front(); }
+    bool IsDuplicatedImpl(const Item& held, const Item& added) const override {
+        return held->front() == added->front();
+    }
     void RemoveImpl(const Item& item, RemoveCallback callback) override { callback(*item != "B"); }
     void PopulateListImpl(PopulateCallback callback) override {
         std::vector<Item> items;
@@ -119,9 +121,11 @@ TEST(CacheList, MergesOrReplacesAtOnceOrInTheNextFrame) {
     Words words(owner);
     EventLog log;
     words.OnCleanListEvent.AddListener(&log, [&] { log.Note(fmt::format("clean {}", words.Count())); });
-    words.OnPopulateListEvent.AddListener(&log, [&](const auto& data) { log.Note(fmt::format("have {}", data.Count())); });
-    words.OnDeletedItemEvent.AddListener(
-        &log, [&](const Words::OnDeletedItemEventData& data) { log.Note(fmt::format("{} {}", *data.GetItem(), data.WasDeleted())); });
+    words.OnPopulateListEvent.AddListener(&log,
+                                          [&](const auto& data) { log.Note(fmt::format("have {}", data.Count())); });
+    words.OnDeletedItemEvent.AddListener(&log, [&](const Words::OnDeletedItemEventData& data) {
+        log.Note(fmt::format("{} {}", *data.GetItem(), data.WasDeleted()));
+    });
 
     words.source = {"B"};
     words.RequestPopulateList(false);

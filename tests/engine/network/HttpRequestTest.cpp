@@ -1,5 +1,5 @@
-#include "engine/platform/Device.h"
 #include "engine/platform/HttpRequest.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
 #include "standins/time/LoopbackHttpServer.h"
 #include "tests/support/TestWorld.h"
