@@ -89,17 +89,16 @@ void Mesh::HandleVerticesChanged() {
 }
 
 void Mesh::Bind(Gl::Device& device) {
-    const bool isNew = !m_vertexArray;
+    using Use = Gl::Buffer::Use;
+    const bool isNew = !m_indexBuffer;
     if (isNew)
-        m_vertexArray = Gl::Handle{device, Gl::Kind::VertexArray};
-    glBindVertexArray(m_vertexArray.Id());
+        m_indexBuffer.Upload(device, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span{m_indices}), Use::Static);
     if (std::exchange(m_uploadedVersion, m_version) != m_version || isNew)
         m_vertexBuffer.Upload(device, GL_ARRAY_BUFFER, std::as_bytes(std::span{m_vertices}),
-                              isNew ? Gl::Buffer::Use::Static : Gl::Buffer::Use::Stream);
-    if (!isNew)
-        return;
+                              isNew ? Use::Static : Use::Stream);
 
-    m_indexBuffer.Upload(device, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span{m_indices}), Gl::Buffer::Use::Static);
+    m_indexBuffer.Bind(GL_ELEMENT_ARRAY_BUFFER);
+    m_vertexBuffer.Bind(GL_ARRAY_BUFFER);
     DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     DescribeAttribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));

@@ -61,7 +61,7 @@ public:
     /// Changes whenever the vertices do.
     std::uint32_t Version() const { return m_version; }
 
-    /// Binds its vertex array, with the attributes of `Vertex` at locations 0 to 3.
+    /// Points the bound vertex array at it, with the attributes of `Vertex` at locations 0 to 3.
     void Bind(Gl::Device& device);
 
     ENGINE_CLASS(Mesh, Asset)
@@ -79,7 +79,6 @@ private:
     Bounds m_bounds;
     std::uint32_t m_version = 0;
 
-    Gl::Handle m_vertexArray;
     Gl::Buffer m_vertexBuffer, m_indexBuffer;
     std::uint32_t m_uploadedVersion = 0;
 };

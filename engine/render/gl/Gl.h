@@ -102,6 +102,7 @@ public:
     void Upload(Device& device, unsigned target, std::span<const std::byte> bytes, Use use);
     void Bind(unsigned target) const;
     unsigned Id() const { return m_handle.Id(); }
+    explicit operator bool() const { return bool(m_handle); }
 
 private:
     Handle m_handle;

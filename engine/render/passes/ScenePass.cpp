@@ -13,6 +13,9 @@ namespace {
 constexpr GLuint FirstInstanceAttribute = 4;
 constexpr GLuint InstanceAttributeCount = sizeof(DrawList::Instance) / sizeof(Vec4);
 
+/// Enough for a driver to settle on the form of a shader that it will use in a busy scene.
+constexpr std::size_t WarmUpDraws = 8;
+
 /// Metres towards the sun, and away from it, within which things cast and take a shadow.
 constexpr float ShadowDepth = 160.f;
 constexpr float ShadowBias = 0.02f;
@@ -127,7 +130,8 @@ Mat4 ScenePass::DrawShadow(const View& cameraView, const Light& sun, const Quali
 void ScenePass::DrawSky(Material& sky, const View& view) {
     const Vec2 extent = 2.f * view.camera.HalfExtentAt(1.f, view.aspect);
     sky.HandleSeen();
-    DrawSingle(sky, glm::scale(glm::translate(glm::mat4_cast(view.rotation), Axis::Forward), Vec3{extent, 1.f}));
+    const Mat4 rays = glm::scale(glm::translate(glm::mat4_cast(view.rotation), Axis::Forward), Vec3{extent, 1.f});
+    DrawQuads(sky, std::array{DrawList::Instance{rays, Colors::White}});
 }
 
 void ScenePass::WarmUp(Material& material, const Gl::Framebuffer& target, const QualityLevel& quality) {
@@ -140,17 +144,17 @@ void ScenePass::WarmUp(Material& material, const Gl::Framebuffer& target, const 
     }
     target.Select(m_device).Clip({}, Vec2{1.f});
     Upload(ViewUniforms{});
-    DrawSingle(material, Mat4{1.f});
+    DrawQuads(material, std::vector(WarmUpDraws, DrawList::Instance{Mat4{1.f}, Colors::White}));
 }
 
-void ScenePass::DrawSingle(Material& material, const Mat4& matrix) {
+void ScenePass::DrawQuads(Material& material, std::span<const DrawList::Instance> instances) {
     Mesh& quad = *Service<Stage>().quad;
-    const DrawList::Instance instance{matrix, Colors::White};
-    const DrawList::Batch batch{{&quad, &quad.Sections().front(), &material}, 0, 1};
-    Upload({&instance, 1});
-    UseMaterial(batch.look);
-    m_device.SetState(StateOf(batch.look));
-    DrawBatch(batch);
+    const DrawList::Look look{&quad, &quad.Sections().front(), &material};
+    Upload(instances);
+    UseMaterial(look);
+    m_device.SetState(StateOf(look));
+    for (std::size_t i = 0; i < instances.size(); ++i)
+        DrawBatch({look, i, 1});
 }
 
 void ScenePass::DrawBatches(std::span<const DrawList::Batch> batches) {
@@ -167,6 +171,7 @@ void ScenePass::DrawBatches(std::span<const DrawList::Batch> batches) {
 }
 
 void ScenePass::DrawBatch(const DrawList::Batch& batch) {
+    glBindVertexArray(m_vertexArray.Id());
     batch.look.mesh->Bind(m_device);
     m_instanceBuffer.Bind(GL_ARRAY_BUFFER);
     for (GLuint i = 0; i < InstanceAttributeCount; ++i) {

@@ -21,7 +21,7 @@ private:
     /// Returns the matrix from the world into the shadow map.
     Mat4 DrawShadow(const View& cameraView, const Light& sun, const QualityLevel& quality);
     void DrawSky(Material& sky, const View& view);
-    void DrawSingle(Material& material, const Mat4& matrix);
+    void DrawQuads(Material& material, std::span<const DrawList::Instance> instances);
     void DrawBatches(std::span<const DrawList::Batch> batches);
     void DrawBatch(const DrawList::Batch& batch);
 
@@ -33,6 +33,9 @@ private:
     Gl::Device& m_device;
     const RenderSettings& m_settings;
     Texture m_white{Bitmap{{1, 1}, PixelFormat::Rgba8, Colors::White}};
+    /// One for all meshes. Mesa compiles a vertex shader again for an array that has begun to change often, which with
+    /// one for each mesh would happen in the middle of a drive.
+    Gl::Handle m_vertexArray{m_device, Gl::Kind::VertexArray};
     Gl::Buffer m_viewBuffer, m_instanceBuffer;
     Gl::ShadowMap m_shadowMap;
 
