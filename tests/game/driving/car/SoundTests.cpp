@@ -7,7 +7,7 @@ namespace {
 using namespace Engine;
 
 struct Heard {
-    float level = 0.f;      ///< Root mean square.
+    float level = 0.f;  ///< Root mean square.
     float peak = 0.f;
     float frequency = 0.f;  ///< The mean of the low notes, in hertz.
 };
