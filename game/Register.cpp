@@ -2,9 +2,12 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "game/driving/audio/Register.h"
+#include "game/driving/camera/Register.h"
 #include "game/driving/car/Register.h"
+#include "game/driving/controls/Register.h"
 #include "game/driving/effects/Register.h"
 #include "game/driving/graphics/Register.h"
+#include "game/driving/minimap/Register.h"
 #include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
@@ -23,6 +26,9 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterEffectClasses(types);
     types.Add<ZEPHONAppConfig>();
     RegisterCarClasses(types);
+    RegisterMinimapClasses(types);
+    RegisterCameraClasses(types);
+    RegisterControlClasses(types);
 }
 
 }  // namespace QOR::ZEPHON
