@@ -238,17 +238,17 @@ public:
         description.fields.push_back(std::move(field));
     }
 
+    // Taking the name as it is written makes these two the better match for an overloaded operation.
     template <class Result, class Owner>
-    void Bind(std::string_view name, Result (Owner::*method)()) {
+    void Bind(const char* name, Result (Owner::*method)()) {
         BindOperation<Result>(name, method);
     }
 
     template <class Result, class Owner>
-    void Bind(std::string_view name, Result (Owner::*method)() const) {
+    void Bind(const char* name, Result (Owner::*method)() const) {
         BindOperation<Result>(name, method);
     }
 
-    // With a fixed first parameter and a pack, these cannot be deduced from an overloaded name.
     template <class Result, class Owner, class First, class... Rest>
     void Bind(std::string_view name, Result (Owner::*method)(First, Rest...)) {
         BindOperation<Result, First, Rest...>(name, method);

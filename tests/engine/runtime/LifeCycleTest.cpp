@@ -1,0 +1,174 @@
+#include "engine/runtime/ObjectPool.h"
+#include "tests/engine/runtime/Probe.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using LifeCycle = RuntimeTest;
+
+Task NoteEachWait() {
+    co_await NextFixedStep{};
+    Journal::Note("task fixed");
+    co_await EndOfFrame{};
+    Journal::Note("task end");
+}
+
+Task NoteNextFrame() {
+    co_await NextFrame{};
+    Journal::Note("task");
+}
+
+TEST_F(LifeCycle, AFrameMakesItsCallsInOrder) {
+    SceneObject& a = world.Instantiate("{name: A, components: {FrameProbe: }, children: {B: {components: {Probe: }}}}");
+    EXPECT_EQ(Journal::Take(), "A created, B created, A enabled, B enabled");
+
+    Probe& probe = *a.GetComponent<Probe>();
+    probe.StartTask(NoteEachWait());
+    probe.StartTask(NoteNextFrame());
+    Destroy(a);
+    world.GetRuntime().Step(0.045);
+    EXPECT_EQ(Journal::Take(), "A started, B started, A fixed, task fixed, A fixed, A update, task, A late, task end, "
+                               "A disabled, B disabled, A destroyed, B destroyed");
+}
+
+TEST_F(LifeCycle, AComponentWaitsForItsObjectAndStartsOnlyOnce) {
+    SceneObject& a = world.Instantiate("{name: A, active: false, components: {FrameProbe: {enabled: false}}}");
+    world.Step();
+    EXPECT_EQ(Journal::Take(), "");
+    a.SetActive(true);
+    world.Step();
+    EXPECT_EQ(Journal::Take(), "A created");
+
+    Time::SetTimeScale(0.f);
+    a.GetComponent<Probe>()->SetEnabled(true);
+    world.Step();
+    a.SetActive(false);
+    world.Step();
+    a.SetActive(true);
+    world.Step();
+    EXPECT_EQ(Journal::Take(), "A enabled, A started, A update, A late, A disabled, A enabled, A update, A late");
+}
+
+TEST_F(LifeCycle, ACallbackMayCreateSwitchAndDestroyAnything) {
+    Time::SetTimeScale(0.f);
+    for (const char* name : {"A", "B", "C"})
+        SceneObject::Create(name).AddComponent<FrameProbe>();
+    world.Step();
+    Journal::Take();
+
+    const Ref a = &Named("A");
+    Journal::On("A update", [&] {
+        Destroy(a);
+        Named("B").SetActive(false);
+        SceneObject::Create("D").AddComponent<FrameProbe>();
+    });
+    Journal::On("A destroyed", [&] {
+        SceneObject::Create("Heir", &a->GetTransform()).AddComponent<Probe>();
+        Named("C").GetTransform().SetParent(&a->GetTransform());
+    });
+    world.Step();
+    EXPECT_EQ(Journal::Take(), "A update, B disabled, D created, D enabled, C update, D started, A late, C late, D late, "
+                               "A disabled, A destroyed, C disabled, C destroyed");
+    EXPECT_EQ(FindAll<Probe>(Inactive::Include).size(), 2u);
+}
+
+TEST_F(LifeCycle, ADestroyedObjectReadsAsAbsentToReferencesAndEvents) {
+    const Ref probe = &SceneObject::Create("A").AddComponent<Probe>();
+    const Ref transform = &probe->GetTransform();
+    Event<std::string> event;
+    event.AddListener(probe.Get(), &Probe::Note);
+
+    Destroy(probe->GetSceneObject());
+    EXPECT_TRUE(probe) << "until the end of the frame";
+    world.Step();
+    Journal::Take();
+    event.Raise("called");
+
+    EXPECT_EQ(Journal::Take(), "");
+    EXPECT_FALSE(probe || transform || probe.As<Component>());
+    EXPECT_THROW(probe->Note("used"), AbsentReferenceError);
+}
+
+TEST_F(LifeCycle, AnExceptionEndsOneCallbackAndNamesTheObject) {
+    world.Instantiate("{name: A, children: {B: {components: {Probe: }}, C: {components: {Probe: }}}}");
+    Journal::Take();
+    Journal::On("B started", [] { Ref<Transform>{}->Position(); });
+    world.Step();
+    EXPECT_EQ(Journal::Take(), "B started, C started");
+    EXPECT_THAT(world.TakeErrors(), ElementsAre("A/B: Probe: used an absent Transform"));
+}
+
+TEST_F(LifeCycle, ListenersMayChangeTheEventThatCallsThem) {
+    Probe &a = SceneObject::Create("A").AddComponent<Probe>(), &b = SceneObject::Create("B").AddComponent<Probe>();
+    Probe& c = SceneObject::Create("C").AddComponent<Probe>();
+    Journal::Take();
+    auto event = std::make_unique<Event<const std::string&>>();
+    event->AddListener(&a, &Probe::Note);
+    event->AddListener(&b, &Probe::Note);
+    Journal::On("A one", [&] {
+        event->RemoveListener(&b, &Probe::Note);
+        event->AddListener(&c, &Probe::Note);
+    });
+    Journal::On("A two", [&] { event.reset(); });
+
+    event->Raise("one");
+    event->Raise("two");
+    EXPECT_EQ(Journal::Take(), "A one, A two, C two");
+}
+
+TEST_F(LifeCycle, ALongFrameCatchesUpOnlySoFar) {
+    SceneObject::Create("A").AddComponent<FrameProbe>();
+    world.GetRuntime().Step(60.);
+    EXPECT_EQ(std::ranges::count(Service<Journal>().entries, "A fixed"), 5);
+    EXPECT_EQ(Time::RealTime(), 60.);
+}
+
+TEST_F(LifeCycle, ATransformFollowsItsParentAndKeepsItsPoseWhenMoved) {
+    Transform& parent =
+        world.Instantiate("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {position: [0, 0, 1]}}}")
+            .GetTransform();
+    Transform& child = *parent.Find("A");
+    const auto isAt = [&](const Vec3& point) { return glm::distance(child.Position(), point) < 1e-4f; };
+    EXPECT_TRUE(isAt({12, 0, 0}));
+    parent.Translate({0, 1, 1});
+    EXPECT_TRUE(isAt({13, 1, 0}));
+    child.SetPosition({1, 2, 3});
+    EXPECT_TRUE(isAt({1, 2, 3}));
+
+    EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
+    child.SetParent(nullptr);
+    EXPECT_TRUE(isAt({1, 2, 3}));
+    EXPECT_NEAR(child.EulerAngles().y, 90.f, 1e-3f);
+    EXPECT_EQ(child.LocalScale(), Vec3{2.f});
+}
+
+TEST_F(LifeCycle, APoolReusesLimitsAndCullsItsInstances) {
+    world.AddDocument("cone", "components: {Probe: }");
+    const auto cone = LoadAsset<Template>("cone");
+    ObjectPool& pool = ObjectPool::Create("Cones", SceneObject::Create(""));
+    pool.AddTemplate(cone, {.preloadAmount = 2, .limit = 3, .cullAbove = 1, .cullDelay = 1.f});
+    const auto instances = [] { return FindAll<Probe>(Inactive::Include).size(); };
+    EXPECT_EQ(instances(), 2u);
+
+    const std::array out{pool.Spawn(cone, nullptr), pool.Spawn(cone, nullptr), pool.Spawn(cone, nullptr)};
+    EXPECT_FALSE(pool.Spawn(cone, nullptr)) << "at the limit";
+    pool.Despawn(*out[1]);
+    EXPECT_FALSE(out[1]->IsActiveInHierarchy());
+    EXPECT_EQ(pool.Spawn(cone, nullptr), out[1]);
+
+    for (const auto& instance : out)
+        pool.Despawn(*instance);
+    world.Run(1.1);
+    EXPECT_EQ(instances(), 1u);
+
+    pool.Spawn(cone, nullptr);
+    ObjectPool::Find("Cones")->Dissolve();
+    EXPECT_FALSE(ObjectPool::Find("Cones"));
+    world.Step();
+    EXPECT_EQ(instances(), 0u);
+}
+
+}  // namespace
+}  // namespace Testing
