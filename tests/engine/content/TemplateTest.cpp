@@ -9,7 +9,9 @@ using namespace Engine;
 using testing::ElementsAre;
 
 enum class Finish { Matte, Gloss = 300 };
-constexpr int HighestValue(Finish) { return 300; }
+constexpr int HighestValue(Finish) {
+    return 300;
+}
 
 struct Paint : Asset {
     Color color;
@@ -79,7 +81,8 @@ children:
     components: {Mill#a: {label: a, partner: ../Shed}, Mill#b: {label: b}}
     children: {Lever: })");
     const auto works = LoadAsset<Template>("works");
-    const Machine &first = *works->Instantiate().GetComponent<Machine>(), &second = *works->Instantiate().GetComponent<Machine>();
+    const Machine &first = *works->Instantiate().GetComponent<Machine>(),
+                  &second = *works->Instantiate().GetComponent<Machine>();
 
     EXPECT_EQ(second.partnerWhenCreated, "b");
     EXPECT_EQ(second.gears.at(0).lever, second.GetTransform().Find("Shed/Lever"));
@@ -97,7 +100,8 @@ children:
 }
 
 TEST_F(Templates, OneStartsFromAnotherAndChangesOnlyWhatDiffers) {
-    world.AddDocument("part", "{params: {text: plain}, components: {Machine: {label: $text, teeth: 3, partner: ^/Hub}}}");
+    world.AddDocument("part",
+                      "{params: {text: plain}, components: {Machine: {label: $text, teeth: 3, partner: ^/Hub}}}");
     world.AddDocument("base", R"(
 params: {title: }
 children:
@@ -156,17 +160,20 @@ TEST_F(Templates, AFaultNamesItsFileLineAndCause) {
         {"\npositon: [0, 0, 0]", "test.yaml:2: positon: unknown key"},
         {"\nlayer: Middle", "test.yaml:2: layer: there is no layer 'Middle'"},
         {"components:\n  Machine: {partner: ./Gone}", "test.yaml:2: partner: there is no Machine at './Gone'"},
-        {"children: {A: }\ncomponents: {Machine: {partner: ./A}}", "test.yaml:2: partner: there is no Machine at './A'"},
+        {"children: {A: }\ncomponents: {Machine: {partner: ./A}}",
+         "test.yaml:2: partner: there is no Machine at './A'"},
         {"components:\n  Machine: {spare: gone}", "test.yaml:2: spare: there is no asset 'gone'"},
         {"components:\n  Machine: {spare: paints#Red}", "test.yaml:2: spare: expected a Template but found a Paint"},
         {"components:\n  Machine: {OnRing: Machine.Spin}", "test.yaml:2: OnRing: Machine has no operation 'Spin'"},
-        {"components:\n  Machine: {OnRing: SceneObject.SetActive}", "test.yaml:2: OnRing: SceneObject.SetActive does not take"},
+        {"components:\n  Machine: {OnRing: SceneObject.SetActive}",
+         "test.yaml:2: OnRing: SceneObject.SetActive does not take"},
         {"from: hen", "egg.yaml:2: from: a document starts from itself: hen > egg > hen"},
         {"from: egg\nwith: {size: 1}", "test.yaml:2: size: egg has no such parameter"},
         {"children:\n  A/B: remove", "test.yaml:2: A/B: there is no child 'A'"},
     };
     for (const auto& [yaml, message] : cases)
-        EXPECT_THAT([&] { world.Instantiate(yaml); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
+        EXPECT_THAT([&] { world.Instantiate(yaml); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
-bool Near(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) { return glm::distance(a, b) < tolerance; }
+bool Near(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) {
+    return glm::distance(a, b) < tolerance;
+}
 
 TEST(Rotation, PositiveYawTurnsRightAndPositivePitchLooksDown) {
     EXPECT_TRUE(Near(Euler(0, 90, 0) * Axis::Forward, Axis::Right));

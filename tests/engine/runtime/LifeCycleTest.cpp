@@ -69,8 +69,9 @@ TEST_F(LifeCycle, ACallbackMayCreateSwitchAndDestroyAnything) {
         Named("C").GetTransform().SetParent(&a->GetTransform());
     });
     world.Step();
-    EXPECT_EQ(Journal::Take(), "A update, B disabled, D created, D enabled, C update, D started, A late, C late, D late, "
-                               "A disabled, A destroyed, C disabled, C destroyed");
+    EXPECT_EQ(Journal::Take(),
+              "A update, B disabled, D created, D enabled, C update, D started, A late, C late, D late, "
+              "A disabled, A destroyed, C disabled, C destroyed");
     EXPECT_EQ(FindAll<Probe>(Inactive::Include).size(), 2u);
 }
 
@@ -94,7 +95,10 @@ TEST_F(LifeCycle, ADestroyedObjectReadsAsAbsentToReferencesAndEvents) {
 TEST_F(LifeCycle, AnExceptionEndsOneCallbackAndNamesTheObject) {
     world.Instantiate("{name: A, children: {B: {components: {Probe: }}, C: {components: {Probe: }}}}");
     Journal::Take();
-    Journal::On("B started", [] { Ref<Transform>{}->Position(); });
+    Journal::On("B started", [] {
+        Ref<Transform> {
+        } -> Position();
+    });
     world.Step();
     EXPECT_EQ(Journal::Take(), "B started, C started");
     EXPECT_THAT(world.TakeErrors(), ElementsAre("A/B: Probe: used an absent Transform"));
@@ -127,7 +131,8 @@ TEST_F(LifeCycle, ALongFrameCatchesUpOnlySoFar) {
 
 TEST_F(LifeCycle, ATransformFollowsItsParentAndKeepsItsPoseWhenMoved) {
     Transform& parent =
-        world.Instantiate("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {position: [0, 0, 1]}}}")
+        world
+            .Instantiate("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2, children: {A: {position: [0, 0, 1]}}}")
             .GetTransform();
     Transform& child = *parent.Find("A");
     const auto isAt = [&](const Vec3& point) { return glm::distance(child.Position(), point) < 1e-4f; };

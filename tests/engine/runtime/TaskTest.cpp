@@ -32,7 +32,8 @@ TEST_F(Tasks, EndWithTheirOwnerButNotWhenItIsOnlyDisabled) {
         {2, [](Component& owner) { Destroy(owner.GetSceneObject()); }},
     };
     for (const auto& [expected, act] : cases) {
-        auto& owner = SceneObject::Create("Owner", &SceneObject::Create("Parent").GetTransform()).AddComponent<Component>();
+        auto& owner =
+            SceneObject::Create("Owner", &SceneObject::Create("Parent").GetTransform()).AddComponent<Component>();
         const auto frames = std::make_shared<int>();
         const TaskHandle task = owner.StartTask(Count(frames));
         act(owner);
@@ -72,14 +73,18 @@ TEST_F(Tasks, ACallLosesNoFrameAndAHandleLosesOne) {
     EXPECT_EQ(Journal::Take(), "follower");
 }
 
-Task Nothing() { co_return; }
+Task Nothing() {
+    co_return;
+}
 
 Task CallManyTimes() {
     for (int i = 0; i < 200'000; ++i)
         co_await Nothing();
 }
 
-TEST_F(Tasks, ALongRunOfCallsNeedsNoStack) { EXPECT_FALSE(host.StartTask(CallManyTimes()).IsRunning()); }
+TEST_F(Tasks, ALongRunOfCallsNeedsNoStack) {
+    EXPECT_FALSE(host.StartTask(CallManyTimes()).IsRunning());
+}
 
 TEST_F(Tasks, OneThatStopsItselfRunsOnToItsNextWait) {
     Journal::On("called", [this] { host.StopAllTasks(); });
