@@ -9,10 +9,14 @@ namespace RozuVeviviv {
 /// A control that tells taps, long presses and releases apart.
 class UIButtonPress : public Engine::Component, public Engine::PressHandler, public Engine::DragHandler {
 public:
-    Engine::Event<> OnTapEvent;       ///< A click that ends no drag, however long it was held.
-    Engine::Event<> OnPressedEvent;   ///< Once, when a press has lasted longer than `LongPressTime`.
-    Engine::Event<> OnReleasedEvent;  ///< Whenever the finger is lifted.
-    float LongPressTime = 0.2f;       ///< Game seconds.
+    using TapEvent = Engine::Event<>;
+    using PressedEvent = Engine::Event<>;
+    using ReleasedEvent = Engine::Event<>;
+
+    TapEvent OnTapEvent;            ///< A click that ends no drag, however long it was held.
+    PressedEvent OnPressedEvent;    ///< Once, when a press has lasted longer than `LongPressTime`.
+    ReleasedEvent OnReleasedEvent;  ///< Whenever the finger is lifted.
+    float LongPressTime = 0.2f;     ///< Game seconds.
 
     void OnPointerDown(const Engine::PointerEvent&) override {
         m_timePressStarted = Engine::Time::GameTime();

@@ -91,7 +91,9 @@ private:
 /// What a selectable list is, whatever its items.
 class BaseSelectableList : public Engine::Component {
 public:
-    Engine::Event<int> OnSelectedCountChangedEvent;
+    using SelectedCountChangedEvent = Engine::Event<int>;
+
+    SelectedCountChangedEvent OnSelectedCountChangedEvent;
 
     Engine::Ref<Engine::RectTransform> ItemsParentPanel;
     std::shared_ptr<Engine::Template> ProxyUI_Template;

@@ -12,8 +12,10 @@ class UIBackendAddonConfig;
 /// Where arguments follow, they fill the text's "{0}", "{1}"… in the language's culture.
 class TranslationManager : public Engine::Tracked {
 public:
+    using ChangeTranlationEvent = Engine::Event<TranslationManager&>;
+
     /// After every `LoadLocale`, even of the same language.
-    Engine::Event<TranslationManager&> OnChangeTranlationEvent;
+    ChangeTranlationEvent OnChangeTranlationEvent;
 
     /// Starts in the device's language.
     explicit TranslationManager(std::shared_ptr<UIBackendAddonConfig> cfg);

@@ -40,8 +40,9 @@ class NotificationManager : public Engine::Tracked, public ITimeTickNotifier {
 public:
     static constexpr float REFRESH_TIME_INTERVAL = 5.f;  ///< Game seconds.
     using Kinds = std::vector<std::shared_ptr<NotificationConfiguration>>;
+    using NotificationEvent = Engine::Event<NotificationViewController&>;
 
-    Engine::Event<NotificationViewController&> OnCloseNotification;
+    NotificationEvent OnCloseNotification;
 
     NotificationManager(WindowManager& windowMgr, Kinds allowedNotifications);
 

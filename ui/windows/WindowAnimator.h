@@ -12,7 +12,9 @@ namespace RozuVeviviv {
 /// Plays a window's animation entries on the animator beside it, and reports their ends.
 class WindowAnimator : public Engine::Component {
 public:
-    Engine::Event<const GUIAnimation&> OnAnimationEndEvent;
+    using AnimationEndEvent = Engine::Event<const GUIAnimation&>;
+
+    AnimationEndEvent OnAnimationEndEvent;
 
     /// `currentAnimation` is what was playing until now. The entry must outlive its playing.
     void Play(GUIAnimationContext currentAnimation, GUIAnimation& animationToPlay);

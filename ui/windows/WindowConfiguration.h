@@ -83,7 +83,9 @@ protected:
 
 class PopupWindowViewConfiguration : public WindowViewConfiguration {
 public:
-    Engine::Event<> OnClosePoupEvent;
+    using ClosePoupEvent = Engine::Event<>;
+
+    ClosePoupEvent OnClosePoupEvent;
 
     /// Asks whoever opened the popup with these parameters to close it.
     void ClosePopup() { OnClosePoupEvent.Raise(); }

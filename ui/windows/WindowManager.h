@@ -51,13 +51,18 @@ public:
     enum class BackResult { NavigationCantGoBack, NavigationBack, PopupCantBeDissmissed, PopupBack };
     using Priority = NavigationActionPriority;
 
-    Engine::Event<Window&> OnWindowShow;      ///< At the end of its entry.
-    Engine::Event<Window&> OnWindowHide;      ///< At the end of its exit.
-    Engine::Event<bool> OnStateChangedEvent;  ///< With `IsReady`, which need not have changed.
+    using WindowManagerWindowChangeHandlerEvent = Engine::Event<Window&>;
+    using WindowManagerStateHandlerEvent = Engine::Event<bool>;
+    using WindowManagerBackHandlerEvent = Engine::Event<BackResult, const WindowCfgPtr&, const WindowCfgPtr&>;
+    using DaemonFinishedHandlerEvent = Engine::Event<>;
+
+    WindowManagerWindowChangeHandlerEvent OnWindowShow;  ///< At the end of its entry.
+    WindowManagerWindowChangeHandlerEvent OnWindowHide;  ///< At the end of its exit.
+    WindowManagerStateHandlerEvent OnStateChangedEvent;  ///< With `IsReady`, which need not have changed.
     /// With the window that was on top, if it went, and the one that is now.
-    Engine::Event<BackResult, const WindowCfgPtr&, const WindowCfgPtr&> OnBackEvent;
-    Engine::Event<> OnPreloadDaemonCicleFinishEvent;
-    Engine::Event<> OnPostUnloadDaemonCicleFinishEvent;
+    WindowManagerBackHandlerEvent OnBackEvent;
+    DaemonFinishedHandlerEvent OnPreloadDaemonCicleFinishEvent;
+    DaemonFinishedHandlerEvent OnPostUnloadDaemonCicleFinishEvent;
 
     /// `host` runs the manager's tasks, and holds its canvas.
     WindowManager(Engine::Component& host, Engine::Ref<TranslationManager> translationMgr);
