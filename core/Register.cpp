@@ -2,6 +2,7 @@
 
 #include "core/addons/LoginAddon.h"
 #include "core/app/GameAppProxy.h"
+#include "core/gates/Gates.h"
 #include "core/save/Register.h"
 #include "core/scenes/WaitForNextLevel.h"
 #include "core/time/TimeManagerBackendAddon.h"
@@ -17,6 +18,7 @@ void RegisterCoreClasses(Engine::TypeRegistry& types) {
               InGameCurrency>();
     types.Add<TimeManagerBackendAddonConfig, TimeManagerBackendAddonProxy, TimeManagerAddonData,
               TimeManagerAddonUserData>();
+    types.Add<COPPAWindow, Android6PermissionsWindow, PermissionBinder, RestartBinder>();
     types.Add<Persistent, OpenExternalURL, WaitForNextLevelIdx, WaitForNextLevelName>();
     RegisterSaveClasses(types);
 }

@@ -3,12 +3,13 @@
 #include "engine/content/TypeRegistry.h"
 #include "standins/ads/TestAdNetwork.h"
 #include "standins/analytics/AnalyticsFile.h"
+#include "standins/permissions/DesktopPermissionHelper.h"
 #include "standins/store/TestStore.h"
 
 namespace Standins {
 
 void RegisterStandinClasses(Engine::TypeRegistry& types) {
-    types.Add<AnalyticsFile, TestAdNetwork, TestStore>();
+    types.Add<AnalyticsFile, DesktopPermissionHelper, TestAdNetwork, TestStore>();
 }
 
 }  // namespace Standins

@@ -2,6 +2,7 @@
 
 #include "core/app/ClassRegistry.h"
 #include "core/app/SaveFile.h"
+#include "core/gates/Gates.h"
 #include "core/save/DataContainerFactory.h"
 #include "engine/runtime/Scenes.h"
 
@@ -47,6 +48,15 @@ Engine::Task GameApp::StartUp() {
     OnAppProgressEvent.Raise(0.01f, "Starting");
     if (std::exchange(m_isWorking, true))
         co_return;
+
+    if (COPPATemplate) {
+        OnAppProgressEvent.Raise(0.1f, "COPPA");
+        co_await Wait4COPPA{*COPPATemplate};
+    }
+    if (Android6PermissionsTemplate) {
+        OnAppProgressEvent.Raise(0.2f, "Permissions");
+        co_await Wait4Android6Permissions{Android6PermissionsTemplate};
+    }
 
     OnAppProgressEvent.Raise(0.3f, "Init Addons");
     co_await StartTask(DoStartExtendable());

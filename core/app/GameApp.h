@@ -8,6 +8,7 @@
 #include "core/util/Logger.h"
 #include "core/util/Relay.h"
 #include "core/util/Singleton.h"
+#include "engine/content/Template.h"
 
 #include <typeindex>
 
@@ -54,6 +55,8 @@ public:
     std::string GameManagerClassName;
     bool UseEmptyUnloadingLevel = true;  ///< Load an empty scene when the application is destroyed.
     int EmptyUnloadingLevelIdx = -1;     ///< -1 for none.
+    std::shared_ptr<Engine::Template> COPPATemplate;  ///< When set, start-up first asks to accept the terms.
+    std::shared_ptr<Engine::Template> Android6PermissionsTemplate;  ///< When set, it asks for the storage permission.
     std::shared_ptr<Engine::DataFile> DataContainerCacheFile;
     LogLevel logLevel = LogLevel::L2_INFO;
     std::string AppDataSerializerName = "PlayerPref";
@@ -171,7 +174,7 @@ public:
     void HandleDestroyed() override;
 
     ENGINE_CLASS_WITH_EVENTS(GameApp, Engine::Component, GameAppEvents, GameManagerClassName, UseEmptyUnloadingLevel,
-                             EmptyUnloadingLevelIdx, DataContainerCacheFile, logLevel, AppDataSerializerName,
+                             EmptyUnloadingLevelIdx, COPPATemplate, Android6PermissionsTemplate, DataContainerCacheFile, logLevel, AppDataSerializerName,
                              AppDataClassName, AddonConfigEnvironment, SerializerName, UserDataClassName,
                              DefaultContext, ConflictResolverClassName, LegacyLoaderClassName, UserManagerClassName,
                              EnableCrashReport, SenderProvider, SenderEmail, SenderPassword, ToEmails,

@@ -1,7 +1,5 @@
 #include "tests/services/ServicesGame.h"
 
-#include "engine/canvas/input/TouchTargets.h"
-#include "engine/platform/Input.h"
 #include "services/purchases/RevenueInAppBackendAddon.h"
 
 #include <fstream>
@@ -11,8 +9,6 @@ namespace Testing {
 using namespace RozuVeviviv;
 
 namespace {
-
-constexpr double ANSWER_SECONDS = 0.2;
 
 struct GemPack : CurrencyInAppPurchaseItem {
     std::string GetCurrencyToken() const override { return "Gems"; }
@@ -68,26 +64,12 @@ ServicesGame::ServicesGame(Stage stage)
            .prepare = Prepare,
            .stage = stage}) {}
 
-bool ServicesGame::CanTap(std::string_view control) const {
-    return Engine::TouchTargets().FindControl(control).has_value();
-}
-
-void ServicesGame::Tap(std::string_view control) {
-    World().Step(2);
-    const auto found = Engine::TouchTargets().FindControl(control);
-    ASSERT_TRUE(found) << control << " cannot be tapped";
-    Engine::Service<Engine::Input>().FingerDown(0, found->point);
-    World().Step();
-    Engine::Service<Engine::Input>().FingerUp(0);
-    Run(ANSWER_SECONDS);
-}
-
 void ServicesGame::Buy(const std::string& product, std::string_view button) {
-    Run(ANSWER_SECONDS);
+    Run(AnswerSeconds);
     const auto addon = FindAddon<RevenueInAppBackendAddon>();
     addon->BuyProductID(addon->Config().InAppPurchaseCatalog->Find(product));
     if (button.empty())
-        Run(ANSWER_SECONDS);
+        Run(AnswerSeconds);
     else
         Tap(button);
 }

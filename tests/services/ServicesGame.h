@@ -13,10 +13,6 @@ class ServicesGame : public TestGame {
 public:
     explicit ServicesGame(Stage stage = Stage::Playing);
 
-    /// Puts a finger on the control of that name, and lets the answer arrive.
-    void Tap(std::string_view control);
-    bool CanTap(std::string_view control) const;
-
     /// Asks for the item, and answers the store's dialog with that button; none when no dialog is expected.
     void Buy(const std::string& product, std::string_view button = "ConfirmPurchase");
 
