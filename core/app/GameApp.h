@@ -53,8 +53,8 @@ public:
     static constexpr char CONTEXT_TOKEN[] = "AppData";
 
     std::string GameManagerClassName;
-    bool UseEmptyUnloadingLevel = true;  ///< Load an empty scene when the application is destroyed.
-    int EmptyUnloadingLevelIdx = -1;     ///< -1 for none.
+    bool UseEmptyUnloadingLevel = true;               ///< Load an empty scene when the application is destroyed.
+    int EmptyUnloadingLevelIdx = -1;                  ///< -1 for none.
     std::shared_ptr<Engine::Template> COPPATemplate;  ///< When set, start-up first asks to accept the terms.
     std::shared_ptr<Engine::Template> Android6PermissionsTemplate;  ///< When set, it asks for the storage permission.
     std::shared_ptr<Engine::DataFile> DataContainerCacheFile;
@@ -174,11 +174,11 @@ public:
     void HandleDestroyed() override;
 
     ENGINE_CLASS_WITH_EVENTS(GameApp, Engine::Component, GameAppEvents, GameManagerClassName, UseEmptyUnloadingLevel,
-                             EmptyUnloadingLevelIdx, COPPATemplate, Android6PermissionsTemplate, DataContainerCacheFile, logLevel, AppDataSerializerName,
-                             AppDataClassName, AddonConfigEnvironment, SerializerName, UserDataClassName,
-                             DefaultContext, ConflictResolverClassName, LegacyLoaderClassName, UserManagerClassName,
-                             EnableCrashReport, SenderProvider, SenderEmail, SenderPassword, ToEmails,
-                             SendCrashReportByEmail, OnGFGNewEvent, OnCFGLoadedEvent, OnCFGSavedEvent)
+                             EmptyUnloadingLevelIdx, COPPATemplate, Android6PermissionsTemplate, DataContainerCacheFile,
+                             logLevel, AppDataSerializerName, AppDataClassName, AddonConfigEnvironment, SerializerName,
+                             UserDataClassName, DefaultContext, ConflictResolverClassName, LegacyLoaderClassName,
+                             UserManagerClassName, EnableCrashReport, SenderProvider, SenderEmail, SenderPassword,
+                             ToEmails, SendCrashReportByEmail, OnGFGNewEvent, OnCFGLoadedEvent, OnCFGSavedEvent)
 
 private:
     using AddonsByName = Engine::OrderedMap<std::string, Engine::Ref<Addon>>;

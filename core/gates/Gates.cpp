@@ -47,7 +47,8 @@ Wait4COPPA::Wait4COPPA(const Engine::Template& window)
     if (!m_keepWaiting)
         return;
     m_COPPAGo = window.Instantiate();
-    m_COPPAGo->GetComponent<COPPAWindow>()->SetCallBacks(WhileAlive(this, &Wait4COPPA::AcceptCallback), CloseAppCallback);
+    m_COPPAGo->GetComponent<COPPAWindow>()->SetCallBacks(WhileAlive(this, &Wait4COPPA::AcceptCallback),
+                                                         CloseAppCallback);
 }
 
 void Wait4COPPA::AcceptCallback() {
@@ -58,16 +59,19 @@ void Wait4COPPA::AcceptCallback() {
     Engine::Destroy(m_COPPAGo);
 }
 
-void Wait4COPPA::CloseAppCallback() { Engine::Runtime::Current().RequestQuit(); }
+void Wait4COPPA::CloseAppCallback() {
+    Engine::Runtime::Current().RequestQuit();
+}
 
 Wait4Android6Permissions::Wait4Android6Permissions(std::shared_ptr<Engine::Template> window)
     : m_window(std::move(window)) {
-    PermissionBinder::OnIsPermissionGrantedEvent().AddListener(this,
-                                                               &Wait4Android6Permissions::OnIsPermissionGrantedEventHandler);
+    PermissionBinder::OnIsPermissionGrantedEvent().AddListener(
+        this, &Wait4Android6Permissions::OnIsPermissionGrantedEventHandler);
     PermissionBinder::RequestIsPermissionGranted(AndroidPermission::WRITE_EXTERNAL_STORE);
 }
 
-void Wait4Android6Permissions::OnIsPermissionGrantedEventHandler(AndroidPermission permission, const std::string& status) {
+void Wait4Android6Permissions::OnIsPermissionGrantedEventHandler(AndroidPermission permission,
+                                                                 const std::string& status) {
     PermissionBinder::OnIsPermissionGrantedEvent().RemoveListeners(this);
     if (permission == AndroidPermission::WRITE_EXTERNAL_STORE && status == PermissionBinder::PERMISSION_GRANTED) {
         m_keepWaiting = false;
@@ -83,7 +87,8 @@ void Wait4Android6Permissions::AcceptCallback() {
     // The window stays until the answer comes, and a second tap must not put up a second system dialog.
     if (std::exchange(m_hasAsked, true))
         return;
-    PermissionBinder::OnGrantPermissionEvent().AddListener(this, &Wait4Android6Permissions::OnGrantPermissionEventHandler);
+    PermissionBinder::OnGrantPermissionEvent().AddListener(this,
+                                                           &Wait4Android6Permissions::OnGrantPermissionEventHandler);
     PermissionBinder::RequestGrantPermission(AndroidPermission::WRITE_EXTERNAL_STORE, m_showAppSettings);
 }
 

@@ -22,7 +22,9 @@ AndroidPermission ParsePermission(std::string_view text) {
 
 }  // namespace
 
-IPermissionHelper& AndroidBinder::GetNativeClass() { return *Engine::FindFirst<IPermissionHelper>(); }
+IPermissionHelper& AndroidBinder::GetNativeClass() {
+    return *Engine::FindFirst<IPermissionHelper>();
+}
 
 PermissionBinder::PermissionEvent& PermissionBinder::OnIsPermissionGrantedEvent() {
     return Engine::Service<PermissionEvents>().isGranted;
@@ -37,7 +39,8 @@ bool PermissionBinder::isSDKLevelHighOrEqualTo(int level) {
 }
 
 void PermissionBinder::RequestIsPermissionGranted(AndroidPermission permission) {
-    AndroidBinder::GetNativeClass().isPermissionGranted(static_cast<int>(permission), GO_NAME_TOKEN, IS_GRANTED_HANDLER);
+    AndroidBinder::GetNativeClass().isPermissionGranted(static_cast<int>(permission), GO_NAME_TOKEN,
+                                                        IS_GRANTED_HANDLER);
 }
 
 void PermissionBinder::RequestGrantPermission(AndroidPermission permission, bool openAppSettings) {

@@ -47,7 +47,9 @@ public:
 
     /// Where the helper's messages arrive. One for an unknown handler is dropped.
     void ReceiveMessage(std::string_view handler, std::string_view message);
-    void IsPermissionGrantedCallback(std::string_view message) { ProcessMessage(message, OnIsPermissionGrantedEvent()); }
+    void IsPermissionGrantedCallback(std::string_view message) {
+        ProcessMessage(message, OnIsPermissionGrantedEvent());
+    }
     void GrantPermissionCallback(std::string_view message) { ProcessMessage(message, OnGrantPermissionEvent()); }
 
     /// Takes the name that the answers are addressed to. It does not keep its object across scenes by itself.

@@ -6,9 +6,12 @@ namespace Standins {
 
 using RozuVeviviv::PermissionBinder;
 
-void DesktopPermissionHelper::isPermissionGranted(int permission, const std::string& object, const std::string& handler) {
-    const std::string message = answer.empty() ? fmt::format("{}|{}", permission, PermissionBinder::PERMISSION_GRANTED) : answer;
-    Later(*this, [=] { Engine::FindObjectNamed(object)->GetComponent<PermissionBinder>()->ReceiveMessage(handler, message); });
+void DesktopPermissionHelper::isPermissionGranted(int permission, const std::string& object,
+                                                  const std::string& handler) {
+    const std::string message =
+        answer.empty() ? fmt::format("{}|{}", permission, PermissionBinder::PERMISSION_GRANTED) : answer;
+    Later(*this,
+          [=] { Engine::FindObjectNamed(object)->GetComponent<PermissionBinder>()->ReceiveMessage(handler, message); });
 }
 
 void DesktopPermissionHelper::grantPermission(int permission, const std::string& object, const std::string& handler,
@@ -17,6 +20,8 @@ void DesktopPermissionHelper::grantPermission(int permission, const std::string&
     isPermissionGranted(permission, object, handler);
 }
 
-void DesktopPermissionHelper::restartApp(int) { Engine::Runtime::Current().RequestQuit(); }
+void DesktopPermissionHelper::restartApp(int) {
+    Engine::Runtime::Current().RequestQuit();
+}
 
 }  // namespace Standins

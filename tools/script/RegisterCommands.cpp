@@ -7,6 +7,7 @@ void RegisterCommands(Player& player) {
     AddPictureCommands(player);
     AddTouchCommands(player);
     AddWindowCommands(player);
+    AddUserCommands(player);
 }
 
 }  // namespace Script

@@ -11,5 +11,6 @@ void AddBasicCommands(Player& player);
 void AddTouchCommands(Player& player);
 void AddPictureCommands(Player& player);
 void AddWindowCommands(Player& player);
+void AddUserCommands(Player& player);
 
 }  // namespace Script

@@ -39,8 +39,10 @@ TEST(Gates, APermissionThatIsNotGrantedIsAskedForOnceWhateverTheAnswer) {
     TestGame game{{.fields = {{"Android6PermissionsTemplate", "gates/permissions"}}, .stage = Created}};
     for (const auto& [answer, asks, opensSettings] : cases) {
         SCOPED_TRACE(answer);
-        const auto helper =
-            game.Restart(Created).World().Instantiate("from: standins/permissions").GetComponent<DesktopPermissionHelper>();
+        const auto helper = game.Restart(Created)
+                                .World()
+                                .Instantiate("from: standins/permissions")
+                                .GetComponent<DesktopPermissionHelper>();
         helper->answer = answer;
         game.Run(0.5);
         EXPECT_EQ(game.App().IsReady(), !asks);
