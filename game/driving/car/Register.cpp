@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "game/driving/car/QORVehicleUpgrader.h"
 #include "game/driving/car/VCT_Chassis.h"
 #include "game/driving/car/VCT_Dashboard.h"
@@ -15,7 +16,9 @@
 #include "game/driving/car/VCT_Settings.h"
 #include "game/driving/car/VCT_Skidmarks.h"
 #include "game/driving/car/VCT_WheelCollider.h"
+#include "game/driving/car/VornRepositionButtonBehaviour.h"
 #include "game/driving/car/VornRepositionCarBehaviour.h"
+#include "game/driving/controls/VCT_UIController.h"
 
 namespace QOR::ZEPHON {
 
@@ -25,7 +28,7 @@ void RegisterCarClasses(Engine::TypeRegistry& types) {
               CarControllerVigilant>();
     types.Add<QOR_CarAudioManager, VCT_Chassis, VCT_Exhaust, VCT_Light, BrakeLightsEffect, VCT_Skidmarks>();
     types.Add<VCT_DashboardInputs, VCT_UIDashboardDisplay>();
-    types.Add<VornRepositionCarBehaviour, CarSaver>();
+    types.Add<VornRepositionCarBehaviour, VornRepositionButtonBehaviour, CarSaver>();
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,6 +1,7 @@
 #include "tests/game/driving/car/TestDrive.h"
 
-#include "game/driving/car/VCT_Settings.h"
+#include "engine/canvas/input/TouchTargets.h"
+#include "engine/platform/Input.h"
 
 #include <fstream>
 
@@ -10,9 +11,11 @@ using namespace Engine;
 using namespace QOR::ZEPHON;
 
 TestDrive::TestDrive(std::string name, int framesPerSecond)
-    : m_name(std::move(name)), m_frameSeconds(1. / framesPerSecond) {
+    : game({.fields = {{"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}), m_name(std::move(name)),
+      m_frameSeconds(1. / framesPerSecond) {
     std::ifstream ground{SourceFolder() / "tests/game/driving/car/TestGround.yaml"};
     world.Instantiate(std::string{std::istreambuf_iterator<char>{ground}, {}});
+    world.Instantiate("{components: {Canvas: }, children: {Controls: {from: hud/controls}}}");
     NewCar();
 }
 
@@ -47,25 +50,25 @@ void TestDrive::Launch(float kmh, const Vec3& position) {
     });
 }
 
-void TestDrive::Frame(Held buttons) {
-    const VCT_Settings& settings = VCT_Settings::Instance();
-    const auto follow = [&](float& input, bool held) {
-        input = Clamp01(input + static_cast<float>(m_frameSeconds) *
-                                    (held ? settings.UIButtonSensitivity : -settings.UIButtonGravity));
-    };
-    world.GetRuntime().Step(m_frameSeconds);
-    follow(car->gasInput, buttons.gas);
-    follow(car->brakeInput, buttons.brake);
-    follow(car->handbrakeInput, buttons.handbrake);
-    follow(m_left, buttons.left);
-    follow(m_right, buttons.right);
-    car->steerInput = m_right - m_left;
-    car->boostInput = buttons.nitrous ? 2.5f : 1.f;
+void TestDrive::Press(Held buttons) {
+    constexpr std::pair<const char*, bool Held::*> controls[]{
+        {"Gas", &Held::gas},     {"Brake", &Held::brake},         {"Left", &Held::left},
+        {"Right", &Held::right}, {"Handbrake", &Held::handbrake}, {"Nitrous", &Held::nitrous}};
+    int finger = Input::ScriptFingers;
+    for (const auto& [name, held] : controls) {
+        if (buttons.*held && !(m_held.*held))
+            Service<Input>().FingerDown(finger, TouchTargets().FindControl(name).value().point);
+        else if (!(buttons.*held) && m_held.*held)
+            Service<Input>().FingerUp(finger);
+        ++finger;
+    }
+    m_held = buttons;
 }
 
 float TestDrive::Hold(Held buttons, float limit, const std::function<bool()>& done) {
+    Press(buttons);
     for (double time = m_frameSeconds; time < limit + 1e-4; time += m_frameSeconds) {
-        Frame(buttons);
+        world.GetRuntime().Step(m_frameSeconds);
         if (done && done())
             return static_cast<float>(time);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/driving/car/QORVehicleUpgrader.h"
-#include "tests/fixtures/GameContent.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace Testing {
 
@@ -16,7 +16,8 @@ struct Upgrades {
 
 inline constexpr Upgrades AllUpgrades{1.f, 1.f, 1.f};
 
-/// One of the game's cars on the test ground, and the manoeuvres by which cars are measured.
+/// One of the game's cars on the test ground, driven with the on-screen controls, and the manoeuvres by which cars are
+/// measured.
 class TestDrive {
 public:
     /// `name` is the car's folder. Its engine is running when this returns.
@@ -44,16 +45,18 @@ public:
     /// The largest slide angle after a pull on the handbrake in a bend.
     float HandbrakeSlide();
 
-    TestWorld world{GameContent()};
+    TestGame game;
+    TestWorld& world = game.World();
     Engine::Ref<QOR::ZEPHON::VCT_CarControllerV3> car;
 
 private:
-    void Frame(Held buttons);
+    /// Puts a finger on each of these controls, and lifts the others.
+    void Press(Held buttons);
 
     std::string m_name;
     double m_frameSeconds;
     Engine::Ref<Engine::SceneObject> m_spawn;
-    float m_left = 0.f, m_right = 0.f;
+    Held m_held;
 };
 
 }  // namespace Testing
