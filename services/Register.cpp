@@ -6,6 +6,8 @@
 #include "services/ads/IronSourceAddons.h"
 #include "services/analytics/AmplitudeAddons.h"
 #include "services/analytics/GameAnalyticsAddons.h"
+#include "services/downloads/DownloaderBackendAddon.h"
+#include "services/downloads/WWWRequest.h"
 #include "services/purchases/PurchaseButton.h"
 #include "services/streaming/WorldStreamerBackendAddon.h"
 
@@ -40,6 +42,13 @@ void RegisterStreaming(Engine::TypeRegistry& types) {
     types.Add<WorldStreamer, AreaStreamer, ItemStreamer, StreamedObject, RunTimeStreamerViewer>();
 }
 
+void RegisterDownloads(Engine::TypeRegistry& types) {
+    types.Add<DownloaderBackendAddonConfig, DownloaderAddonData,
+              OnLine::Downloader::Addons::Tools::WorldStreamerBackendAddonProxy>();
+    types.Add<AudioDownloadHandle, BundleDownloadHandle, ByteDownloadHandle, TextDownloadHandle,
+              Texture2DDownloadHandle, VideoDownloadHandle, WWWRequest>();
+}
+
 }  // namespace
 
 void RegisterServiceClasses(Engine::TypeRegistry& types) {
@@ -47,6 +56,7 @@ void RegisterServiceClasses(Engine::TypeRegistry& types) {
     RegisterAds(types);
     RegisterPurchases(types);
     RegisterStreaming(types);
+    RegisterDownloads(types);
 }
 
 }  // namespace RozuVeviviv
