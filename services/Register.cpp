@@ -8,6 +8,8 @@
 #include "services/analytics/GameAnalyticsAddons.h"
 #include "services/downloads/DownloaderBackendAddon.h"
 #include "services/downloads/WWWRequest.h"
+#include "services/ios/ForceTouch.h"
+#include "services/ios/ScreenRecording.h"
 #include "services/purchases/PurchaseButton.h"
 #include "services/streaming/WorldStreamerBackendAddon.h"
 
@@ -49,6 +51,12 @@ void RegisterDownloads(Engine::TypeRegistry& types) {
               Texture2DDownloadHandle, VideoDownloadHandle, WWWRequest>();
 }
 
+void RegisterPhoneFeatures(Engine::TypeRegistry& types) {
+    types.Add<ForceTouch, ForceTouchDemo, Platform::iOS::ForceTouch::Window>();
+    types.Add<ScreenRecording::FullController, ScreenRecording::ShareOnlyController, ScreenRecording::Listener,
+              ScreenRecording::Debuger>();
+}
+
 }  // namespace
 
 void RegisterServiceClasses(Engine::TypeRegistry& types) {
@@ -57,6 +65,7 @@ void RegisterServiceClasses(Engine::TypeRegistry& types) {
     RegisterPurchases(types);
     RegisterStreaming(types);
     RegisterDownloads(types);
+    RegisterPhoneFeatures(types);
 }
 
 }  // namespace RozuVeviviv
