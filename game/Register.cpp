@@ -1,6 +1,7 @@
 #include "game/Register.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "game/devtools/Register.h"
 #include "game/driving/audio/Register.h"
 #include "game/driving/camera/Register.h"
 #include "game/driving/car/Register.h"
@@ -29,6 +30,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
     RegisterControlClasses(types);
+    RegisterDevToolClasses(types);
 }
 
 }  // namespace QOR::ZEPHON
