@@ -191,6 +191,14 @@ TEST_F(Downloads, AskingAgainJoinsARunningRequestButNotAnEndedOne) {
     EXPECT_NE(again, handle);
     EXPECT_EQ(reader.told.back(), server.Url("/page") + " Success");
 
+    // From the cache the handle fetches a file's address, yet the same request is still the same.
+    const auto cached = Manager().QueueDownload<TextDownloadHandle>(server.Url("/page"), reader);
+    ASSERT_TRUE(cached->FromCache());
+    EXPECT_EQ(Manager().QueueDownload<TextDownloadHandle>(server.Url("/page"), reader), cached);
+    EXPECT_EQ(cached->State(), DownloadState::Pending);
+    UntilTold(reader, 3);
+    EXPECT_EQ(cached->Text, "page");
+
     // Another address cancels a waiting request at once, and a running one once its transfer has ended.
     Receiver changer("changer");
     Manager().QueueDownload<TextDownloadHandle>(server.Url("/missing"), changer);
@@ -231,6 +239,14 @@ TEST_F(Downloads, WhatIsNoResultFailsAndIsNotKept) {
     ASSERT_TRUE(image->HasResult());
     EXPECT_EQ(image->Image->Size(), Engine::PixelSize(3, 2));
     EXPECT_EQ(image->Image->Pixels().Format(), Engine::PixelFormat::Rgb8);
+
+    const TemporaryFolder folder;
+    const std::string note = "inside";
+    Engine::Pack::Write(folder.Path() / "bundle", {{"note.txt", Engine::AsBytes(note)}});
+    server.Put("/bundle", ReadFile((folder.Path() / "bundle").string()));
+    const auto bundle = Fetch<BundleDownloadHandle>("/bundle", reader);
+    ASSERT_TRUE(bundle->HasResult());
+    EXPECT_EQ(Engine::AsText(bundle->Asset->FindFile("note.txt")->bytes), note);
 
     struct Case {
         std::function<std::shared_ptr<BaseDownloadHandle>()> fetch;
