@@ -12,7 +12,8 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
-#include "game/progression/save/ZEPHONAppConfig.h"
+#include "game/progression/cars/Register.h"
+#include "game/progression/save/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -24,7 +25,8 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     types.Add<ZEPHONGameManager>();
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
-    types.Add<ZEPHONAppConfig>();
+    RegisterSaveDataClasses(types);
+    RegisterCarCatalogueClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
