@@ -12,6 +12,7 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/balance/Register.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 
 namespace QOR::ZEPHON {
@@ -25,6 +26,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
     types.Add<ZEPHONAppConfig>();
+    RegisterBalanceClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
