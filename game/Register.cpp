@@ -14,6 +14,7 @@
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
+#include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
 
 namespace QOR::ZEPHON {
@@ -29,6 +30,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterSaveDataClasses(types);
     RegisterCarCatalogueClasses(types);
     RegisterBalanceClasses(types);
+    RegisterRewardClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
