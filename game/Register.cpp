@@ -16,6 +16,7 @@
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/rewards/Register.h"
+#include "game/progression/rewards/widgets/Register.h"
 #include "game/progression/save/Register.h"
 
 namespace QOR::ZEPHON {
@@ -32,6 +33,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCarCatalogueClasses(types);
     RegisterBalanceClasses(types);
     RegisterRewardClasses(types);
+    RozuVeviviv::RegisterRewardListClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
