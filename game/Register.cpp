@@ -6,6 +6,7 @@
 #include "game/driving/car/Register.h"
 #include "game/driving/controls/Register.h"
 #include "game/driving/effects/Register.h"
+#include "game/driving/garage/Register.h"
 #include "game/driving/graphics/Register.h"
 #include "game/driving/minimap/Register.h"
 #include "game/driving/props/Register.h"
@@ -28,6 +29,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
+    RegisterGarageClasses(types);
     RegisterControlClasses(types);
 }
 
