@@ -13,7 +13,9 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/UserLoader.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
+#include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -31,6 +33,8 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCameraClasses(types);
     RegisterGarageClasses(types);
     RegisterControlClasses(types);
+    RegisterScreenClasses(types);
+    types.Add<UserLoader>();
 }
 
 }  // namespace QOR::ZEPHON
