@@ -13,8 +13,9 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/cars/Register.h"
+#include "game/progression/save/Register.h"
 #include "game/progression/UserLoader.h"
-#include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
@@ -27,7 +28,8 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     types.Add<ZEPHONGameManager>();
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
-    types.Add<ZEPHONAppConfig>();
+    RegisterSaveDataClasses(types);
+    RegisterCarCatalogueClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
