@@ -13,6 +13,7 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/save/Register.h"
 #include "game/progression/UserLoader.h"
@@ -30,6 +31,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterEffectClasses(types);
     RegisterSaveDataClasses(types);
     RegisterCarCatalogueClasses(types);
+    RegisterBalanceClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
