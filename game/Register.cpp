@@ -6,6 +6,7 @@
 #include "game/driving/car/Register.h"
 #include "game/driving/controls/Register.h"
 #include "game/driving/effects/Register.h"
+#include "game/driving/garage/Register.h"
 #include "game/driving/graphics/Register.h"
 #include "game/driving/minimap/Register.h"
 #include "game/driving/props/Register.h"
@@ -13,7 +14,10 @@
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/balance/Register.h"
-#include "game/progression/save/ZEPHONAppConfig.h"
+#include "game/progression/cars/Register.h"
+#include "game/progression/save/Register.h"
+#include "game/progression/UserLoader.h"
+#include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -25,12 +29,16 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     types.Add<ZEPHONGameManager>();
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
-    types.Add<ZEPHONAppConfig>();
+    RegisterSaveDataClasses(types);
+    RegisterCarCatalogueClasses(types);
     RegisterBalanceClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
+    RegisterGarageClasses(types);
     RegisterControlClasses(types);
+    RegisterScreenClasses(types);
+    types.Add<UserLoader>();
 }
 
 }  // namespace QOR::ZEPHON

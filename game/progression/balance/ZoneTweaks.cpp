@@ -1,6 +1,7 @@
 #include "game/progression/balance/ZoneTweaks.h"
 
 #include "game/progression/balance/ZEPHONTweaksData.h"
+#include "game/progression/save/ZEPHONUser.h"
 #include "ui/UIBackendAddon.h"
 
 #include <fmt/format.h>
@@ -20,7 +21,13 @@ struct OwnedCars {
 };
 
 std::optional<OwnedCars> CurrentOwnedCars() {
-    return std::nullopt;
+    const auto user = RozuVeviviv::CurrentUser<ZEPHONUser>();
+    const auto slot = user ? user->CurrentSlot() : nullptr;
+    if (!slot)
+        return std::nullopt;
+    return OwnedCars{.total = slot->OwnedCarCount(),
+                     .isOwned = [slot](CarType car) { return slot->HasCarData(car) && slot->GetCarData(car)->Owned; },
+                     .countOfClass = [slot](CarClassType carClass) { return slot->CountOwnedCarsByClass(carClass); }};
 }
 
 /// `ALL` counts every owned car.
