@@ -7,17 +7,22 @@
 #include "game/driving/car/Register.h"
 #include "game/driving/controls/Register.h"
 #include "game/driving/effects/Register.h"
+#include "game/driving/garage/Register.h"
 #include "game/driving/graphics/Register.h"
 #include "game/driving/minimap/Register.h"
 #include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
+#include "game/progression/LoadFirstScene.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/rewards/Register.h"
 #include "game/progression/rewards/widgets/Register.h"
 #include "game/progression/save/Register.h"
+#include "game/progression/UserLoader.h"
+#include "game/screens/popups/PurchasePopupConfigurations.h"
+#include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -26,7 +31,8 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterGraphicsClasses(types);
     RegisterTrafficClasses(types);
     RegisterZoneClasses(types);
-    types.Add<ZEPHONGameManager>();
+    types.Add<ZEPHONGameManager, ZEPHONGameManagerCfg, LoadFirstScene>();
+    types.Add<UI::Windows::P200_PurchaseWindowViewConfiguration, UI::Windows::P302_PurchaseWindowViewConfiguration>();
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
     RegisterSaveDataClasses(types);
@@ -37,8 +43,11 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
+    RegisterGarageClasses(types);
     RegisterControlClasses(types);
     RegisterDevToolClasses(types);
+    RegisterScreenClasses(types);
+    types.Add<UserLoader>();
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,8 +1,8 @@
 #include "game/progression/save/CarData.h"
 
+#include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/cars/CarColor.h"
 #include "game/progression/cars/CarInfo.h"
-#include "game/progression/save/BalanceLink.h"
 
 namespace QOR::ZEPHON {
 
@@ -34,16 +34,23 @@ bool CarData::PurchaseColor(CarColorType color) {
     return true;
 }
 
+std::shared_ptr<ZEPHONTweaksData> CarData::GetTweaksData() {
+    return ZEPHONTweaksData::Current();
+}
+
 float CarData::GetSpeedFactor() const {
-    return BalanceLink::StatFactor(CarType, UpgradeType::POWER, SpeedUpdadeLevel);
+    const auto tweaks = GetTweaksData();
+    return tweaks ? tweaks->GetPowerFactor(CarType, SpeedUpdadeLevel) : 0.f;
 }
 
 float CarData::GetHandlingFactor() const {
-    return BalanceLink::StatFactor(CarType, UpgradeType::HANDLING, HandlingUpgradeLevel);
+    const auto tweaks = GetTweaksData();
+    return tweaks ? tweaks->GetHandlingFactor(CarType, HandlingUpgradeLevel) : 0.f;
 }
 
 float CarData::GetBrakeFactor() const {
-    return BalanceLink::StatFactor(CarType, UpgradeType::BRAKE, BrakeUpgradeLevel);
+    const auto tweaks = GetTweaksData();
+    return tweaks ? tweaks->GetBrakeFactor(CarType, BrakeUpgradeLevel) : 0.f;
 }
 
 bool CarData::CheckGameValues(const ZEPHONTweaksData*, const CarInfo* carInfo, const AvailableCarColors* carColors) {

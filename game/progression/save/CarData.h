@@ -35,6 +35,9 @@ public:
     float GetHandlingFactor() const;
     float GetBrakeFactor() const;
 
+    /// The loaded balance data; null before it is loaded or without the application.
+    static std::shared_ptr<ZEPHONTweaksData> GetTweaksData();
+
     /// Brings the record in line with the catalogues; true when it changed.
     bool CheckGameValues(const ZEPHONTweaksData* tweaks, const CarInfo* carInfo, const AvailableCarColors* carColors);
 

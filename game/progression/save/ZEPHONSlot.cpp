@@ -4,7 +4,7 @@
 #include "engine/platform/Format.h"
 #include "game/driving/car/VornRepositionButtonBehaviour.h"
 #include "game/progression/ZEPHONPersistentReferences.h"
-#include "game/progression/save/BalanceLink.h"
+#include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/save/ZEPHONUser.h"
 
 #include <algorithm>
@@ -16,6 +16,11 @@ namespace QOR::ZEPHON {
 using namespace RozuVeviviv;
 
 namespace {
+
+int InitialCarRank(CarType type) {
+    const auto tweaks = ZEPHONTweaksData::Current();
+    return tweaks ? tweaks->GetInitialCarRank(type) : 0;
+}
 
 bool IsKnownCar(int value) {
     return std::ranges::find(AllCarTypes, static_cast<CarType>(value)) != std::end(AllCarTypes);
@@ -38,7 +43,7 @@ void ZEPHONSlot::DeclareData(DataClass<ZEPHONSlot>& saved) {
 
 void ZEPHONSlot::DefaultPostInitWithPropertiesCustom() {
     DataContainer::DefaultPostInitWithPropertiesCustom();
-    if (BalanceLink::Exists())
+    if (FindAddon<TweaksBackendAddon>())
         for (const CarType car : AllCarTypes)
             if (!HasCarData(car))
                 AddCarData(car);
@@ -72,7 +77,7 @@ bool ZEPHONSlot::UpgradeCustom(DataSerializerReader&, std::uint32_t dataVersion)
 std::shared_ptr<CarData> ZEPHONSlot::AddCarData(CarType type) {
     auto data = MakeData<CarData>();
     data->CarType = type;
-    data->CurrentRank = BalanceLink::InitialCarRank(type);
+    data->CurrentRank = InitialCarRank(type);
     m_availableCars.Add(static_cast<int>(type), data);
     return data;
 }
@@ -85,7 +90,9 @@ std::shared_ptr<CarData> ZEPHONSlot::GetCarData(CarType type) {
     auto data = AddCarData(type);
     const auto user = CurrentUser<ZEPHONUser>();
     const auto references = ZEPHONPersistentReferences::ValidInstance();
-    if (user && references && user->CheckGameValues(nullptr, references->carStuff.get(), references->colorStuff.get()))
+    if (user && references &&
+        user->CheckGameValues(ZEPHONTweaksData::Current().get(), references->carStuff.get(),
+                              references->colorStuff.get()))
         RozuVeviviv::RequestSaveGame();
     return data;
 }
@@ -95,13 +102,15 @@ int ZEPHONSlot::OwnedCarCount() const {
 }
 
 int ZEPHONSlot::CountOwnedCarsByClass(CarClassType carClass) const {
-    return static_cast<int>(std::ranges::count_if(m_availableCars, [carClass](const auto& entry) {
-        return entry.second->Owned && BalanceLink::CarClassOf(static_cast<CarType>(entry.first)) == carClass;
+    const auto tweaks = ZEPHONTweaksData::Current();
+    return static_cast<int>(std::ranges::count_if(m_availableCars, [&](const auto& entry) {
+        return entry.second->Owned && IsCarClass(tweaks.get(), static_cast<CarType>(entry.first), carClass);
     }));
 }
 
-bool ZEPHONSlot::IsCarClass(const ZEPHONTweaksData*, CarType carId, CarClassType carClass) {
-    return GameApp::IsInstanceValid() && BalanceLink::CarClassOf(carId) == carClass;
+bool ZEPHONSlot::IsCarClass(const ZEPHONTweaksData* tweaks, CarType carId, CarClassType carClass) {
+    const int found = tweaks ? tweaks->GetCarClassFromCarId(carId) : -1;
+    return GameApp::IsInstanceValid() && found == static_cast<int>(carClass);
 }
 
 double ZEPHONSlot::TotalDistance() const {
@@ -151,9 +160,12 @@ bool ZEPHONSlot::PurchaseCar(CarType type, const std::string&, const std::string
 }
 
 void ZEPHONSlot::CheckIfZoneUnlocksIsAvailable() {
-    for (const BalanceLink::ZoneUnlock& unlock : BalanceLink::ZoneUnlocks()) {
-        const auto zone = GetZoneData(unlock.Zone);
-        if (!zone || zone->Owned || !unlock.IsFulfilled())
+    const auto tweaks = ZEPHONTweaksData::Current();
+    if (!tweaks)
+        return;
+    for (const auto& unlock : tweaks->ZoneUnlockRequirements) {
+        const auto zone = unlock ? GetZoneData(unlock->ZoneId) : nullptr;
+        if (!zone || zone->Owned || !unlock->IsFullilled())
             continue;
         zone->Owned = true;
         OnZoneUnlockedEvent.Raise(zone);
@@ -191,7 +203,8 @@ void ZEPHONSlot::SetDefaultOwnedCar(CarType carId) {
         car->Owned = true;
         SelectCarByType(carId);
     }
-    BalanceLink::MoveCarToFront(carId);
+    if (const auto tweaks = ZEPHONTweaksData::Current())
+        tweaks->SetCarOrderWithInitialCar(carId);
 }
 
 void ZEPHONSlot::SetDefaultOwnedZone(ZoneType zoneId) {

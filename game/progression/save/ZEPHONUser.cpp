@@ -2,7 +2,7 @@
 
 #include "core/app/GameApp.h"
 #include "core/time/TimeManagerData.h"
-#include "game/progression/save/BalanceLink.h"
+#include "game/progression/balance/ZEPHONTweaksData.h"
 #include "services/analytics/AnalyticsAddon.h"
 
 #include <cmath>
@@ -43,7 +43,10 @@ void ZEPHONUser::SetUserProperty(const std::string& name, const std::string& val
 }
 
 void ZEPHONUser::SetSegmentationGroup(int group) {
-    BalanceLink::StoreSegmentationGroup(group);
+    if (const auto app = GameApp::ValidInstance())
+        if (const auto appData = app->GetAppData())
+            if (const auto tweaksData = appData->GetAddonData<TweaksBackendAddonData>(TweaksBackendAddon::ADDON_TOKEN))
+                tweaksData->UserSegmentationGroup = group;
     m_SegmentationGroup = group;
     SetPropertyOf(*this, "TestGroup", std::to_string(group));
 }
