@@ -12,6 +12,7 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/challenges/Register.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 
 namespace QOR::ZEPHON {
@@ -29,6 +30,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
     RegisterControlClasses(types);
+    RegisterChallengeClasses(types);
 }
 
 }  // namespace QOR::ZEPHON
