@@ -14,6 +14,7 @@
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
+#include "game/progression/challenges/Register.h"
 #include "game/progression/save/Register.h"
 
 namespace QOR::ZEPHON {
@@ -33,6 +34,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
     RegisterControlClasses(types);
+    RegisterChallengeClasses(types);
 }
 
 }  // namespace QOR::ZEPHON
