@@ -6,16 +6,19 @@
 #include "game/driving/car/Register.h"
 #include "game/driving/controls/Register.h"
 #include "game/driving/effects/Register.h"
+#include "game/driving/garage/Register.h"
 #include "game/driving/graphics/Register.h"
 #include "game/driving/minimap/Register.h"
 #include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/UserLoader.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/challenges/Register.h"
 #include "game/progression/save/Register.h"
+#include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -33,8 +36,11 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
+    RegisterGarageClasses(types);
     RegisterControlClasses(types);
     RegisterChallengeClasses(types);
+    RegisterScreenClasses(types);
+    types.Add<UserLoader>();
 }
 
 }  // namespace QOR::ZEPHON
