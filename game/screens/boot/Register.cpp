@@ -12,6 +12,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/screens/boot/BootWindows.h"
 #include "game/screens/boot/LoadingWindowViewController.h"
+#include "game/screens/boot/ZoneWindows.h"
 #include "game/driving/graphics/SubstanceLoader.h"
 #include "game/driving/zones/LoadingWindowViewConfiguration.h"
 #include "game/progression/UserLoader.h"
@@ -24,6 +25,8 @@ void RegisterBootScreenClasses(Engine::TypeRegistry& types) {
               Windows::M100_HomeWindowViewController, Windows::LoadingWindowViewController>();
     types.Add<Components::AutoLoadWindow, Components::ButtonEnableOnAppReady, Components::EntryPointOffer,
               Components::FreeGiftEntryPointOffer, Components::FreeRoamEntryPointOffer, Components::QORProgress>();
+    types.Add<Windows::M400_GamePlayWindowViewController, Windows::M401_GamePlayWindowViewController,
+              Windows::Components::ZoneLoaderButton, Windows::Components::LoadingLevelLink>();
 }
 
 }  // namespace QOR::ZEPHON
