@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/driving/zones/G000_HUDWindowViewConfiguration.h"
 #include "game/driving/zones/GarageDoorOpenBehaviour.h"
+#include "game/driving/zones/GenericEntryPoint.h"
 #include "game/driving/zones/LoadingWindowViewConfiguration.h"
 
 namespace QOR::ZEPHON {
@@ -11,6 +12,7 @@ void RegisterZoneClasses(Engine::TypeRegistry& types) {
     using namespace Gameplay::ActionPhase;
     types.Add<UI::Windows::G000_HUDWindowViewConfiguration, UI::Windows::LoadingWindowViewConfiguration>();
     types.Add<GarageDoorOpenBehaviour>();
+    types.Add<SceneTools::GenericEntryPoint, SceneTools::LoadSceneByName, SceneTools::UnloadSceneByName>();
 }
 
 }  // namespace QOR::ZEPHON
