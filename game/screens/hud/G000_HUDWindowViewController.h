@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/windows/ZEPHONWindowViewController.h"
+#include "engine/canvas/input/Pointer.h"
 #include "ui/localization/LocalizableComponent.h"
 
 namespace Engine {
@@ -86,3 +87,32 @@ protected:
 };
 
 }  // namespace QOR::ZEPHON::UI::Windows::Components
+
+namespace QOR::ZEPHON::UI::Components {
+
+/// Tells when a finger goes down on its object and when it comes up, for controls that act while they are held.
+class HoldEvents : public Engine::Component, public Engine::PressHandler {
+public:
+    Engine::Event<> OnPressEvent;
+    Engine::Event<> OnReleaseEvent;
+
+    void OnPointerDown(const Engine::PointerEvent&) override {
+        if (m_fingers++ == 0)
+            OnPressEvent.Raise();
+    }
+    void OnPointerUp(const Engine::PointerEvent&) override {
+        if (m_fingers > 0 && --m_fingers == 0)
+            OnReleaseEvent.Raise();
+    }
+    void HandleDisabled() override {
+        if (std::exchange(m_fingers, 0) > 0)
+            OnReleaseEvent.Raise();
+    }
+
+    ENGINE_CLASS(HoldEvents, Engine::Component, OnPressEvent, OnReleaseEvent)
+
+private:
+    int m_fingers = 0;
+};
+
+}  // namespace QOR::ZEPHON::UI::Components

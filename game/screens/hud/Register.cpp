@@ -19,7 +19,7 @@ namespace QOR::ZEPHON {
 void RegisterHudScreenClasses(Engine::TypeRegistry& types) {
     using namespace UI::Windows;
     types.Add<G000_HUDWindowViewController, Components::CarClassWarningToast, Components::Go2GarageToast>();
-    types.Add<G001_PauseWindowViewConfiguration, G001_PauseWindowViewController>();
+    types.Add<G001_PauseWindowViewConfiguration, G001_PauseWindowViewController, UI::Components::HoldEvents>();
 }
 
 }  // namespace QOR::ZEPHON
