@@ -12,8 +12,10 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/balance/Register.h"
+#include "game/progression/cars/Register.h"
 #include "game/progression/challenges/Register.h"
-#include "game/progression/save/ZEPHONAppConfig.h"
+#include "game/progression/save/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -25,7 +27,9 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     types.Add<ZEPHONGameManager>();
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
-    types.Add<ZEPHONAppConfig>();
+    RegisterSaveDataClasses(types);
+    RegisterCarCatalogueClasses(types);
+    RegisterBalanceClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
