@@ -16,6 +16,7 @@
 #include "game/progression/cars/Register.h"
 #include "game/progression/challenges/Register.h"
 #include "game/progression/save/Register.h"
+#include "game/progression/store/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -35,6 +36,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCameraClasses(types);
     RegisterControlClasses(types);
     RegisterChallengeClasses(types);
+    RegisterStoreClasses(types);
 }
 
 }  // namespace QOR::ZEPHON
