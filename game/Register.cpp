@@ -15,6 +15,7 @@
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/challenges/Register.h"
+#include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
 #include "game/progression/store/Register.h"
 
@@ -31,6 +32,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterSaveDataClasses(types);
     RegisterCarCatalogueClasses(types);
     RegisterBalanceClasses(types);
+    RegisterRewardClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
