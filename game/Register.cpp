@@ -17,7 +17,9 @@
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/challenges/Register.h"
+#include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
+#include "game/progression/store/Register.h"
 #include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
@@ -33,6 +35,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterSaveDataClasses(types);
     RegisterCarCatalogueClasses(types);
     RegisterBalanceClasses(types);
+    RegisterRewardClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
@@ -41,6 +44,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterChallengeClasses(types);
     RegisterScreenClasses(types);
     types.Add<UserLoader>();
+    RegisterStoreClasses(types);
 }
 
 }  // namespace QOR::ZEPHON

@@ -54,7 +54,7 @@ void Challenge::EndChallenge() {
     OnChallengeFinishEvent.Raise();
 }
 
-std::shared_ptr<QOR::ZEPHON::RewardUnlocker> Challenge::GiveReward() {
+std::shared_ptr<RewardUnlocker> Challenge::GiveReward() {
     return ChallengeReward->ClaimReward(ChallengeData());
 }
 

@@ -9,13 +9,10 @@
 /// Challenges: runs that a definition asset describes and a scene template plays out. A manager loads at most one at a
 /// time; loading places the template in the scene, switches to the challenge's HUD and binds the user's saved data
 /// for it. The game's checkpoint runs are built on these classes.
-namespace QOR::ZEPHON {
-class RewardUnlocker;
-}
-
 namespace RozuVeviviv {
 
 class Challenge;
+class RewardUnlocker;
 class ChallengesManager;
 
 /// What a user keeps of one challenge.
@@ -78,7 +75,7 @@ public:
 /// What a run pays.
 class ChallengeReward : public Engine::Asset {
 public:
-    virtual std::shared_ptr<QOR::ZEPHON::RewardUnlocker> ClaimReward(const std::shared_ptr<ChallengeData>& data) = 0;
+    virtual std::shared_ptr<RewardUnlocker> ClaimReward(const std::shared_ptr<ChallengeData>& data) = 0;
 
     ENGINE_CLASS(ChallengeReward, Engine::Asset)
 };
@@ -130,7 +127,7 @@ public:
     virtual void UnloadChallenge();
     virtual void StartChallenge() { OnChallengeStartEvent.Raise(); }
     virtual void EndChallenge();
-    virtual std::shared_ptr<QOR::ZEPHON::RewardUnlocker> GiveReward();
+    virtual std::shared_ptr<RewardUnlocker> GiveReward();
 
     /// The current user's data for this challenge, fetched when none is cached yet.
     const std::shared_ptr<RozuVeviviv::ChallengeData>& ChallengeData();

@@ -27,7 +27,7 @@ struct Lap : TimeBasedChallenge {
 };
 
 struct LapReward : TimeBasedChallengeReward {
-    std::shared_ptr<QOR::ZEPHON::RewardUnlocker>
+    std::shared_ptr<RewardUnlocker>
     ClaimReward(const std::shared_ptr<RozuVeviviv::ChallengeData>&) override {
         return nullptr;
     }
