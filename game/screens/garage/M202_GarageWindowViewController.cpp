@@ -1,6 +1,7 @@
 #include "game/screens/garage/M202_GarageWindowViewController.h"
 
 #include "engine/runtime/EnumNames.h"
+#include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/screens/GameData.h"
 #include "game/screens/garage/GarageStandCarSelector.h"
 #include "game/screens/garage/M250_GarageWindowViewController.h"
@@ -225,6 +226,9 @@ void M202_GarageWindowViewController::OnPurchaseColorClickEventHandler() {
     const auto item = entry ? std::dynamic_pointer_cast<InAppPurchaseItem>(entry->PurchaseItem) : nullptr;
     if (!item || !m_carData || !item->GivePurchase())
         return;
+    Analytics::Data::CarCustomizationBoughtAnalyticsAction(m_carData->CarType, item->ProductName,
+                                                           PriceType::SOFT_CURRENCY, item->Price())
+        .Send();
     ApplyColorChange();
     OnCarColorChangedEventHandle(m_selectedCarColor);
     if (CarColorList)

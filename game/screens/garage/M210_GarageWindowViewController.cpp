@@ -1,5 +1,6 @@
 #include "game/screens/garage/M210_GarageWindowViewController.h"
 
+#include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/screens/GameData.h"
 #include "game/screens/garage/UpgradeItems.h"
 #include "game/screens/widgets/Icons.h"
@@ -147,6 +148,8 @@ void M210_GarageWindowViewController::OnUpgradePurchasedClickEvent() {
         const int level = StatLevel(car, parameters->UpgradeType);
         SetText(LevelValue, std::to_string(level + 1));
         RozuVeviviv::RequestSaveGame();
+        Analytics::Data::CarUpgradeAnalyticsAction(car, parameters->UpgradeType, level, *parameters->UpgradeData)
+            .Send();
     }
     m_openedAtLevel = -1;
     parameters->OnUpgradePurchasedEvent.Raise();

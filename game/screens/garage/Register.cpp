@@ -11,6 +11,9 @@
 #include "game/screens/garage/P405_DistancePurchaseWindowViewController.h"
 #include "game/screens/garage/PurchaseCarButton.h"
 #include "game/screens/garage/UpgradeItems.h"
+#include "game/screens/store/P900_StoreWindowViewController.h"
+#include "game/screens/store/PurchaseInAppWithButton.h"
+#include "game/screens/store/WalletDataDisplay.h"
 #include "game/screens/widgets/CardItem.h"
 
 namespace QOR::ZEPHON {
@@ -27,6 +30,8 @@ void RegisterGarageScreenClasses(Engine::TypeRegistry& types) {
               CarColorProxyListItem, ApplyChangesPopup>();
     types.Add<M250_GarageWindowViewConfiguration, M250_GarageWindowViewController>();
     types.Add<CardItem>();
+    types.Add<P900_StoreWindowViewConfiguration, P900_StoreWindowViewController, PurchaseInAppWithButton,
+              PurchaseItemDetail, ZEPHONBuyProductButton, PurchasePackItem, HardCurrencyDisplay, SoftCurrencyDisplay>();
 }
 
 }  // namespace QOR::ZEPHON
