@@ -12,6 +12,7 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/analytics/Register.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/challenges/Register.h"
@@ -39,6 +40,7 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterControlClasses(types);
     RegisterChallengeClasses(types);
     RegisterStoreClasses(types);
+    RegisterAnalyticsClasses(types);
 }
 
 }  // namespace QOR::ZEPHON
