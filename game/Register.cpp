@@ -6,6 +6,7 @@
 #include "game/driving/car/Register.h"
 #include "game/driving/controls/Register.h"
 #include "game/driving/effects/Register.h"
+#include "game/driving/garage/Register.h"
 #include "game/driving/graphics/Register.h"
 #include "game/driving/minimap/Register.h"
 #include "game/driving/props/Register.h"
@@ -19,6 +20,8 @@
 #include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
 #include "game/progression/store/Register.h"
+#include "game/progression/UserLoader.h"
+#include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -37,10 +40,13 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
+    RegisterGarageClasses(types);
     RegisterControlClasses(types);
     RegisterChallengeClasses(types);
     RegisterStoreClasses(types);
     RegisterAnalyticsClasses(types);
+    RegisterScreenClasses(types);
+    types.Add<UserLoader>();
 }
 
 }  // namespace QOR::ZEPHON
