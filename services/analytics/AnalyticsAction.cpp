@@ -16,7 +16,7 @@ std::string TextMember(const std::string& json, const char* name) {
     return member != record.end() && member->is_string() ? member->get<std::string>() : "";
 }
 
-std::shared_ptr<Engine::Object> LookUp(const char* addonName, ProgressionLookups::Lookup ProgressionLookups::*lookup) {
+std::shared_ptr<Engine::Object> LookUp(const char* addonName, ProgressionLookups::Lookup ProgressionLookups::* lookup) {
     const auto app = GameApp::ValidInstance();
     const auto addon = app ? app->TryGetAddon<IBackendAddon>(addonName) : nullptr;
     const auto* lookups = Engine::FindService<ProgressionLookups>();

@@ -46,21 +46,21 @@ public:
 
 class ItemClaimedFireAnalytics : public Engine::Component {
 public:
-    std::shared_ptr<RozuVeviviv::RewardItemMisteryBox> Reward;
+    std::shared_ptr<RozuVeviviv::RewardItemMisteryBox> Reward;  ///< Saved data, so set by the screen that shows it.
     bool IsX2 = false;
 
     void OnClick();
-    ENGINE_CLASS(ItemClaimedFireAnalytics, Engine::Component, Reward, IsX2, OnClick)
+    ENGINE_CLASS(ItemClaimedFireAnalytics, Engine::Component, IsX2, OnClick)
 };
 
 class PurchaseGachaFireAnalytics : public Engine::Component {
 public:
     PriceType Currency = PriceType::INVALID;
     Engine::Ref<Engine::Text> CurrencyAmount;
-    std::shared_ptr<RozuVeviviv::RewardItemMisteryBox> Reward;
+    std::shared_ptr<RozuVeviviv::RewardItemMisteryBox> Reward;  ///< Saved data, so set by the screen that shows it.
 
     void OnClick();
-    ENGINE_CLASS(PurchaseGachaFireAnalytics, Engine::Component, Currency, CurrencyAmount, Reward, OnClick)
+    ENGINE_CLASS(PurchaseGachaFireAnalytics, Engine::Component, Currency, CurrencyAmount, OnClick)
 };
 
 /// Sends "revenue_start" for the product of the purchase button on its object.

@@ -2,7 +2,8 @@
 
 #include "game/progression/analytics/ZEPHONAnalyticsAction.h"
 
-/// The game's analytics events. Each is made with what it reports and sent at once: `GameStartAnalyticsAction(zone).Send()`.
+/// The game's analytics events. Each is made with what it reports and sent at once:
+/// `GameStartAnalyticsAction(zone).Send()`.
 namespace RozuVeviviv {
 class RewardItem;
 class RewardSpawnPoint;

@@ -70,7 +70,8 @@ void ZEPHON_CheckpointChallengeHelper::HandleEnabled() {
         made.SetActive(false);
         GoalObject = made.GetComponent<ZEPHON_ChallengeGoalObject>();
     }
-    CheckpointObject->OnCheckpointReachedEvent.AddListener(this, &ZEPHON_CheckpointChallengeHelper::OnCheckpointReached);
+    CheckpointObject->OnCheckpointReachedEvent.AddListener(this,
+                                                           &ZEPHON_CheckpointChallengeHelper::OnCheckpointReached);
     GoalObject->OnGoalReachedEvent.AddListener(this, &ZEPHON_CheckpointChallengeHelper::OnGoalReached);
 }
 

@@ -63,7 +63,8 @@ public:
 /// Leads the player through the checkpoints in order, then to the goal, and shows the compass the way.
 class ZEPHON_CheckpointChallengeHelper : public ZEPHON_ChallengeHelper, public ICompassTarget {
 public:
-    static constexpr float minTimeBetweenCheckpoints = 0.1f;  ///< Game seconds; a quicker second entry is the same pass.
+    static constexpr float minTimeBetweenCheckpoints =
+        0.1f;  ///< Game seconds; a quicker second entry is the same pass.
 
     std::vector<Engine::Ref<Engine::Transform>> CheckpointPositions;
     Engine::Ref<Engine::Transform> GoalPosition;

@@ -10,7 +10,7 @@
 namespace RozuVeviviv {
 class RewardItem;
 class RewardUnlocker;
-}
+}  // namespace RozuVeviviv
 
 namespace QOR::ZEPHON::Gameplay::Challenges {
 
@@ -124,8 +124,8 @@ public:
     ZEPHON_RewardSummary ActualRewardQuantitySummary(const ZEPHON_TimeTiersChallengeData& data) const {
         return BestPossibleRewardQuantitySummaryByTime(data, ActualTime);
     }
-    static QuantityByItemType QuantitySummaryOfGivenRewards(
-        const std::vector<std::shared_ptr<ZEPHON_ChallengeRewardItem>>& items);
+    static QuantityByItemType
+    QuantitySummaryOfGivenRewards(const std::vector<std::shared_ptr<ZEPHON_ChallengeRewardItem>>& items);
 
     void HandleLoaded() override;
 
@@ -185,8 +185,8 @@ public:
     /// What the finished run pays; ask before its reward is claimed.
     ZEPHON_RewardSummary ActualRewardQuantitySummary();
     /// For the tiers 0 to 3, in that order.
-    std::array<ChallengeRewardResultType, TIER_COUNT> AnalyticsRewardResults(
-        const Engine::OrderedMap<int, bool>& rewardsUnlocked);
+    std::array<ChallengeRewardResultType, TIER_COUNT>
+    AnalyticsRewardResults(const Engine::OrderedMap<int, bool>& rewardsUnlocked);
 
     ENGINE_CLASS(ZEPHON_TimeTiersChallenge, TimeBasedChallenge, RecommendedCarType)
 };

@@ -59,8 +59,8 @@ bool StarterPackInAppPurchaseItem::GivePurchaseImpl() {
     const std::string blueprint = ZEPHONWallet::GetBlueprintCurrencyName(Car4Blueprint());
     if (!wallet)
         return false;
-    for (const std::string& currency : {std::string(UserWallet::HARD_CURRENCY_TOKEN),
-                                        std::string(UserWallet::SOFT_CURRENCY_TOKEN), blueprint})
+    for (const std::string& currency :
+         {std::string(UserWallet::HARD_CURRENCY_TOKEN), std::string(UserWallet::SOFT_CURRENCY_TOKEN), blueprint})
         if (!wallet->HasCurrencyType(currency))
             return false;
     if (!wallet->EarnOfCurrency(UserWallet::HARD_CURRENCY_TOKEN, HardCurrencyAmount()))
@@ -215,7 +215,7 @@ Engine::Task TweakableVideo2CurrencyInAppPurchaseItem::UnregisterEventsCallback(
 }
 
 void TweakableVideo2CurrencyInAppPurchaseItem::OnIncentivizedAdShouldGiveRewardEventHandler(bool giveReward,
-                                                                                          const std::string&) {
+                                                                                            const std::string&) {
     UnregisterEvents(false);
     const auto wallet = Wallet();
     if (!giveReward || !wallet || !wallet->EarnOfCurrency(GetCurrencyToken(), Quantity()))
@@ -230,7 +230,7 @@ void TweakableVideo2CurrencyInAppPurchaseItem::OnIncentivizedAdNothing2ShowEvent
 }
 
 void TweakableVideo2CurrencyInAppPurchaseItem::OnIncentivizedAdAudioMuteRequestEventHandler(bool shouldMute,
-                                                                                          const std::string&) {
+                                                                                            const std::string&) {
     if (!shouldMute)
         UnregisterEvents(true);
 }

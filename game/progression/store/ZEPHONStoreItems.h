@@ -118,7 +118,8 @@ protected:
 };
 
 /// A currency pack paid with hard currency.
-class TweakableCurrencyWithHardCurrencyInAppPurchaseItem : public RozuVeviviv::CurrencyWithHardCurrencyInAppPurchaseItem {
+class TweakableCurrencyWithHardCurrencyInAppPurchaseItem
+    : public RozuVeviviv::CurrencyWithHardCurrencyInAppPurchaseItem {
 public:
     std::shared_ptr<Engine::Sprite> Image;
     std::shared_ptr<Engine::Sprite> Icon;
@@ -141,7 +142,8 @@ protected:
     virtual bool HasRecord() const = 0;
 };
 
-class TweakableSoftCurrencyWithHardCurrencyInAppPurchaseItem : public TweakableCurrencyWithHardCurrencyInAppPurchaseItem {
+class TweakableSoftCurrencyWithHardCurrencyInAppPurchaseItem
+    : public TweakableCurrencyWithHardCurrencyInAppPurchaseItem {
 public:
     PackSoftCurrencyType PackId = PackSoftCurrencyType::INVALID;
 
@@ -185,8 +187,8 @@ public:
     void OnIncentivizedAdNothing2ShowEventHandler(const std::string& adTag);
     void OnIncentivizedAdAudioMuteRequestEventHandler(bool shouldMute, const std::string& adTag);
 
-    ENGINE_CLASS(TweakableVideo2CurrencyInAppPurchaseItem, InAppPurchaseItem, VideoToken, Icon, Image,
-                 PurchaseWithIcon, WillGiveHardCurrency)
+    ENGINE_CLASS(TweakableVideo2CurrencyInAppPurchaseItem, InAppPurchaseItem, VideoToken, Icon, Image, PurchaseWithIcon,
+                 WillGiveHardCurrency)
 
 protected:
     bool GivePurchaseImpl() override;

@@ -27,8 +27,7 @@ struct Lap : TimeBasedChallenge {
 };
 
 struct LapReward : TimeBasedChallengeReward {
-    std::shared_ptr<RewardUnlocker>
-    ClaimReward(const std::shared_ptr<RozuVeviviv::ChallengeData>&) override {
+    std::shared_ptr<RewardUnlocker> ClaimReward(const std::shared_ptr<RozuVeviviv::ChallengeData>&) override {
         return nullptr;
     }
     ENGINE_CLASS(LapReward, TimeBasedChallengeReward)
