@@ -91,6 +91,8 @@ void PurchaseInAppWithButton::SetInAppPurchaseItem(std::shared_ptr<InAppPurchase
             ButtonSprite->color = m_product->PurchaseWithRealMoney() ? PayWithRealCurrency : PayWithInGameCurrency;
         }
     }
+    // Only a video's label has words; the prices show at once, with or without the interface's texts.
+    DoTranslateImpl();
     Translate();
 }
 
@@ -98,7 +100,8 @@ void PurchaseInAppWithButton::DoTranslateImpl() {
     if (!m_product)
         return;
     if (As<TweakableVideo2CurrencyInAppPurchaseItem>(m_product))
-        SetText(ButtonSingleLabel, IconText(Icon::Video, TranslationMgr->GetString("STR_VIDEO")));
+        SetText(ButtonSingleLabel,
+                IconText(Icon::Video, TranslationMgr ? TranslationMgr->GetString("STR_VIDEO") : "STR_VIDEO"));
     else if (m_product->PurchaseWithRealMoney())
         // The store's price is money, and no currency of the game.
         SetText(ButtonSingleLabel, m_product->PriceDisplay());
