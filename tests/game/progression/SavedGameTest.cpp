@@ -168,7 +168,14 @@ TEST(SavedGame, TheSelectionOfAnotherCarSurvivesALoad) {
 }
 
 TEST(SavedGame, BuyingTheCarThatAZoneNeedsUnlocksItOnceAndSavesOnce) {
-    TestGame game{GameClasses()};
+    TestGame::Settings settings = GameClasses();
+    settings.addons.insert(settings.addons.end(),
+                           {"addons/time", "addons/analytics#EventsBackend", "addons/analytics#Events"});
+    settings.prepare = [prepare = settings.prepare](TestWorld& world) {
+        prepare(world);
+        world.Instantiate("from: standins/analytics");
+    };
+    TestGame game{settings};
     Play(game);
     ZEPHONSlot& slot = Slot(game);
     // Two cars for an expansion, and one for a zone that the player has already.
@@ -203,6 +210,9 @@ TEST(SavedGame, BuyingTheCarThatAZoneNeedsUnlocksItOnceAndSavesOnce) {
     game.Settle();
     EXPECT_THAT(log.Take(), testing::ElementsAre("bought SC06_REBEL", "selected SC06_REBEL", "failed", "saved True"));
     EXPECT_EQ(slot.OwnedCarCount(), 3);
+    const std::string analytics = Engine::FileSystem().ReadAllText(game.PathOf("analytics.jsonl").string());
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("car_name":"SC02_SUPERLIGHT")"));
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("zone_name":"CITY_EXPANSION_002")"));
     EXPECT_EQ(slot.OwnedLightWeightCarCount(), 2);
     EXPECT_EQ(slot.OwnedClassicCarCount(), 1);
     EXPECT_EQ(slot.OwnedHyperCarCount(), 0);
