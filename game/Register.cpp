@@ -14,15 +14,18 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/LoadFirstScene.h"
+#include "game/progression/UserLoader.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/analytics/Register.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
+#include "game/progression/challenges/Register.h"
 #include "game/progression/rewards/Register.h"
 #include "game/progression/rewards/widgets/Register.h"
 #include "game/progression/save/Register.h"
-#include "game/progression/UserLoader.h"
-#include "game/screens/popups/PurchasePopupConfigurations.h"
+#include "game/progression/store/Register.h"
 #include "game/screens/Register.h"
+#include "game/screens/popups/PurchasePopupConfigurations.h"
 
 namespace QOR::ZEPHON {
 
@@ -46,6 +49,9 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterGarageClasses(types);
     RegisterControlClasses(types);
     RegisterDevToolClasses(types);
+    RegisterChallengeClasses(types);
+    RegisterStoreClasses(types);
+    RegisterAnalyticsClasses(types);
     RegisterScreenClasses(types);
     types.Add<UserLoader>();
 }
