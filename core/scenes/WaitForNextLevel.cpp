@@ -35,6 +35,10 @@ bool WaitForNextLevel::IsSceneLoaded() const {
     return Scenes().IsLoaded(SceneIndex());
 }
 
+bool WaitForNextLevel::IsSceneLoadedOrLoading() const {
+    return IsSceneLoaded() || Scenes().IsLoading(SceneIndex());
+}
+
 bool WaitForNextLevel::CanLevelBeLoaded() const {
     return Scenes().Exists(SceneIndex());
 }

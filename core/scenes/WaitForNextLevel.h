@@ -40,6 +40,8 @@ public:
 
     virtual int LevelIndex() const = 0;
     bool IsSceneLoaded() const;
+    /// Also while a load that was asked for has not arrived yet.
+    bool IsSceneLoadedOrLoading() const;
     virtual bool CanLevelBeLoaded() const;
     /// Every scene comes with the pack, so there is all of it or none.
     virtual float GetNextLevelDownloadProgress() const { return CanLevelBeLoaded() ? 1.f : 0.f; }

@@ -4,8 +4,10 @@
 
 namespace QOR::ZEPHON {
 
-class CarLoader;
 class SpawnLocationBehaviour;
+namespace Gameplay {
+class CarLoader;
+}
 enum class ZoneType;
 
 struct ReSpawnPoint {
@@ -32,7 +34,7 @@ public:
     std::array<ReSpawnPoint, 2> respawnPoints;  ///< The latest safe pose, and the one before it.
     bool reSpawnEnabled = false;
 
-    void SetCarLoader(Engine::Ref<CarLoader> loader) { m_carLoader = std::move(loader); }
+    void SetCarLoader(Engine::Ref<Gameplay::CarLoader> loader) { m_carLoader = std::move(loader); }
 
     /// The button's respawn, to a safe pose.
     void ReSpawn();
@@ -70,7 +72,7 @@ private:
     void LoadSpawnScene() const;
     void ResetCamera() const;
 
-    Engine::Ref<CarLoader> m_carLoader;
+    Engine::Ref<Gameplay::CarLoader> m_carLoader;
     Engine::Ref<SpawnLocationBehaviour> ActualSpawnLocation;
     double timeSinceLastForcedRespawn = -1.;  ///< The game time at which it happened.
     float auxTime = 0.f, auxCoolDownTime = 0.f;

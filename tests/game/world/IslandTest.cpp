@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Scenes.h"
 #include "tests/fixtures/Autopilot.h"
 #include "tests/fixtures/GameContent.h"
 #include "tools/bake/pipeline/Job.h"
@@ -98,6 +99,32 @@ TEST_F(Island, ACarGetsThroughBothTunnelsAndBack) {
                   {0, 910},
                   {0, 800},
                   {0, 300}});
+}
+
+TEST_F(Island, ATunnelBringsTheZoneAheadAndTakesTheOneBehind) {
+    const auto loaded = [] {
+        std::vector<std::string> names;
+        for (const int index : Service<Scenes>().Loaded())
+            names.push_back(Service<Scenes>().NameOf(index));
+        return names;
+    };
+    Service<Scenes>().Load("city", LoadMode::Additive);
+    Testing::Autopilot* pilot = &AddCar(Spawn("city"));
+    const std::pair<std::vector<Vec2>, const char*> legs[] = {
+        {{{0, 0}, {400, 0}, {780, 0}, {800, -40}, {825, -20}, {812, -2}}, "offroad"},
+        {{{740, 0}, {400, 0}, {0, 0}, {0, 300}}, "city"},
+        {{{0, 400}, {0, 940}}, "airport"},
+    };
+    for (const auto& [route, zone] : legs) {
+        Drive(*pilot, route);
+        world.Run(1.);
+        EXPECT_THAT(loaded(), testing::ElementsAre(zone))
+            << "on the way to " << route.back().x << ", " << route.back().y;
+        // A pilot that has arrived stays arrived.
+        Destroy(*pilot);
+        world.Step();
+        pilot = &car->AddComponent<Testing::Autopilot>();
+    }
 }
 
 TEST_F(Island, NotEvenAFlyingCarLeavesItsZone) {
