@@ -16,6 +16,8 @@
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/save/Register.h"
+#include "game/progression/UserLoader.h"
+#include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
 
@@ -35,6 +37,8 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCameraClasses(types);
     RegisterGarageClasses(types);
     RegisterControlClasses(types);
+    RegisterScreenClasses(types);
+    types.Add<UserLoader>();
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,0 +1,86 @@
+#include "game/screens/hud/G001_PauseWindowViewController.h"
+
+#include "core/app/GameApp.h"
+#include "core/time/TimeManagerBackendAddon.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/content/Template.h"
+#include "game/driving/audio/ManagerAudio.h"
+
+namespace QOR::ZEPHON::UI::Windows {
+
+using namespace RozuVeviviv;
+
+void G001_PauseWindowViewController::OnTranslate() {
+    ZEPHONPopupWindowViewController::OnTranslate();
+    const auto set = [this](const Engine::Ref<Engine::Text>& label, const char* key) {
+        if (label)
+            label->text = TranslationMgr->GetString(key);
+    };
+    // The two titles carry each other's key; the template places them to match.
+    set(PauseTitleLabel, "STR_CAR_INFO");
+    set(CarInfoTitleLabel, "STR_PAUSE_MENU");
+    set(Go2GarageTitleLabel, "STR_GO_2_GARAGE");
+    set(Go2GarageDescriptionLabel, "STR_GO_2_GARAGE_PAUSE_DESCRIPTION");
+    set(InventoryTitleLabel, "STR_INVENTORY");
+    set(InventoryDescriptionLabel, "STR_INVENTORY_PAUSE_DESCRIPTION");
+    set(ResumeTitleLabel, "STR_RESUME");
+    set(ResumeDescriptionLabel, "STR_RESUME_PAUSE_DESCRIPTION");
+}
+
+void G001_PauseWindowViewController::OnInitialize() {
+    ZEPHONPopupWindowViewController::OnInitialize();
+    m_stats.reserve(3);
+}
+
+void G001_PauseWindowViewController::OnTerminate() {
+    for (const Engine::Ref<Engine::SceneObject>& stat : m_stats)
+        Engine::Destroy(stat);
+    m_stats.clear();
+    ZEPHONPopupWindowViewController::OnTerminate();
+}
+
+void G001_PauseWindowViewController::DynamicConfigure() {
+    ZEPHONPopupWindowViewController::DynamicConfigure();
+    if (!Configuration)
+        return;
+    const auto record = ConfigurationAs<G001_PauseWindowViewConfiguration>();
+    if (!record)
+        throw std::invalid_argument("The pause popup takes a G001_PauseWindowViewConfiguration");
+    if (record->AutoGo2Garage) {
+        if (Go2GarageConfiguration)
+            Go2GarageConfiguration->HideLoading = true;
+        if (const auto app = GameApp::ValidInstance())
+            app->StartTask(ClickAtEndOfFrame(Go2GarageButton));
+    } else if (record->AutoOpenInventory && InventoryWindowCfg) {
+        // The popup is still on its way in: the inventory waits for it instead of being dropped.
+        WindowMgr->NavigateTo(InventoryWindowCfg, nullptr, false, NavigationActionPriority::ExecuteWhenReady);
+    }
+}
+
+Engine::Task G001_PauseWindowViewController::ClickAtEndOfFrame(Engine::Ref<Engine::Button> button) {
+    co_await Engine::EndOfFrame{};
+    if (button)
+        button->onClick.Raise();
+}
+
+void G001_PauseWindowViewController::OnShow() {
+    ZEPHONPopupWindowViewController::OnShow();
+    if (const auto time = FindAddon<TimeManagerBackendAddon>(); time && !time->IsPaused() && !m_pausedHere) {
+        time->PauseGame();
+        m_pausedHere = true;
+    }
+    if (const auto audio = ManagerAudio::ValidInstance())
+        audio->MuteGameplayAndCarFx();
+}
+
+void G001_PauseWindowViewController::OnHide() {
+    if (const auto time = FindAddon<TimeManagerBackendAddon>(); time && m_pausedHere && time->IsPaused())
+        time->ResumeGame(false);
+    m_pausedHere = false;
+    if (const auto audio = ManagerAudio::ValidInstance())
+        audio->UnMuteGameplayAndCarFx();
+    ZEPHONPopupWindowViewController::OnHide();
+}
+
+}  // namespace QOR::ZEPHON::UI::Windows

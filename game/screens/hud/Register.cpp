@@ -1,0 +1,25 @@
+#include "game/screens/hud/Register.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/content/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/screens/hud/G000_HUDWindowViewController.h"
+#include "game/screens/hud/G001_PauseWindowViewController.h"
+#include "game/driving/car/VCT_Dashboard.h"
+
+namespace QOR::ZEPHON {
+
+void RegisterHudScreenClasses(Engine::TypeRegistry& types) {
+    using namespace UI::Windows;
+    types.Add<G000_HUDWindowViewController, Components::CarClassWarningToast, Components::Go2GarageToast>();
+    types.Add<G001_PauseWindowViewConfiguration, G001_PauseWindowViewController, UI::Components::HoldEvents>();
+}
+
+}  // namespace QOR::ZEPHON

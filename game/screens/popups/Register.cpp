@@ -1,0 +1,26 @@
+#include "game/screens/popups/Register.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/content/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/screens/popups/MessagePopups.h"
+#include "game/screens/popups/P001_SettingsWindowViewController.h"
+
+namespace QOR::ZEPHON {
+
+void RegisterPopupClasses(Engine::TypeRegistry& types) {
+    using namespace UI::Windows;
+    types.Add<P001_SettingsWindowViewController>();
+    types.Add<MessagePopupWindowViewController, P400_ErrorWindowViewController, P401_ErrorWindowViewController,
+              P402_ErrorWindowViewController, P403_ErrorWindowViewController, P404_PurchaseWindowViewConfiguration,
+              P404_PurchaseWindowViewController, P100_RateUsWindowViewController, AppExitWindowViewController>();
+}
+
+}  // namespace QOR::ZEPHON

@@ -1,0 +1,33 @@
+#include "game/screens/windows/QORButton.h"
+
+#include "engine/canvas/Text.h"
+
+namespace QOR::ZEPHON::UI::Components {
+
+void QORButton::HandleCreated() {
+    Button::HandleCreated();
+    if (lbText)
+        cachedColor = lbText->color;
+}
+
+void QORButton::OnPointerDown(const Engine::PointerEvent& pointer) {
+    Button::OnPointerDown(pointer);
+    ChangeButtonAppareance();
+}
+
+void QORButton::OnPointerUp(const Engine::PointerEvent& pointer) {
+    Button::OnPointerUp(pointer);
+    RestoreButtonAppareance();
+}
+
+void QORButton::ChangeButtonAppareance() {
+    if (lbText)
+        lbText->color = labelColorClick;
+}
+
+void QORButton::RestoreButtonAppareance() {
+    if (lbText)
+        lbText->color = cachedColor;
+}
+
+}  // namespace QOR::ZEPHON::UI::Components
