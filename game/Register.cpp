@@ -12,11 +12,11 @@
 #include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
+#include "game/progression/UserLoader.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/save/Register.h"
-#include "game/progression/UserLoader.h"
 #include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
