@@ -14,9 +14,13 @@
 #include "game/driving/zones/Register.h"
 #include "game/progression/UserLoader.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/analytics/Register.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
+#include "game/progression/challenges/Register.h"
+#include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
+#include "game/progression/store/Register.h"
 #include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
@@ -32,11 +36,15 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterSaveDataClasses(types);
     RegisterCarCatalogueClasses(types);
     RegisterBalanceClasses(types);
+    RegisterRewardClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
     RegisterGarageClasses(types);
     RegisterControlClasses(types);
+    RegisterChallengeClasses(types);
+    RegisterStoreClasses(types);
+    RegisterAnalyticsClasses(types);
     RegisterScreenClasses(types);
     types.Add<UserLoader>();
 }

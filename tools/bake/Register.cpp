@@ -1,5 +1,6 @@
 #include "tools/bake/Register.h"
 
+#include "tools/bake/balance/BalanceTables.h"
 #include "tools/bake/cars/CarTemplate.h"
 #include "tools/bake/locales/Catalogues.h"
 #include "tools/bake/models/ModelGenerator.h"
@@ -19,6 +20,7 @@ void RegisterGenerators(Baker& baker) {
     baker.AddGenerator("fonts", BakeFonts);
     baker.AddGenerator("world", GenerateWorld);
     AddCatalogues(baker);
+    AddBalance(baker);
 }
 
 }  // namespace Bake
