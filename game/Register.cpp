@@ -12,6 +12,7 @@
 #include "game/driving/props/Register.h"
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
+#include "game/progression/UserLoader.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/analytics/Register.h"
 #include "game/progression/balance/Register.h"
@@ -20,7 +21,6 @@
 #include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
 #include "game/progression/store/Register.h"
-#include "game/progression/UserLoader.h"
 #include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
