@@ -4,6 +4,7 @@
 #include "game/progression/balance/CarTweaks.h"
 #include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/challenges/ZEPHON_TimeTiersChallenge.h"
+#include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/rewards/RewardUnlocker.h"
 #include "game/progression/rewards/SpawnPoints.h"
 #include "game/progression/rewards/ZEPHONRewardItems.h"
@@ -221,6 +222,30 @@ TEST_F(AnalyticsEvents, ADriveIntoAnotherZoneIsRecordedOnce) {
     ASSERT_EQ(game.Events("zone_changed").size(), 1u);
     EXPECT_EQ(game.LastEvent("zone_changed"),
               Merged({StarterCar(false), {{"zone", "AIRPORT"}, {"zone_from", "CITY"}}}));
+}
+
+/// A spawner that is not the game's, as another game on the same framework would have.
+struct PlainSpawner : RewardSpawner {
+    std::shared_ptr<Engine::Template> SelectTemplate(const RewardItem&) override { return nullptr; }
+    std::vector<std::shared_ptr<Engine::Sprite>> SelectSprite(const RewardItem&) override { return {}; }
+    std::vector<int> CheckAndCreateGacha(RewardAddonUserData&, Engine::DateTime) override { return {}; }
+    std::vector<int> CheckAndCreateReward(int, RewardAddonUserData&) override { return {}; }
+    std::vector<int> CheckIfSpawnPointIsDeprecated(const std::vector<int>&) override { return {}; }
+    int GetDailyVideoCountLimit() override { return 0; }
+    Engine::TimeSpan GetDailyVideoRefreshTime() override { return {}; }
+};
+
+TEST_F(AnalyticsEvents, APickUpUnderAnotherSpawnerTellsNoClusterOrGroup) {
+    ASSERT_TRUE(ZEPHONAnalyticsAction::GetZEPHONRewardSpawner());
+    ASSERT_TRUE(ZEPHONAnalyticsAction::GetZEPHONTweaksData());
+    FindAddon<RewardBackendAddon>()->Config().SpawnManager = std::make_shared<PlainSpawner>();
+    EXPECT_TRUE(AnalyticsAction::GetRewardSpawner());
+    EXPECT_FALSE(ZEPHONAnalyticsAction::GetZEPHONRewardSpawner());
+
+    auto& point = *game.World().Instantiate("components: {ZEPHONRewardSpawnPoint: }").GetComponent<RewardSpawnPoint>();
+    point.SetRewardItem(21, MakeData<RewardItemSoftCurrency>(), {});
+    ItemCollectedAnalyticsAction(point, false).Send();
+    EXPECT_EQ(game.LastEvent("item_collected"), Merged({StarterCar(false), {{"zone", "CITY"}, {"spawn_id", 21}}}));
 }
 
 }  // namespace AnalyticsEventsTest
