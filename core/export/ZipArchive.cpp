@@ -92,7 +92,10 @@ void ZipWriter::Add(const std::string& name, Bytes content, Engine::DateTime las
 
     const auto index = static_cast<zip_uint64_t>(added);
     const auto time = static_cast<std::time_t>(lastWriteTime.ToUnixTime().TotalSeconds());
-    Check(zip_file_set_mtime(m_archive.get(), index, time, 0) == 0, m_archive);
+    // The encryption's check byte is made from the source's own time, which a time set here would contradict, and
+    // an encrypted archive differs from run to run anyway: its header is random.
+    if (m_password.empty())
+        Check(zip_file_set_mtime(m_archive.get(), index, time, 0) == 0, m_archive);
     Check(zip_set_file_compression(m_archive.get(), index, m_compressionLevel == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                    static_cast<zip_uint32_t>(m_compressionLevel)) == 0,
           m_archive);

@@ -33,7 +33,8 @@ public:
     /// An empty password encrypts nothing. Level 0 stores and 9 compresses most.
     explicit ZipWriter(std::string password = {}, int compressionLevel = DefaultLevel);
 
-    /// The default time keeps an archive of baked data the same from day to day.
+    /// The default time keeps an archive of baked data the same from day to day. An encrypted entry keeps the time at
+    /// which it was added.
     void Add(const std::string& name, Engine::Bytes content, Engine::DateTime lastWriteTime = {2000, 1, 1});
     /// The finished archive. Nothing can be added afterwards.
     Engine::Bytes Close();

@@ -8,6 +8,7 @@ void RegisterCommands(Player& player) {
     AddTouchCommands(player);
     AddWindowCommands(player);
     AddUserCommands(player);
+    AddGameCommands(player);
 }
 
 }  // namespace Script

@@ -12,5 +12,6 @@ void AddTouchCommands(Player& player);
 void AddPictureCommands(Player& player);
 void AddWindowCommands(Player& player);
 void AddUserCommands(Player& player);
+void AddGameCommands(Player& player);
 
 }  // namespace Script

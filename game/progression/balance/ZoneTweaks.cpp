@@ -1,6 +1,7 @@
 #include "game/progression/balance/ZoneTweaks.h"
 
 #include "game/progression/balance/ZEPHONTweaksData.h"
+#include "game/progression/cars/CarInfo.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "ui/UIBackendAddon.h"
 
@@ -13,29 +14,18 @@ using RozuVeviviv::DataContainer;
 
 namespace {
 
-/// What the requirements look at: the current slot's cars. None without the application or a slot.
-struct OwnedCars {
-    int total = 0;
-    std::function<bool(CarType)> isOwned;
-    std::function<int(CarClassType)> countOfClass;
-};
-
-std::optional<OwnedCars> CurrentOwnedCars() {
+/// The slot whose cars the requirements look at; null without the application or a current slot.
+std::shared_ptr<ZEPHONSlot> CurrentSlot() {
     const auto user = RozuVeviviv::CurrentUser<ZEPHONUser>();
-    const auto slot = user ? user->CurrentSlot() : nullptr;
-    if (!slot)
-        return std::nullopt;
-    return OwnedCars{.total = slot->OwnedCarCount(),
-                     .isOwned = [slot](CarType car) { return slot->HasCarData(car) && slot->GetCarData(car)->Owned; },
-                     .countOfClass = [slot](CarClassType carClass) { return slot->CountOwnedCarsByClass(carClass); }};
+    return user ? user->CurrentSlot() : nullptr;
 }
 
 /// `ALL` counts every owned car.
 std::optional<int> OwnedCount(CarClassType carClass) {
-    const auto cars = CurrentOwnedCars();
-    if (!cars)
+    const auto slot = CurrentSlot();
+    if (!slot)
         return std::nullopt;
-    return carClass == CarClassType::ALL ? cars->total : cars->countOfClass(carClass);
+    return carClass == CarClassType::ALL ? slot->OwnedCarCount() : slot->CountOwnedCarsByClass(carClass);
 }
 
 std::string CountText(CarClassType carClass, std::int32_t quantity) {
@@ -55,12 +45,14 @@ Engine::Ref<RozuVeviviv::TranslationManager> Requirement::GetTranslationManager(
 }
 
 std::string OwnSpecificCarRequirement::GetDisplayString() {
-    return "STR_" + std::string(Engine::EnumName(CarId));
+    return CarInfo::GetDisplayName(CarId);
 }
 
 bool OwnSpecificCarRequirement::IsFullilled() {
-    const auto cars = CurrentOwnedCars();
-    return cars && cars->isOwned(CarId);
+    // Asking the slot for its record of a car would make one, and ask for a save, from within a check.
+    const auto slot = CurrentSlot();
+    const auto car = slot ? slot->AllCarData().ValueOr(static_cast<int>(CarId)) : nullptr;
+    return car && car->Owned;
 }
 
 void OwnSpecificCarRequirement::DeclareData(DataClass<OwnSpecificCarRequirement>& saved) {

@@ -14,6 +14,12 @@ ZEPHONAppConfig& ZEPHONAppConfig::Current() {
     return *config;
 }
 
+float ZEPHONAppConfig::Convert2Miles(double metres) const {
+    constexpr float METER2MILE = 0.000621371204033494f;
+    const float distance = static_cast<float>(metres);
+    return Units == DisplayUnits::MpH ? distance * METER2MILE : distance / 1000.f;
+}
+
 void ZEPHONAppConfig::DeclareData(DataClass<ZEPHONAppConfig>& saved) {
     saved.Extends<SaveGameAppData>("Brixtor AppCFG", 0, 2);
     saved.Value("Units", &ZEPHONAppConfig::Units, DisplayUnits::KmH);

@@ -86,6 +86,12 @@ TEST_F(Zip, WeOpenZipsArchivesABlockPerFrame) {
     EXPECT_THROW(archive.Read("data"), ZipException);
 }
 
+TEST_F(Zip, ReadsBackWhatItEncrypted) {
+    ZipWriter writer("secret");
+    writer.Add("b.txt", Engine::ToBytes(large));
+    EXPECT_EQ(ZipReader(writer.Close(), "secret").Read("b.txt"), Engine::ToBytes(large));
+}
+
 TEST_F(Zip, AWrongPasswordOrDamageOverwritesNothing) {
     folder.Write("out/b.txt", "precious");
     const auto archiveWith = [this](const std::string& password) {
