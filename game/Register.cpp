@@ -13,6 +13,7 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/UserLoader.h"
+#include "game/progression/LoadFirstScene.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/analytics/Register.h"
 #include "game/progression/balance/Register.h"
@@ -21,6 +22,7 @@
 #include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
 #include "game/progression/store/Register.h"
+#include "game/screens/popups/PurchasePopupConfigurations.h"
 #include "game/screens/Register.h"
 
 namespace QOR::ZEPHON {
@@ -30,7 +32,8 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterGraphicsClasses(types);
     RegisterTrafficClasses(types);
     RegisterZoneClasses(types);
-    types.Add<ZEPHONGameManager>();
+    types.Add<ZEPHONGameManager, ZEPHONGameManagerCfg, LoadFirstScene>();
+    types.Add<UI::Windows::P200_PurchaseWindowViewConfiguration, UI::Windows::P302_PurchaseWindowViewConfiguration>();
     RegisterGameAudioClasses(types);
     RegisterEffectClasses(types);
     RegisterSaveDataClasses(types);
