@@ -3,6 +3,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "game/driving/zones/G000_HUDWindowViewConfiguration.h"
 #include "game/driving/zones/TriggerZones.h"
+#include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "tests/fixtures/TestGame.h"
 #include "ui/UIBackendAddon.h"
@@ -44,7 +45,8 @@ protected:
     Testing::TestGame game{{.addons = {R"({class: UIBackendAddonConfig, LocaleDomain: zephon,
         CanvasTemplate: {layer: UI, components: {RectTransform: , Canvas: }},
         InitialWindow: windows/G000_HUD, LoadingWindow: windows/Loading,
-        WindowsCfg: [windows/Loading, windows/G000_HUD, windows/M100_Home]})"},
+        WindowsCfg: [windows/Loading, windows/G000_HUD, windows/M100_Home]})",
+                                       "addons/challenges"},
                             .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                                        {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
     Ref<RozuVeviviv::WindowManager> windows;
@@ -78,7 +80,7 @@ TEST_F(TriggerZones, NoZoneNavigatesAwayFromAnotherWindowOrWithAnotherRecord) {
 
     blocker.HandleTriggerEnter(player);
     challenge.HandleTriggerEnter(player);
-    EXPECT_FALSE(record->Challenge2Load) << "no challenges without their add-on";
+    EXPECT_FALSE(record->Challenge2Load) << "a zone without a challenge offers none";
     const auto hud = windows->CurrentWindow()->Cfg();
     EXPECT_EQ(hud, garage.NextWindowCfg);
 
@@ -92,6 +94,29 @@ TEST_F(TriggerZones, NoZoneNavigatesAwayFromAnotherWindowOrWithAnotherRecord) {
     ASSERT_NE(windows->CurrentWindow()->Cfg(), hud);
     garage.HandleTriggerEnter(player);
     EXPECT_FALSE(record->ShowGo2GarageToast);
+}
+
+TEST_F(TriggerZones, AChallengeIsOfferedOnlyWhileNoneRunsAndItsSignHidesMeanwhile) {
+    auto& sign = Place<ChallengeTrigger>("ChallengeTrigger",
+                                         "G000_HUD: windows/G000_HUD, Challenge2Load: challenges/courses#city-sprint");
+    const Transform& flag = game.World().Instantiate("name: Flag", &sign.GetTransform()).GetTransform();
+    const auto manager = RozuVeviviv::FindAddon<RozuVeviviv::ChallengesBackendAddon>()->ChallengesMgr;
+    ASSERT_TRUE(manager && sign.Challenge2Load);
+    Collider& player = Player();
+
+    sign.HandleTriggerEnter(player);
+    EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load);
+    record->Clean();
+
+    ASSERT_TRUE(manager->LoadChallenge(sign.Challenge2Load));
+    EXPECT_FALSE(flag.GetSceneObject().IsActiveSelf());
+    sign.HandleTriggerEnter(player);
+    EXPECT_FALSE(record->Challenge2Load) << "one challenge at a time";
+
+    ASSERT_TRUE(manager->UnloadChallenge(sign.Challenge2Load));
+    EXPECT_TRUE(flag.GetSceneObject().IsActiveSelf());
+    sign.HandleTriggerEnter(player);
+    EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load);
 }
 
 TEST_F(TriggerZones, ATunnelIsBlockedWhenItsZoneIsNotOwnedOrUnknown) {
