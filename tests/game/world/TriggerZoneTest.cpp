@@ -119,6 +119,20 @@ TEST_F(TriggerZones, AChallengeIsOfferedOnlyWhileNoneRunsAndItsSignHidesMeanwhil
     EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load);
 }
 
+TEST(WrongVehicleWarnings, NeverMeetACarOfTheRecommendedClass) {
+    for (const auto& [car, meets] : {std::pair{CarType::SC01_MAXI5, true}, std::pair{CarType::SUV01_ARENA, false}}) {
+        SCOPED_TRACE(EnumName(car));
+        Testing::TestGame game{{.addons = {"addons/balance"},
+                                .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
+                                           {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
+        ZEPHONSlot& slot = *Ref(game.User<ZEPHONUser>().CurrentSlot().get());
+        ASSERT_TRUE(slot.SelectCarByType(car));
+        const SceneObject& zone = game.World().Instantiate(
+            "components: {BoxCollider: {isTrigger: true}, WrongVehicleWarning: {RecommendedCarClass: OFFROAD}}");
+        EXPECT_EQ(zone.GetComponent<Collider>()->IsEnabled(), meets);
+    }
+}
+
 TEST_F(TriggerZones, ATunnelIsBlockedWhenItsZoneIsNotOwnedOrUnknown) {
     const std::pair<ZoneType, bool> cases[] = {
         {ZoneType::OFFROAD, false},  // owned from the start
