@@ -53,8 +53,7 @@ void G001_PauseWindowViewController::DynamicConfigure() {
         if (const auto app = GameApp::ValidInstance())
             app->StartTask(ClickAtEndOfFrame(Go2GarageButton));
     } else if (record->AutoOpenInventory && InventoryWindowCfg) {
-        // The popup is still on its way in: the inventory waits for it instead of being dropped.
-        WindowMgr->NavigateTo(InventoryWindowCfg, nullptr, false, NavigationActionPriority::ExecuteWhenReady);
+        m_openInventory = true;
     }
 }
 
@@ -72,6 +71,9 @@ void G001_PauseWindowViewController::OnShow() {
     }
     if (const auto audio = ManagerAudio::ValidInstance())
         audio->MuteGameplayAndCarFx();
+    // The inventory goes over the pause once the pause is in; queued, so that a busy manager does not drop it.
+    if (std::exchange(m_openInventory, false))
+        WindowMgr->NavigateTo(InventoryWindowCfg, nullptr, false, NavigationActionPriority::ExecuteWhenReady);
 }
 
 void G001_PauseWindowViewController::OnHide() {

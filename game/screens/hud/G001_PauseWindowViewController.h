@@ -50,6 +50,7 @@ private:
 
     std::vector<Engine::Ref<Engine::SceneObject>> m_stats;
     bool m_pausedHere = false;  ///< Only its own pause is the popup's to end.
+    bool m_openInventory = false;
 };
 
 }  // namespace QOR::ZEPHON::UI::Windows
