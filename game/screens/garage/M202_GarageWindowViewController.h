@@ -4,10 +4,11 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/GameEnums.h"
+#include "game/progression/cars/CarColor.h"
+#include "game/progression/cars/CarInfo.h"
+#include "game/screens/widgets/LocalCacheList.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "ui/lists/ProxyList.h"
-#include "game/progression/cars/CarInfo.h"
-#include "game/progression/cars/CarColor.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarColors;
@@ -39,15 +40,12 @@ public:
 namespace QOR::ZEPHON::UI::Widgets {
 
 /// Every paint of the catalogue, in its order.
-class CachedCarColorList : public RozuVeviviv::CacheList<const CarColor> {
+class CachedCarColorList : public LocalCacheList<const CarColor> {
 public:
     CachedCarColorList(Engine::Ref<RozuVeviviv::Addon> owner, std::shared_ptr<AvailableCarColors> carColors);
 
 protected:
-    bool DataIsLocal() const override { return true; }
     void PopulateListImpl(PopulateCallback callback) override;
-    void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
-    bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
 
 private:
     std::shared_ptr<AvailableCarColors> m_carColors;
@@ -89,7 +87,8 @@ public:
 protected:
     void RegisterEvents() override;
     void UnRegisterEvents() override;
-    std::shared_ptr<RozuVeviviv::CacheList<const CarColor>> CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
+    std::shared_ptr<RozuVeviviv::CacheList<const CarColor>>
+    CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
     Engine::Ref<Row> GetProxyComponent(Engine::SceneObject& row) override;
     void SelectDefaultItems() override;
 
@@ -109,7 +108,8 @@ public:
     Engine::Ref<Engine::Button> ApplyButton, CancelButton;
     ClickEvent OnApplyClickEvent, OnCancelClickEvent;
 
-    void SetPaintPrice(std::string price);
+    /// Writes the price on the apply button.
+    void PaintPrice(std::string price);
 
     void HandleEnabled() override;
     void HandleDisabled() override;

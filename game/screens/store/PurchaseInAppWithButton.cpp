@@ -53,6 +53,8 @@ void PurchaseInAppWithButton::HandleCreated() {
 
 void PurchaseInAppWithButton::HandleEnabled() {
     LocalizableComponent::HandleEnabled();
+    // The store may have learnt its prices since the button was made.
+    DoTranslateImpl();
     if (m_theButton)
         m_theButton->onClick.AddUniqueListener(this, &PurchaseInAppWithButton::OnClickEventHandler);
 }
@@ -140,7 +142,8 @@ void ZEPHONBuyProductButton::UpdateLabel() {
 }
 
 void ZEPHONBuyProductButton::OnClickHandler() {
-    if (Product && !Product->PurchaseWithRealMoney() && As<TweakableCurrencyWithHardCurrencyInAppPurchaseItem>(Product)) {
+    if (Product && !Product->PurchaseWithRealMoney() &&
+        As<TweakableCurrencyWithHardCurrencyInAppPurchaseItem>(Product)) {
         if (m_theWallet && m_theWallet->HasOfCurrencyAtLeast(UserWallet::HARD_CURRENCY_TOKEN, Product->Price(), true))
             BuyProductButton::OnClickHandler();
         return;
