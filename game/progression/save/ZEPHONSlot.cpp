@@ -4,6 +4,7 @@
 #include "engine/platform/Format.h"
 #include "game/driving/car/VornRepositionButtonBehaviour.h"
 #include "game/progression/ZEPHONPersistentReferences.h"
+#include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/save/ZEPHONUser.h"
 
@@ -145,13 +146,15 @@ bool ZEPHONSlot::SelectZoneByType(ZoneType type) {
     return true;
 }
 
-bool ZEPHONSlot::PurchaseCar(CarType type, const std::string&, const std::string&, const std::string&) {
+bool ZEPHONSlot::PurchaseCar(CarType type, const std::string& currencyType, const std::string& price,
+                             const std::string& priceDiscount) {
     const auto car = m_availableCars.ValueOr(static_cast<int>(type));
     if (!car) {
         OnCarPurchaseFailEvent.Raise(type);
         return false;
     }
     car->Owned = true;
+    Analytics::Data::CarBoughtAnalyticsAction(type, currencyType, price, priceDiscount).Send();
     OnCarPurchaseEvent.Raise(type);
     SelectCarByType(type);
     CheckIfZoneUnlocksIsAvailable();
@@ -168,6 +171,7 @@ void ZEPHONSlot::CheckIfZoneUnlocksIsAvailable() {
         if (!zone || zone->Owned || !unlock->IsFullilled())
             continue;
         zone->Owned = true;
+        Analytics::Data::ZoneUnlockedAnalyticsAction(zone->ZoneType).Send();
         OnZoneUnlockedEvent.Raise(zone);
     }
 }
