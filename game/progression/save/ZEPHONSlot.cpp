@@ -1,6 +1,7 @@
 #include "game/progression/save/ZEPHONSlot.h"
 
 #include "core/app/GameApp.h"
+#include "core/util/Logger.h"
 #include "engine/platform/Format.h"
 #include "game/driving/car/VornRepositionButtonBehaviour.h"
 #include "game/progression/ZEPHONPersistentReferences.h"
@@ -21,6 +22,15 @@ namespace {
 int InitialCarRank(CarType type) {
     const auto tweaks = ZEPHONTweaksData::Current();
     return tweaks ? tweaks->GetInitialCarRank(type) : 0;
+}
+
+/// An event that cannot be told (its inputs are missing) must not undo the purchase or unlock it reports.
+void Report(const AnalyticsAction& event) {
+    try {
+        event.Send();
+    } catch (const std::exception& error) {
+        Logger::LogWarning("{0} was not sent: {1}", event.EventName(), error.what());
+    }
 }
 
 bool IsKnownCar(int value) {
@@ -154,8 +164,8 @@ bool ZEPHONSlot::PurchaseCar(CarType type, const std::string& currencyType, cons
         return false;
     }
     car->Owned = true;
-    Analytics::Data::CarBoughtAnalyticsAction(type, currencyType, price, priceDiscount).Send();
     OnCarPurchaseEvent.Raise(type);
+    Report(Analytics::Data::CarBoughtAnalyticsAction(type, currencyType, price, priceDiscount));
     SelectCarByType(type);
     CheckIfZoneUnlocksIsAvailable();
     RozuVeviviv::RequestSaveGame();
@@ -171,7 +181,7 @@ void ZEPHONSlot::CheckIfZoneUnlocksIsAvailable() {
         if (!zone || zone->Owned || !unlock->IsFullilled())
             continue;
         zone->Owned = true;
-        Analytics::Data::ZoneUnlockedAnalyticsAction(zone->ZoneType).Send();
+        Report(Analytics::Data::ZoneUnlockedAnalyticsAction(zone->ZoneType));
         OnZoneUnlockedEvent.Raise(zone);
     }
 }
