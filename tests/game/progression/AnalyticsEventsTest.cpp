@@ -1,4 +1,5 @@
 #include "core/time/TimeManagerBackendAddon.h"
+#include "engine/physics/Collider.h"
 #include "game/progression/analytics/AnalyticsHooks.h"
 #include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/progression/balance/CarTweaks.h"
@@ -219,10 +220,12 @@ TEST_F(AnalyticsEvents, ADriveIntoAnotherZoneIsRecordedOnce) {
     SetZoneOnSlot::OnZoneChangeEvent().AddListener(&log, [&](ZoneType zone) {
         log.Note(fmt::format("{} while in {}", Engine::EnumName(zone), Engine::EnumName(game.Slot().CurrenZone)));
     });
-    auto& airport =
-        *game.World().Instantiate("components: {SetZoneOnSlot: {ZoneType: AIRPORT}}").GetComponent<SetZoneOnSlot>();
-    airport.SetCurrentZone();
-    airport.SetCurrentZone();
+    // The slice of the tunnel that a car meets last on its way to the airport.
+    auto& tunnel = game.World().Instantiate(
+        "{from: world/parts/zone-crossing, with: {into: airport, outOf: city, intoZone: AIRPORT}}");
+    auto& car = *game.World().Instantiate("components: {BoxCollider: }").GetComponent<Engine::BoxCollider>();
+    tunnel.GetComponent<SetZoneOnSlot>()->HandleTriggerEnter(car);
+    tunnel.GetComponent<SetZoneOnSlot>()->HandleTriggerEnter(car);
     EXPECT_THAT(log.Take(), testing::ElementsAre("AIRPORT while in CITY"));
     EXPECT_EQ(game.Slot().CurrenZone, ZoneType::AIRPORT);
     ASSERT_EQ(game.Events("zone_changed").size(), 1u);
