@@ -101,8 +101,8 @@ public:
     ENGINE_CLASS(ItemTimeSkippedFireAnalytics, Engine::Component, SkipWith, OnClick)
 };
 
-/// Stands for a zone: `SetCurrentZone` makes it the slot's current zone and reports the change. A trigger on the
-/// object calls it whenever the player drives in, as the slices of the tunnels between the zones do. Nothing is saved.
+/// Stands for a zone: `SetCurrentZone`, wired for example to a trigger over the zone's land, makes it the slot's
+/// current zone and reports the change. Nothing is saved.
 class SetZoneOnSlot : public Engine::Component {
 public:
     ZoneType ZoneType = ZoneType::INVALID;
@@ -111,8 +111,6 @@ public:
     static Engine::Event<ZEPHON::ZoneType>& OnZoneChangeEvent();
 
     void SetCurrentZone();
-    /// The object's trigger meets the player's car alone.
-    void HandleTriggerEnter(Engine::Collider&) override { SetCurrentZone(); }
 
     ENGINE_CLASS(SetZoneOnSlot, Engine::Component, ZoneType, SetCurrentZone)
 };

@@ -1,5 +1,6 @@
 #include "core/time/TimeManagerBackendAddon.h"
 #include "engine/physics/Collider.h"
+#include "game/driving/zones/TriggerEnterEvent.h"
 #include "game/progression/analytics/AnalyticsHooks.h"
 #include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/progression/balance/CarTweaks.h"
@@ -220,12 +221,17 @@ TEST_F(AnalyticsEvents, ADriveIntoAnotherZoneIsRecordedOnce) {
     SetZoneOnSlot::OnZoneChangeEvent().AddListener(&log, [&](ZoneType zone) {
         log.Note(fmt::format("{} while in {}", Engine::EnumName(zone), Engine::EnumName(game.Slot().CurrenZone)));
     });
-    // The slice of the tunnel that a car meets last on its way to the airport.
-    auto& tunnel = game.World().Instantiate(
-        "{from: world/parts/zone-crossing, with: {into: airport, outOf: city, intoZone: AIRPORT}}");
-    auto& car = *game.World().Instantiate("components: {BoxCollider: }").GetComponent<Engine::BoxCollider>();
-    tunnel.GetComponent<SetZoneOnSlot>()->HandleTriggerEnter(car);
-    tunnel.GetComponent<SetZoneOnSlot>()->HandleTriggerEnter(car);
+    // The airport's land, as its scene has it.
+    auto& bounds = game.World().Instantiate(R"(
+layer: Triggers
+components:
+  TriggerEnterEvent: {layers: [Player], OnEnterEvent: SetZoneOnSlot.SetCurrentZone}
+  SetZoneOnSlot: {ZoneType: AIRPORT}
+)");
+    auto& car =
+        *game.World().Instantiate("{layer: Player, components: {BoxCollider: }}").GetComponent<Engine::BoxCollider>();
+    for (int entry = 0; entry < 2; ++entry)
+        bounds.GetComponent<SceneTools::TriggerEnterEvent>()->HandleTriggerEnter(car);
     EXPECT_THAT(log.Take(), testing::ElementsAre("AIRPORT while in CITY"));
     EXPECT_EQ(game.Slot().CurrenZone, ZoneType::AIRPORT);
     ASSERT_EQ(game.Events("zone_changed").size(), 1u);

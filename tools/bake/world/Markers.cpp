@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace Bake::World {
@@ -109,9 +107,7 @@ Node TunnelMarkers(const Tunnel& tunnel) {
         return Posed(Raised(glm::mix(tunnel.from, tunnel.to, share), 0.f), YawOf(tunnel.Direction()));
     };
     const auto crossing = [&](float share, const std::string& into, const std::string& outOf) {
-        std::string zone = into;
-        std::ranges::transform(zone, zone.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return FromPart("zone-crossing", at(share), Node::Map({{"into", into}, {"outOf", outOf}, {"intoZone", zone}}));
+        return FromPart("zone-crossing", at(share), Node::Map({{"into", into}, {"outOf", outOf}}));
     };
     Node markers;
     markers["children"]["Blockade"] = at(0.02f);
