@@ -167,6 +167,57 @@ TEST(SavedGame, TheSelectionOfAnotherCarSurvivesALoad) {
     EXPECT_EQ(Slot(Play(game.Restart(TestGame::Stage::Ready))).SelectedCarType(), CarType::SC05_SUPERTURISMO);
 }
 
+TEST(SavedGame, BuyingTheCarThatAZoneNeedsUnlocksItOnceAndSavesOnce) {
+    TestGame::Settings settings = GameClasses();
+    settings.addons.insert(settings.addons.end(),
+                           {"addons/time", "addons/analytics#EventsBackend", "addons/analytics#Events"});
+    settings.prepare = [prepare = settings.prepare](TestWorld& world) {
+        prepare(world);
+        world.Instantiate("from: standins/analytics");
+    };
+    TestGame game{settings};
+    Play(game);
+    ZEPHONSlot& slot = Slot(game);
+    // Two cars for an expansion, and one for a zone that the player has already.
+    namespace ZoneUnlock = Gameplay::Tweaks::Data::ZoneUnlock;
+    const auto tweaks = ZEPHONTweaksData::Current();
+    for (const auto& [zone, count] : {std::pair{ZoneType::CITY_EXPANSION_002, 2}, {ZoneType::OFFROAD, 1}}) {
+        auto unlock = MakeData<ZoneUnlock::ZoneUnlockRequirement>();
+        unlock->ZoneId = zone;
+        auto requirement = MakeData<ZoneUnlock::TotalOwnedCarCountRequirement>();
+        requirement->Quantity = count;
+        unlock->Requirements.push_back(requirement);
+        tweaks->ZoneUnlockRequirements.push_back(unlock);
+    }
+    EventLog log;
+    log.Watch("saved", game.App().OnGameSavedEvent);
+    log.Watch("bought", slot.OnCarPurchaseEvent);
+    log.Watch("failed", slot.OnCarPurchaseFailEvent);
+    log.Watch("selected", slot.OnSelectionChangeEvent);
+    slot.OnZoneUnlockedEvent.AddListener(&log, [&log](const std::shared_ptr<ZoneData>& zone) {
+        log.Note(fmt::format("unlocked {}", Engine::EnumName(zone->ZoneType)));
+    });
+
+    EXPECT_TRUE(slot.PurchaseCar(CarType::SC02_SUPERLIGHT, "Distance", "6", "0"));
+    game.Settle();
+    EXPECT_THAT(log.Take(), testing::ElementsAre("bought SC02_SUPERLIGHT", "selected SC02_SUPERLIGHT",
+                                                 "unlocked CITY_EXPANSION_002", "saved True"));
+    EXPECT_TRUE(slot.GetZoneData(ZoneType::CITY_EXPANSION_002)->Owned);
+    EXPECT_TRUE(slot.SelectedCarType() == CarType::SC02_SUPERLIGHT && slot.CurrentCarData()->Owned);
+
+    EXPECT_TRUE(slot.PurchaseCar(CarType::SC06_REBEL, "Soft", "1", "0"));
+    EXPECT_FALSE(slot.PurchaseCar(static_cast<CarType>(110), "Soft", "1", "0"));
+    game.Settle();
+    EXPECT_THAT(log.Take(), testing::ElementsAre("bought SC06_REBEL", "selected SC06_REBEL", "failed", "saved True"));
+    EXPECT_EQ(slot.OwnedCarCount(), 3);
+    const std::string analytics = Engine::FileSystem().ReadAllText(game.PathOf("analytics.jsonl").string());
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("car_name":"SC02_SUPERLIGHT")"));
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("zone_name":"CITY_EXPANSION_002")"));
+    EXPECT_EQ(slot.OwnedLightWeightCarCount(), 2);
+    EXPECT_EQ(slot.OwnedClassicCarCount(), 1);
+    EXPECT_EQ(slot.OwnedHyperCarCount(), 0);
+}
+
 TEST(SavedGame, TheFirstScreensPassGivesEveryCarItsColoursOnce) {
     TestGame game{GameClasses()};
     Play(game);
