@@ -9,10 +9,13 @@
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/driving/car/VCT_Dashboard.h"
+#include "game/driving/effects/Qor_Tween.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
+#include "game/screens/hud/PauseUpgradeStatItem.h"
 
 namespace QOR::ZEPHON {
 
@@ -20,6 +23,7 @@ void RegisterHudScreenClasses(Engine::TypeRegistry& types) {
     using namespace UI::Windows;
     types.Add<G000_HUDWindowViewController, Components::CarClassWarningToast, Components::Go2GarageToast>();
     types.Add<G001_PauseWindowViewConfiguration, G001_PauseWindowViewController, UI::Components::HoldEvents>();
+    types.Add<UI::Widgets::PauseUpgradeStatItem>();
 }
 
 }  // namespace QOR::ZEPHON

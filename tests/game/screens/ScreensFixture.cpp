@@ -36,7 +36,9 @@ from: screens/pause
 components:
   G001_PauseWindowViewController: {InventoryWindowCfg: windows/P001_Settings}
 children:
-  Panel/Body/Columns/Actions/Garage: {components: {InputWindowNavigation: {WindowCfg: windows/AppExit}}}
+  Panel/Body/Columns/Actions/Garage:
+    components:
+      InputWindowNavigation: {WindowCfg: windows/AppExit, WindowConfiguration: , UseLoadingWindow: false, OnActionEvent: []}
 )");
                 // The settings with a third language.
                 world.AddDocument("test/settings", "{from: windows/P001_Settings, TemplatePath: test/settings-view}");
