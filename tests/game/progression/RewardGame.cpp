@@ -131,21 +131,29 @@ RewardGameServer::RewardGameServer()
       }) {}
 
 RewardGame::RewardGame(std::function<void(Tables&)> change)
-    : TestGame({.addons = {"test/time", "test/tweaks", "addons/ads#Backend", "addons/ads#Ads", "addons/rewards"},
+    : RewardGame("test/tweaks", [change](TestWorld& world) {
+          DataSerializerFactory::RegisterAll();
+          DataContainerFactory::RegisterAll();
+          auto tables = MakeData<Tables>();
+          WriteDefaultTables(*tables);
+          if (change)
+              change(*tables);
+          world.AddFile("test/balance.dat", Encode(*tables));
+          world.AddDocument("test/tweaks", "{class: TweaksBackendAddonConfig, TweaksDataClassName: "
+                                           "QOR.ZEPHON.ZEPHONTweaksData, TweaksData: test/balance}");
+      }) {}
+
+RewardGame::RewardGame(GameBalance) : RewardGame("addons/balance", {}) {}
+
+RewardGame::RewardGame(std::string balance, std::function<void(TestWorld&)> prepare)
+    : TestGame({.addons = {"test/time", balance, "addons/ads#Backend", "addons/ads#Ads", "addons/rewards"},
                 .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                            {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
                 .prepare =
-                    [this, change](TestWorld& world) {
+                    [this, prepare](TestWorld& world) {
                         m_serverClock = &GetClock();
-                        DataSerializerFactory::RegisterAll();
-                        DataContainerFactory::RegisterAll();
-                        auto tables = MakeData<Tables>();
-                        WriteDefaultTables(*tables);
-                        if (change)
-                            change(*tables);
-                        world.AddFile("test/balance.dat", Encode(*tables));
-                        world.AddDocument("test/tweaks", "{class: TweaksBackendAddonConfig, TweaksDataClassName: "
-                                                         "QOR.ZEPHON.ZEPHONTweaksData, TweaksData: test/balance}");
+                        if (prepare)
+                            prepare(world);
                         world.AddDocument("test/time",
                                           fmt::format("{{class: TimeManagerBackendAddonConfig, AutoSyncTime: true, "
                                                       "AutoTickTime: true, ServerList: [{{URL: '{}'}}]}}",
