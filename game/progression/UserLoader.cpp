@@ -1,34 +1,41 @@
 #include "game/progression/UserLoader.h"
 
 #include "core/app/GameApp.h"
-#include "core/users/UserManager.h"
+#include "game/progression/balance/ZEPHONTweaksData.h"
+#include "game/progression/save/ZEPHONUser.h"
 
 namespace QOR::ZEPHON {
 
+using namespace RozuVeviviv;
+
 void UserLoader::HandleEnabled() {
-    const auto app = RozuVeviviv::GameApp::ValidInstance();
+    const auto app = GameApp::ValidInstance();
     if (!app)
         return;
     app->OnGameNewEvent.AddUniqueListener(this, &UserLoader::OnGameNewEventHandler);
     app->OnGameLoadedEvent.AddUniqueListener(this, &UserLoader::OnGameLoadedEventHandler);
-    // A game that is there already counts as loaded.
-    if (RozuVeviviv::CurrentUser())
+    // A screen shown again after the game began would otherwise wait for good.
+    if (CurrentUser())
         OnGameNewEventHandler();
 }
 
 void UserLoader::HandleDisabled() {
-    if (const auto app = RozuVeviviv::GameApp::ValidInstance()) {
+    if (const auto app = GameApp::ValidInstance()) {
         app->OnGameNewEvent.RemoveListeners(this);
         app->OnGameLoadedEvent.RemoveListeners(this);
     }
 }
 
 void UserLoader::OnGameNewEventHandler() {
+    const auto tweaks = ZEPHONTweaksData::Current();
+    if (const auto user = CurrentUser<ZEPHONUser>();
+        user && user->CheckGameValues(tweaks.get(), Cars.get(), CarColors.get()))
+        RozuVeviviv::RequestSaveGame();
     OnUserDataReadyEvent.Raise();
 }
 
-void UserLoader::OnGameLoadedEventHandler(bool success) {
-    if (success)
+void UserLoader::OnGameLoadedEventHandler(bool loaded) {
+    if (loaded)
         OnGameNewEventHandler();
 }
 

@@ -1,22 +1,255 @@
 #include "game/progression/ZEPHONGameManager.h"
 
+#include "core/time/TimeManagerBackendAddon.h"
+#include "game/driving/audio/ManagerAudio.h"
+#include "game/progression/balance/TweaksBackendAddon.h"
+#include "game/progression/save/ZEPHONWallet.h"
+#include "game/screens/popups/MessagePopups.h"
+#include "game/screens/popups/PurchasePopupConfigurations.h"
+#include "services/ads/IronSourceAddons.h"
+#include "services/purchases/RevenueInAppBackendAddon.h"
+#include "ui/UIBackendAddon.h"
+
 namespace QOR::ZEPHON {
 
 using namespace RozuVeviviv;
+using namespace UI::Windows;
 
-void ZEPHONGameManager::Initialize(GameApp&) {
-    OnTweaksLoadedEventHandler();
+namespace {
+
+/// The back-end add-on of that class under its own name; absent when there is none or it is of another class.
+template <class T>
+Engine::Ref<T> BackendOf(const GameApp& app) {
+    return app.TryGetAddon<IBackendAddon>(T::ADDON_TOKEN).template As<T>();
 }
 
-void ZEPHONGameManager::Terminate(GameApp&) {}
+template <class T>
+T* ConfigOf(const Addon* addon) {
+    return addon ? dynamic_cast<T*>(&addon->GetAddonConfig()) : nullptr;
+}
+
+}  // namespace
+
+void ZEPHONGameManager::Initialize(GameApp& theApp) {
+    m_app = &theApp;
+    m_cfg = ZEPHONGameManagerCfg::Instance();
+
+    theApp.OnGameNewEvent.AddListener(this, [this] { OnGameNewEventHandler(); });
+    theApp.OnGameLoadedEvent.AddListener(this, [this](bool success) { OnGameLoadedEventHandler(success); });
+
+    if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager)
+        m_windowMgr = ui->WindowManager.get();
+
+    if ((m_theInAppAddonCfg =
+             ConfigOf<RevenueInAppBackendAddonConfig>(BackendOf<RevenueInAppBackendAddon>(theApp).Get()))) {
+        m_theInAppAddonCfg->OnInAppPurchaseSuccessEvent.AddListener(
+            this, [this](const auto& item) { OnInAppPurchaseEventHandler(item); });
+        m_theInAppAddonCfg->OnInAppPurchasePendingEvent.AddListener(
+            this, [this](const auto& item) { OnInAppPurchasePendingEventHandler(item); });
+        m_theInAppAddonCfg->OnInAppPurchaseFailEvent.AddListener(
+            this,
+            [this](const auto& item, PurchaseFailureReason reason) { OnInAppPurchaseFailEventHandler(item, reason); });
+    }
+
+    if ((m_theTimeAddonCfg =
+             ConfigOf<TimeManagerBackendAddonConfig>(BackendOf<TimeManagerBackendAddon>(theApp).Get()))) {
+        m_theTimeAddonCfg->OnNoReachableOnlineTimeEvent.AddListener(this,
+                                                                    [this] { OnNoReachableOnlineTimeEventHandler(); });
+        m_theTimeAddonCfg->OnReachableOnlineTimeEvent.AddListener(this,
+                                                                  [this] { OnReachableOnlineTimeEventHandler(); });
+    }
+
+    const auto ads =
+        theApp.TryGetAddon<IRevenueAdsAddon>(IronSourceBackendAddon::ADDON_TOKEN).As<IronSourceRevenueAdsAddon>();
+    if ((m_theAdsAddonCfg = ConfigOf<RevenueAdsAddonConfig>(ads.Get()))) {
+        m_theAdsAddonCfg->OnIncentivizedAdNothing2ShowEvent.AddListener(
+            this, [this](const std::string& tag) { OnIncentivizedAdNothing2ShowEventHandler(tag); });
+        m_theAdsAddonCfg->OnIncentivizedAdAudioMuteRequestEvent.AddListener(
+            this,
+            [this](bool mute, const std::string& tag) { OnIncentivizedAdAudioMuteRequestEventHandler(mute, tag); });
+        m_theAdsAddonCfg->OnInterstitialAdAudioMuteRequestEvent.AddListener(
+            this,
+            [this](bool mute, const std::string& tag) { OnInterstitialAdAudioMuteRequestEventHandler(mute, tag); });
+        m_theAdsAddonCfg->OnVideoAdAudioMuteRequestEvent.AddListener(
+            this, [this](bool mute, const std::string& tag) { OnVideoAdAudioMuteRequestEventHandler(mute, tag); });
+    }
+
+    // An application without balance data has nothing to wait for.
+    const auto tweaks = BackendOf<TweaksBackendAddon>(theApp);
+    if (!tweaks || tweaks->Data()) {
+        OnTweaksLoadedEventHandler();
+        return;
+    }
+    m_tweaksCfg = &tweaks->Config();
+    m_tweaksCfg->OnTweaksLoadedEvent.AddListener(this, [this] { OnTweaksLoadedEventHandler(); });
+}
+
+void ZEPHONGameManager::Terminate(GameApp& theApp) {
+    if (m_tweaksCfg)
+        m_tweaksCfg->OnTweaksLoadedEvent.RemoveListeners(this);
+    if (m_theAdsAddonCfg) {
+        m_theAdsAddonCfg->OnIncentivizedAdNothing2ShowEvent.RemoveListeners(this);
+        m_theAdsAddonCfg->OnIncentivizedAdAudioMuteRequestEvent.RemoveListeners(this);
+        m_theAdsAddonCfg->OnInterstitialAdAudioMuteRequestEvent.RemoveListeners(this);
+        m_theAdsAddonCfg->OnVideoAdAudioMuteRequestEvent.RemoveListeners(this);
+    }
+    if (m_theTimeAddonCfg) {
+        m_theTimeAddonCfg->OnNoReachableOnlineTimeEvent.RemoveListeners(this);
+        m_theTimeAddonCfg->OnReachableOnlineTimeEvent.RemoveListeners(this);
+    }
+    if (m_theInAppAddonCfg) {
+        m_theInAppAddonCfg->OnInAppPurchaseSuccessEvent.RemoveListeners(this);
+        m_theInAppAddonCfg->OnInAppPurchasePendingEvent.RemoveListeners(this);
+        m_theInAppAddonCfg->OnInAppPurchaseFailEvent.RemoveListeners(this);
+    }
+    ForgetWallet();
+    theApp.OnGameNewEvent.RemoveListeners(this);
+    theApp.OnGameLoadedEvent.RemoveListeners(this);
+
+    m_tweaksCfg = nullptr;
+    m_theAdsAddonCfg = nullptr;
+    m_theTimeAddonCfg = nullptr;
+    m_theInAppAddonCfg = nullptr;
+    m_windowMgr = nullptr;
+    m_cfg = nullptr;
+    m_app = nullptr;
+}
 
 void ZEPHONGameManager::OnTweaksLoadedEventHandler() {
-    if (const auto app = GameApp::ValidInstance()) {
-        if (app->CanLoadGame())
-            app->RequestLoadGame();
-        else
-            app->RequestNewGame();
+    // The data is there for good: nothing more to wait for.
+    if (m_tweaksCfg) {
+        m_tweaksCfg->OnTweaksLoadedEvent.RemoveListeners(this);
+        m_tweaksCfg = nullptr;
     }
+    const auto app = GameApp::ValidInstance();
+    if (!app)
+        return;
+    if (app->CanLoadGame())
+        app->RequestLoadGame();
+    else
+        app->RequestNewGame();
+}
+
+void ZEPHONGameManager::OnGameNewEventHandler() {
+    BindWallet();
+}
+
+void ZEPHONGameManager::OnGameLoadedEventHandler(bool success) {
+    if (success)
+        BindWallet();
+}
+
+void ZEPHONGameManager::BindWallet() {
+    ForgetWallet();
+    m_theWallet = CurrentWallet<ZEPHONWallet>();
+    if (m_theWallet)
+        m_theWallet->OnShortOnCurrencyEvent.AddListener(this, [this](const std::string& name, std::uint32_t amount) {
+            OnShortOnCurrencyEventHandler(name, amount);
+        });
+}
+
+void ZEPHONGameManager::ForgetWallet() {
+    if (m_theWallet)
+        m_theWallet->OnShortOnCurrencyEvent.RemoveListeners(this);
+    m_theWallet = nullptr;
+}
+
+void ZEPHONGameManager::OnShortOnCurrencyEventHandler(const std::string& currencyName, std::uint32_t requiredAmount) {
+    const auto shortfall = [&](PriceType currency) {
+        auto parameters = std::make_shared<P302_PurchaseWindowViewConfiguration>();
+        parameters->CurrencyType = currency;
+        parameters->RequiredAmount = requiredAmount;
+        // A second shortfall while the popup shows changes what it offers.
+        Open(Cfg().P302_Purchase, parameters, true);
+    };
+    if (currencyName == UserWallet::HARD_CURRENCY_TOKEN)
+        shortfall(PriceType::HARD_CURRENCY);
+    else if (currencyName == UserWallet::SOFT_CURRENCY_TOKEN)
+        shortfall(PriceType::SOFT_CURRENCY);
+    else if (currencyName == ZEPHONWallet::UPGRADE_POINT_BRAKE_CURRENCY_TOKEN ||
+             currencyName == ZEPHONWallet::UPGRADE_POINT_HANDLING_CURRENCY_TOKEN ||
+             currencyName == ZEPHONWallet::UPGRADE_POINT_POWER_CURRENCY_TOKEN)
+        Show_P402_Error_NotEnoughUpgradePoints();
+    else
+        Show_P401_Error_NotEnoughBlueprints();
+}
+
+void ZEPHONGameManager::OnInAppPurchaseEventHandler(const std::shared_ptr<InAppPurchaseItem>& item) {
+    auto parameters = std::make_shared<P200_PurchaseWindowViewConfiguration>();
+    parameters->Item = item;
+    Open(Cfg().P200_Purchase, parameters);
+}
+
+void ZEPHONGameManager::OnInAppPurchasePendingEventHandler(const std::shared_ptr<InAppPurchaseItem>&) {}
+
+void ZEPHONGameManager::OnInAppPurchaseFailEventHandler(const std::shared_ptr<InAppPurchaseItem>& item,
+                                                        PurchaseFailureReason reason) {
+    auto parameters = std::make_shared<P404_PurchaseWindowViewConfiguration>();
+    parameters->Item = item;
+    parameters->Error = reason;
+    Open(Cfg().P404_Purchase, parameters);
+}
+
+void ZEPHONGameManager::OnNoReachableOnlineTimeEventHandler() {
+    Show_P400_Error_NoInternet();
+}
+
+void ZEPHONGameManager::OnReachableOnlineTimeEventHandler() {}
+
+void ZEPHONGameManager::OnIncentivizedAdNothing2ShowEventHandler(const std::string&) {
+    Show_P403_Error_NoVideoAvailable();
+}
+
+void ZEPHONGameManager::OnIncentivizedAdAudioMuteRequestEventHandler(bool mute, const std::string&) {
+    SoundMute(mute);
+}
+
+void ZEPHONGameManager::OnInterstitialAdAudioMuteRequestEventHandler(bool mute, const std::string&) {
+    SoundMute(mute);
+}
+
+void ZEPHONGameManager::OnVideoAdAudioMuteRequestEventHandler(bool mute, const std::string&) {
+    SoundMute(mute);
+}
+
+void ZEPHONGameManager::SoundMute(bool mute) {
+    const auto audio = ManagerAudio::ValidInstance();
+    if (!audio)
+        return;
+    if (mute)
+        audio->MuteAll();
+    else
+        audio->UnMuteAll();
+}
+
+void ZEPHONGameManager::Show_P400_Error_NoInternet() {
+    Open(Cfg().P400_Error);
+}
+
+void ZEPHONGameManager::Show_P401_Error_NotEnoughBlueprints() {
+    Open(Cfg().P401_Error);
+}
+
+void ZEPHONGameManager::Show_P402_Error_NotEnoughUpgradePoints() {
+    Open(Cfg().P402_Error);
+}
+
+void ZEPHONGameManager::Show_P403_Error_NoVideoAvailable() {
+    Open(Cfg().P403_Error);
+}
+
+ZEPHONGameManagerCfg& ZEPHONGameManager::Cfg() {
+    // A configuration of a scene goes with its scene; the next one is found or made.
+    if (!m_cfg)
+        m_cfg = ZEPHONGameManagerCfg::Instance();
+    return *m_cfg;
+}
+
+void ZEPHONGameManager::Open(const WindowCfgPtr& window, ViewCfgPtr parameters, bool allowReuse) {
+    // A popup that the content does not name is not shown; nothing else can be done for the player then.
+    if (!window || !m_windowMgr)
+        return;
+    m_windowMgr->NavigateTo(window, std::move(parameters), allowReuse, NavigationActionPriority::ExecuteIfReady);
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,17 +1,82 @@
 #pragma once
 
 #include "core/app/GameApp.h"
+#include "core/util/Singleton.h"
+#include "services/purchases/StoreService.h"
+#include "ui/windows/WindowConfiguration.h"
+
+namespace RozuVeviviv {
+class InAppPurchaseItem;
+class RevenueAdsAddonConfig;
+class RevenueInAppBackendAddonConfig;
+class TimeManagerBackendAddonConfig;
+class TweaksBackendAddonConfig;
+class WindowManager;
+}  // namespace RozuVeviviv
 
 namespace QOR::ZEPHON {
 
-/// The root of the game's logic: it begins the game once the balance data is there.
+class ZEPHONWallet;
+
+/// The popups that the game manager opens.
+class ZEPHONGameManagerCfg : public RozuVeviviv::Singleton<ZEPHONGameManagerCfg> {
+public:
+    RozuVeviviv::WindowCfgPtr P200_Purchase;  ///< A purchase succeeded.
+    RozuVeviviv::WindowCfgPtr P302_Purchase;  ///< Not enough hard or soft currency.
+    RozuVeviviv::WindowCfgPtr P400_Error;     ///< No internet.
+    RozuVeviviv::WindowCfgPtr P401_Error;     ///< Not enough blueprints.
+    RozuVeviviv::WindowCfgPtr P402_Error;     ///< Not enough upgrade points.
+    RozuVeviviv::WindowCfgPtr P403_Error;     ///< No video to show.
+    RozuVeviviv::WindowCfgPtr P404_Purchase;  ///< A purchase failed.
+
+    ENGINE_CLASS(ZEPHONGameManagerCfg, Engine::Component, P200_Purchase, P302_Purchase, P400_Error, P401_Error,
+                 P402_Error, P403_Error, P404_Purchase)
+};
+
+/// The root of the game's logic. Once the balance data is there it loads the saved game or begins a new one; then it
+/// turns the services' news into popups (purchases, no internet, no video, a shortfall in the wallet) and silences
+/// the game while an advertisement plays.
 class ZEPHONGameManager : public RozuVeviviv::GameManager {
 public:
     void Initialize(RozuVeviviv::GameApp& theApp) override;
     void Terminate(RozuVeviviv::GameApp& theApp) override;
 
+    void Show_P400_Error_NoInternet();
+    void Show_P401_Error_NotEnoughBlueprints();
+    void Show_P402_Error_NotEnoughUpgradePoints();
+    void Show_P403_Error_NoVideoAvailable();
+
 private:
     void OnTweaksLoadedEventHandler();
+    void OnGameNewEventHandler();
+    void OnGameLoadedEventHandler(bool success);
+    void OnShortOnCurrencyEventHandler(const std::string& currencyName, std::uint32_t requiredAmount);
+    void OnInAppPurchaseEventHandler(const std::shared_ptr<RozuVeviviv::InAppPurchaseItem>& item);
+    void OnInAppPurchasePendingEventHandler(const std::shared_ptr<RozuVeviviv::InAppPurchaseItem>& item);
+    void OnInAppPurchaseFailEventHandler(const std::shared_ptr<RozuVeviviv::InAppPurchaseItem>& item,
+                                         RozuVeviviv::PurchaseFailureReason reason);
+    void OnNoReachableOnlineTimeEventHandler();
+    void OnReachableOnlineTimeEventHandler();
+    void OnIncentivizedAdNothing2ShowEventHandler(const std::string& adTag);
+    void OnIncentivizedAdAudioMuteRequestEventHandler(bool mute, const std::string& adTag);
+    void OnInterstitialAdAudioMuteRequestEventHandler(bool mute, const std::string& adTag);
+    void OnVideoAdAudioMuteRequestEventHandler(bool mute, const std::string& adTag);
+    void SoundMute(bool mute);
+
+    void Open(const RozuVeviviv::WindowCfgPtr& window, RozuVeviviv::ViewCfgPtr parameters = nullptr,
+              bool allowReuse = false);
+    ZEPHONGameManagerCfg& Cfg();
+    void BindWallet();
+    void ForgetWallet();
+
+    Engine::Ref<ZEPHONGameManagerCfg> m_cfg;
+    Engine::Ref<RozuVeviviv::WindowManager> m_windowMgr;
+    RozuVeviviv::RevenueInAppBackendAddonConfig* m_theInAppAddonCfg = nullptr;
+    std::shared_ptr<ZEPHONWallet> m_theWallet;
+    RozuVeviviv::TimeManagerBackendAddonConfig* m_theTimeAddonCfg = nullptr;
+    RozuVeviviv::RevenueAdsAddonConfig* m_theAdsAddonCfg = nullptr;
+    RozuVeviviv::TweaksBackendAddonConfig* m_tweaksCfg = nullptr;
+    Engine::Ref<RozuVeviviv::GameApp> m_app;
 };
 
 }  // namespace QOR::ZEPHON

@@ -11,10 +11,14 @@ namespace {
 
 int* LevelOf(CarData& car, UpgradeType stat) {
     switch (stat) {
-    case UpgradeType::POWER: return &car.SpeedUpdadeLevel;
-    case UpgradeType::HANDLING: return &car.HandlingUpgradeLevel;
-    case UpgradeType::BRAKE: return &car.BrakeUpgradeLevel;
-    default: return nullptr;
+    case UpgradeType::POWER:
+        return &car.SpeedUpdadeLevel;
+    case UpgradeType::HANDLING:
+        return &car.HandlingUpgradeLevel;
+    case UpgradeType::BRAKE:
+        return &car.BrakeUpgradeLevel;
+    default:
+        return nullptr;
     }
 }
 

@@ -62,11 +62,9 @@ void RewardItemRangeQuantity::DeclareData(DataClass<RewardItemRangeQuantity>& sa
 }
 
 std::uint32_t RewardItemRangeQuantity::ComputeQuantity(bool doubleQuantity) const {
-    const std::uint32_t amount = Quantity * (doubleQuantity ? 2u : 1u);
-    const double multiplier =
+    const double drawn =
         std::lerp(static_cast<double>(MinMultiplier), static_cast<double>(MaxMultiplier), UnitIncludingOne());
-    const double product = amount * multiplier;
-    return product >= 4294967295.0 ? 4294967295u : static_cast<std::uint32_t>(product);
+    return Quantity * (doubleQuantity ? 2u : 1u) * static_cast<std::uint32_t>(drawn);
 }
 
 void RewardItemCurrency::DeclareData(DataClass<RewardItemCurrency>& saved) {

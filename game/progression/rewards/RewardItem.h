@@ -72,8 +72,8 @@ public:
     std::uint32_t MaxMultiplier = 2;
     std::uint32_t Quantity = 50;
 
-    /// The multiplier is a real number between the two ends, both included, and the product is truncated; with 1 and
-    /// 2 it is thus 1 except on an exact 2.
+    /// The multiplier is a real number between the two ends, both included, truncated to a whole one; with 1 and 2 it
+    /// is thus 1 except on an exact 2.
     std::uint32_t ComputeQuantity(bool doubleQuantity) const;
 
     static void DeclareData(DataClass<RewardItemRangeQuantity>& saved);

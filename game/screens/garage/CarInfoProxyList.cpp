@@ -44,7 +44,8 @@ void CarInfoProxyListItem::SetDataImpl() {
     if (CarImage)
         CarImage->sprite = Item()->CarSprite;
     if (CarClassIcon && CarClasses && m_tweaksData)
-        CarClassIcon->sprite = CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweaksData->GetCarClassFromCarId(car)));
+        CarClassIcon->sprite =
+            CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweaksData->GetCarClassFromCarId(car)));
     Unsubscribe();
     m_theWallet = CurrentGameWallet();
     m_theSlot = CurrentSlot();

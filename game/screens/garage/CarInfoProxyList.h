@@ -2,9 +2,9 @@
 
 #include "engine/canvas/Image.h"
 #include "game/progression/GameEnums.h"
-#include "ui/lists/ProxyList.h"
-#include "game/progression/cars/CarInfo.h"
 #include "game/progression/cars/CarClass.h"
+#include "game/progression/cars/CarInfo.h"
+#include "ui/lists/ProxyList.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarClasses;
@@ -100,7 +100,8 @@ public:
 protected:
     void RegisterEvents() override;
     void UnRegisterEvents() override;
-    std::shared_ptr<RozuVeviviv::CacheList<const CarInfo>> CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
+    std::shared_ptr<RozuVeviviv::CacheList<const CarInfo>>
+    CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
     Engine::Ref<Row> GetProxyComponent(Engine::SceneObject& row) override;
     void SelectDefaultItems() override;
 

@@ -91,8 +91,7 @@ void CarColorProxyList::ResetSelection() {
 }
 
 Engine::Ref<CarColorProxyListItem> CarColorProxyList::GetSelectedProxy() const {
-    return m_selecteds.empty() ? nullptr
-                               : Engine::Ref(dynamic_cast<CarColorProxyListItem*>(m_selecteds.front().Get()));
+    return m_selecteds.empty() ? nullptr : Engine::Ref(dynamic_cast<CarColorProxyListItem*>(m_selecteds.front().Get()));
 }
 
 void CarColorProxyList::OnSelectedCountChanged(int count) {

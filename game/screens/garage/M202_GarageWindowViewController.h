@@ -4,10 +4,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/GameEnums.h"
+#include "game/progression/cars/CarColor.h"
+#include "game/progression/cars/CarInfo.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "ui/lists/ProxyList.h"
-#include "game/progression/cars/CarInfo.h"
-#include "game/progression/cars/CarColor.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarColors;
@@ -89,7 +89,8 @@ public:
 protected:
     void RegisterEvents() override;
     void UnRegisterEvents() override;
-    std::shared_ptr<RozuVeviviv::CacheList<const CarColor>> CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
+    std::shared_ptr<RozuVeviviv::CacheList<const CarColor>>
+    CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
     Engine::Ref<Row> GetProxyComponent(Engine::SceneObject& row) override;
     void SelectDefaultItems() override;
 

@@ -33,6 +33,9 @@ public:
 
     /// `change` edits the tables above; it runs at every start.
     explicit RewardGame(std::function<void(Tables&)> change = {});
+    /// On the game's own balance data instead.
+    struct GameBalance {};
+    explicit RewardGame(GameBalance);
     ~RewardGame();
 
     /// Like `TestGame::Restart`, but the game begins once the balance data is in.
@@ -58,6 +61,7 @@ public:
     std::vector<int> BoxesLyingIn(const RozuVeviviv::SpawnPointGroup& group) const;
 
 private:
+    RewardGame(std::string balance, std::function<void(TestWorld&)> prepare);
     void BeginWithBalanceData();
 };
 

@@ -1,6 +1,12 @@
+#include "engine/content/Content.h"
+#include "game/progression/UserLoader.h"
+#include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "tests/fixtures/TestGame.h"
+
+#include <chrono>
+#include <filesystem>
 
 namespace SavedGameTest {
 
@@ -8,9 +14,42 @@ using namespace QOR::ZEPHON;
 using namespace RozuVeviviv;
 using namespace Testing;
 
-TestGame::Settings GameClasses() {
-    return {
-        .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"}, {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}};
+/// A save of this version, written by `DISABLED_WriteTheCommittedSave`. Players have such files: it must keep loading.
+const std::filesystem::path CommittedSave = SourceFolder() / "tests/game/progression/saves/ZEPHON.dat";
+
+/// The game's own classes and balance data. Its manager begins the game once the data is there: see `Play`.
+TestGame::Settings GameClasses(TestGame::Stage stage = TestGame::Stage::Ready) {
+    return {.addons = {"addons/balance"},
+            .fields = {{"GameManagerClassName", "QOR.ZEPHON.ZEPHONGameManager"},
+                       {"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
+                       {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
+            .prepare =
+                [](TestWorld& world) {
+                    world.Instantiate("{components: {Persistent: , ZEPHONPersistentReferences: "
+                                      "{carStuff: cars/catalogue, colorStuff: cars/colors}}}");
+                },
+            .stage = stage};
+}
+
+/// Runs until the game manager has begun or loaded the game. The balance data is read on a thread of its own.
+TestGame& Play(TestGame& game) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!CurrentUser() && std::chrono::steady_clock::now() < giveUp)
+        game.World().Step();
+    game.Settle();
+    return game;
+}
+
+/// Runs the first screen's pass over the saved cars, and tells whether it said the data is ready.
+bool RunUserLoader() {
+    auto& loader = Engine::SceneObject::Create("UserLoader").AddComponent<QOR::ZEPHON::UserLoader>();
+    loader.Cars = Engine::LoadAsset<AvailableCars>("cars/catalogue");
+    loader.CarColors = Engine::LoadAsset<AvailableCarColors>("cars/colors");
+    bool ready = false;
+    loader.OnUserDataReadyEvent.AddListener(&loader, [&ready] { ready = true; });
+    loader.SetEnabled(false);
+    loader.SetEnabled(true);
+    return ready;
 }
 
 ZEPHONSlot& Slot(TestGame& game) {
@@ -27,9 +66,30 @@ std::vector<ZoneType> OwnedZones(const ZEPHONSlot& slot) {
 
 TEST(SavedGame, ANewGameOwnsTheFirstCarAndTheThreeZonesAndKeepsThemAcrossARestart) {
     TestGame game{GameClasses()};
+    Play(game);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run ? "after a restart" : "new game");
+        ASSERT_TRUE(RunUserLoader());
         ZEPHONSlot& slot = Slot(game);
+        const auto tweaks = ZEPHONTweaksData::Current();
+        ASSERT_TRUE(tweaks);
+        const auto cars = Engine::LoadAsset<AvailableCars>("cars/catalogue");
+        ASSERT_EQ(slot.AllCarData().Count(), 16);
+        EXPECT_EQ(slot.AllCarData().Keys().front(), 101);
+        EXPECT_EQ(slot.AllCarData().Keys().back(), 506);
+        for (const CarType type : AllCarTypes) {
+            SCOPED_TRACE(Engine::EnumName(type));
+            const CarData& car = *slot.AllCarData().ValueOr(static_cast<int>(type));
+            EXPECT_EQ(car.CarType, type);
+            EXPECT_EQ(car.Owned, type == CarType::SC01_MAXI5);
+            EXPECT_EQ(car.CurrentRank, tweaks->GetInitialCarRank(type));
+            EXPECT_GT(car.CurrentRank, 0);
+            EXPECT_EQ(car.OwnedColors.size(), 8u);
+            EXPECT_EQ(car.SelectedCarColor, cars->GetCarInfo4CarType(type)->StockColor);
+            EXPECT_FALSE(car.CanPurchaseColor(car.SelectedCarColor));
+        }
+        EXPECT_EQ(tweaks->CarOrder.front(), CarType::SC01_MAXI5);
+        EXPECT_EQ(game.App().GetAppData()->GetAddonData<TweaksBackendAddonData>("Tweaks")->UserSegmentationGroup, 1);
         EXPECT_EQ(slot.SelectedCarType(), CarType::SC01_MAXI5);
         ASSERT_TRUE(slot.CurrentCarData());
         EXPECT_TRUE(slot.CurrentCarData()->Owned);
@@ -39,12 +99,13 @@ TEST(SavedGame, ANewGameOwnsTheFirstCarAndTheThreeZonesAndKeepsThemAcrossARestar
         EXPECT_EQ(game.User<ZEPHONUser>().SegmentationGroup(), 1);
         EXPECT_TRUE(game.User<ZEPHONUser>().UserWillSeeUnlockByKM());
         ASSERT_TRUE(game.Save());
-        game.Restart();
+        Play(game.Restart(TestGame::Stage::Ready));
     }
 }
 
 TEST(SavedGame, ANewWalletHoldsTheGamesCurrenciesInOrder) {
     TestGame game{GameClasses()};
+    Play(game);
     const auto& currencies = game.Wallet().Currencies;
     ASSERT_EQ(currencies.Count(), 2 + 3 + 16);
     const std::vector<std::string> names = currencies.Keys();
@@ -59,6 +120,7 @@ TEST(SavedGame, ANewWalletHoldsTheGamesCurrenciesInOrder) {
 
 TEST(SavedGame, ASaveThatLacksACurrencyRegainsItAtZeroAndKeepsTheOthers) {
     TestGame game{GameClasses()};
+    Play(game);
     auto& wallet = dynamic_cast<ZEPHONWallet&>(game.Wallet());
     ASSERT_TRUE(wallet.EarnCarBlueprint(CarType::SC02_SUPERLIGHT, 7));
     wallet.Currencies.Remove("BluePrint SC03_GALLOPGT");
@@ -66,7 +128,7 @@ TEST(SavedGame, ASaveThatLacksACurrencyRegainsItAtZeroAndKeepsTheOthers) {
     EXPECT_FALSE(wallet.EarnCarBlueprint(CarType::SC03_GALLOPGT, 3));
     ASSERT_TRUE(game.Save());
 
-    game.Restart();
+    Play(game.Restart(TestGame::Stage::Ready));
     EXPECT_EQ(game.Wallet().Currencies.Count(), 21);
     EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("BluePrint SC03_GALLOPGT"), 0u);
     EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("Hard"), 0u) << "a lost currency is not a new player's gift";
@@ -77,6 +139,7 @@ TEST(SavedGame, ASaveThatLacksACurrencyRegainsItAtZeroAndKeepsTheOthers) {
 
 TEST(SavedGame, DistanceAddsUpForTheSlotAndTheCurrentCarAndIsReadBack) {
     TestGame game{GameClasses()};
+    Play(game);
     ZEPHONSlot& slot = Slot(game);
     slot.TotalDistance(12.5);
     slot.TotalDistance(12.5);
@@ -86,7 +149,7 @@ TEST(SavedGame, DistanceAddsUpForTheSlotAndTheCurrentCarAndIsReadBack) {
     EXPECT_EQ(slot.TotalDistanceString(), "25.004");
     ASSERT_TRUE(game.Save());
 
-    ZEPHONSlot& loaded = Slot(game.Restart());
+    ZEPHONSlot& loaded = Slot(Play(game.Restart(TestGame::Stage::Ready)));
     EXPECT_DOUBLE_EQ(loaded.TotalDistance(), 25.0);
     EXPECT_DOUBLE_EQ(loaded.CurrentCarData()->KMs, 25.004);
     EXPECT_TRUE(loaded.CurrentCarData()->HaveShownClaimNotification);
@@ -94,13 +157,183 @@ TEST(SavedGame, DistanceAddsUpForTheSlotAndTheCurrentCarAndIsReadBack) {
 
 TEST(SavedGame, TheSelectionOfAnotherCarSurvivesALoad) {
     TestGame game{GameClasses()};
+    Play(game);
     ZEPHONSlot& slot = Slot(game);
-    ASSERT_TRUE(slot.GetCarData(CarType::SC05_SUPERTURISMO));
     EXPECT_TRUE(slot.SelectCarByType(CarType::SC05_SUPERTURISMO)) << "a record is enough, owned or not";
-    EXPECT_FALSE(slot.SelectCarByType(CarType::SC06_REBEL));
+    EXPECT_FALSE(slot.SelectCarByType(static_cast<CarType>(110)));
+    EXPECT_FALSE(slot.SelectCarByType(CarType::INVALID));
     EXPECT_FALSE(slot.SelectZoneByType(ZoneType::INVALID));
     ASSERT_TRUE(game.Save());
-    EXPECT_EQ(Slot(game.Restart()).SelectedCarType(), CarType::SC05_SUPERTURISMO);
+    EXPECT_EQ(Slot(Play(game.Restart(TestGame::Stage::Ready))).SelectedCarType(), CarType::SC05_SUPERTURISMO);
+}
+
+TEST(SavedGame, BuyingTheCarThatAZoneNeedsUnlocksItOnceAndSavesOnce) {
+    TestGame::Settings settings = GameClasses();
+    settings.addons.insert(settings.addons.end(),
+                           {"addons/time", "addons/analytics#EventsBackend", "addons/analytics#Events"});
+    settings.prepare = [prepare = settings.prepare](TestWorld& world) {
+        prepare(world);
+        world.Instantiate("from: standins/analytics");
+    };
+    TestGame game{settings};
+    Play(game);
+    ZEPHONSlot& slot = Slot(game);
+    // Two cars for an expansion, and one for a zone that the player has already.
+    namespace ZoneUnlock = Gameplay::Tweaks::Data::ZoneUnlock;
+    const auto tweaks = ZEPHONTweaksData::Current();
+    for (const auto& [zone, count] : {std::pair{ZoneType::CITY_EXPANSION_002, 2}, {ZoneType::OFFROAD, 1}}) {
+        auto unlock = MakeData<ZoneUnlock::ZoneUnlockRequirement>();
+        unlock->ZoneId = zone;
+        auto requirement = MakeData<ZoneUnlock::TotalOwnedCarCountRequirement>();
+        requirement->Quantity = count;
+        unlock->Requirements.push_back(requirement);
+        tweaks->ZoneUnlockRequirements.push_back(unlock);
+    }
+    EventLog log;
+    log.Watch("saved", game.App().OnGameSavedEvent);
+    log.Watch("bought", slot.OnCarPurchaseEvent);
+    log.Watch("failed", slot.OnCarPurchaseFailEvent);
+    log.Watch("selected", slot.OnSelectionChangeEvent);
+    slot.OnZoneUnlockedEvent.AddListener(&log, [&log](const std::shared_ptr<ZoneData>& zone) {
+        log.Note(fmt::format("unlocked {}", Engine::EnumName(zone->ZoneType)));
+    });
+
+    EXPECT_TRUE(slot.PurchaseCar(CarType::SC02_SUPERLIGHT, "Distance", "6", "0"));
+    game.Settle();
+    EXPECT_THAT(log.Take(), testing::ElementsAre("bought SC02_SUPERLIGHT", "selected SC02_SUPERLIGHT",
+                                                 "unlocked CITY_EXPANSION_002", "saved True"));
+    EXPECT_TRUE(slot.GetZoneData(ZoneType::CITY_EXPANSION_002)->Owned);
+    EXPECT_TRUE(slot.SelectedCarType() == CarType::SC02_SUPERLIGHT && slot.CurrentCarData()->Owned);
+
+    EXPECT_TRUE(slot.PurchaseCar(CarType::SC06_REBEL, "Soft", "1", "0"));
+    EXPECT_FALSE(slot.PurchaseCar(static_cast<CarType>(110), "Soft", "1", "0"));
+    game.Settle();
+    EXPECT_THAT(log.Take(), testing::ElementsAre("bought SC06_REBEL", "selected SC06_REBEL", "failed", "saved True"));
+    EXPECT_EQ(slot.OwnedCarCount(), 3);
+    const std::string analytics = Engine::FileSystem().ReadAllText(game.PathOf("analytics.jsonl").string());
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("car_name":"SC02_SUPERLIGHT")"));
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("zone_name":"CITY_EXPANSION_002")"));
+    EXPECT_EQ(slot.OwnedLightWeightCarCount(), 2);
+    EXPECT_EQ(slot.OwnedClassicCarCount(), 1);
+    EXPECT_EQ(slot.OwnedHyperCarCount(), 0);
+}
+
+TEST(SavedGame, TheFirstScreensPassGivesEveryCarItsColoursOnce) {
+    TestGame game{GameClasses()};
+    Play(game);
+    ZEPHONSlot& slot = Slot(game);
+    const auto colors = Engine::LoadAsset<AvailableCarColors>("cars/colors");
+    const auto cars = Engine::LoadAsset<AvailableCars>("cars/catalogue");
+    ASSERT_TRUE(slot.GetCarData(CarType::SUV03_SAURUS));
+    ASSERT_TRUE(RunUserLoader());
+    for (const auto& [type, car] : slot.AllCarData()) {
+        SCOPED_TRACE(type);
+        const CarColorType stock = cars->GetCarInfo4CarType(car->CarType)->StockColor;
+        EXPECT_EQ(car->OwnedColors.size(), colors->Colors.size());
+        EXPECT_EQ(car->SelectedCarColor, stock);
+        EXPECT_FALSE(car->CanPurchaseColor(stock));
+        EXPECT_EQ(std::ranges::count(car->OwnedColors, true), 1);
+    }
+    EXPECT_FALSE(game.User<ZEPHONUser>().CheckGameValues(nullptr, cars.get(), colors.get()))
+        << "a pass with nothing to do asks for no save";
+
+    CarData& car = *slot.CurrentCarData();
+    EXPECT_TRUE(car.PurchaseColor(CarColorType::DARK_RED));
+    EXPECT_FALSE(car.PurchaseColor(CarColorType::DARK_RED));
+    EXPECT_FALSE(car.PurchaseColor(CarColorType::INVALID));
+    EXPECT_FALSE(car.CanPurchaseColor(99));
+}
+
+TEST(SavedGame, CarsAndColoursThatThisVersionDoesNotKnowAreKeptButNeverUsed) {
+    TestGame game{GameClasses()};
+    Play(game);
+    ZEPHONSlot& slot = Slot(game);
+    const auto later = static_cast<CarType>(109);
+    ASSERT_TRUE(slot.GetCarData(later));
+    slot.GetCarData(later)->Owned = true;
+    slot.GetCarData(later)->OwnedColors = {true};
+    ASSERT_TRUE(slot.SelectCarByType(later));
+    slot.GetCarData(CarType::SC01_MAXI5)->SelectedCarColor = static_cast<CarColorType>(42);
+    ASSERT_TRUE(game.Save());
+
+    Play(game.Restart(TestGame::Stage::Ready));
+    ASSERT_TRUE(RunUserLoader());
+    ZEPHONSlot& loaded = Slot(game);
+    EXPECT_EQ(loaded.SelectedCarType(), CarType::SC01_MAXI5) << "the selection moves to an owned car";
+    ASSERT_TRUE(loaded.HasCarData(later));
+    EXPECT_EQ(loaded.GetCarData(later)->OwnedColors, std::vector<bool>{true});
+    EXPECT_EQ(loaded.GetCarData(CarType::SC01_MAXI5)->SelectedCarColor, CarColorType::RED);
+}
+
+TEST(SavedGame, TheCommittedSaveOfThisVersionStillLoads) {
+    TestGame game{GameClasses(TestGame::Stage::Created)};
+    game.Quit();
+    std::filesystem::copy_file(CommittedSave, game.PathOf("ZEPHON.dat"));
+    Play(game.Restart(TestGame::Stage::Ready));
+
+    ZEPHONUser& user = game.User<ZEPHONUser>();
+    EXPECT_FALSE(user.IsNew);
+    EXPECT_FALSE(user.IsFirstGameStartEvent);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("Soft"), 1234u);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("Hard"), 7u);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("BluePrint SC03_GALLOPGT"), 5u);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("Upgrade Point Brake"), 2u);
+    ZEPHONSlot& slot = Slot(game);
+    EXPECT_EQ(slot.SelectedCarType(), CarType::SC03_GALLOPGT);
+    const CarData& car = *slot.CurrentCarData();
+    EXPECT_TRUE(car.Owned);
+    EXPECT_EQ(car.CurrentRank, 4);
+    EXPECT_EQ(car.SpeedUpdadeLevel, 2);
+    EXPECT_EQ(car.BrakeUpgradeLevel, 1);
+    EXPECT_EQ(car.HandlingUpgradeLevel, 3);
+    EXPECT_EQ(car.SelectedCarColor, CarColorType::GREEN);
+    EXPECT_EQ(car.OwnedColors, (std::vector{false, false, true, false, false, false, true, false}));
+    EXPECT_DOUBLE_EQ(car.KMs, 4321.5);
+    EXPECT_TRUE(car.HaveShownClaimNotification);
+    EXPECT_DOUBLE_EQ(slot.TotalDistance(), 4321.5);
+    EXPECT_EQ(slot.OwnedCarCount(), 2);
+    EXPECT_EQ(slot.AllCarData().Count(), 16);
+    EXPECT_TRUE(slot.GetZoneData(ZoneType::CITY_EXPANSION_001)->Owned);
+    EXPECT_TRUE(slot.GetZoneData(ZoneType::CITY_EXPANSION_001)->NeedsToShowUnlock);
+    EXPECT_EQ(slot.SelectedZone()->ZoneType, ZoneType::OFFROAD);
+    EXPECT_EQ(slot.FTUEData->Need2Show_C06_CanOpenBoxToast->NumberOfTimesTriggered, 2);
+    EXPECT_TRUE(slot.FTUEData->Need2Show_C03_Upgrade_Panel->ActionIsDone());
+}
+
+/// Run by hand, with --gtest_also_run_disabled_tests, when the save format changes on purpose; then commit the file
+/// beside the old ones and give the test above a twin for it.
+TEST(SavedGame, DISABLED_WriteTheCommittedSave) {
+    TestGame game{GameClasses()};
+    Play(game);
+    ZEPHONUser& user = game.User<ZEPHONUser>();
+    user.IsFirstGameStartEvent = false;
+    auto& wallet = dynamic_cast<ZEPHONWallet&>(game.Wallet());
+    wallet.EarnOfCurrency("Soft", 234);
+    wallet.SpendOfCurrency("Hard", 43);
+    wallet.EarnCarBlueprint(CarType::SC03_GALLOPGT, 5);
+    wallet.EarnOfCurrency("Upgrade Point Brake", 2);
+    ZEPHONSlot& slot = Slot(game);
+    ASSERT_TRUE(slot.GetCarData(CarType::SC03_GALLOPGT));
+    ASSERT_TRUE(RunUserLoader());
+    ASSERT_TRUE(slot.PurchaseCar(CarType::SC03_GALLOPGT, "Soft", "900", "0"));
+    CarData& car = *slot.CurrentCarData();
+    car.CurrentRank = 4;
+    car.SpeedUpdadeLevel = 2;
+    car.BrakeUpgradeLevel = 1;
+    car.HandlingUpgradeLevel = 3;
+    car.PurchaseColor(CarColorType::GREEN);
+    car.SelectedCarColor = CarColorType::GREEN;
+    car.HaveShownClaimNotification = true;
+    slot.TotalDistance(4321.5);
+    slot.GetZoneData(ZoneType::CITY_EXPANSION_001)->Owned = true;
+    slot.GetZoneData(ZoneType::CITY_EXPANSION_001)->NeedsToShowUnlock = true;
+    slot.SelectZoneByType(ZoneType::OFFROAD);
+    slot.FTUEData->Need2Show_C06_CanOpenBoxToast->NumberOfTimesTriggered = 2;
+    slot.FTUEData->Need2Show_C03_Upgrade_Panel->NumberOfTimesTriggered = 1;
+    ASSERT_TRUE(game.Save());
+    std::filesystem::create_directories(CommittedSave.parent_path());
+    std::filesystem::copy_file(game.PathOf("ZEPHON.dat"), CommittedSave,
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace SavedGameTest

@@ -131,8 +131,8 @@ protected:
     using Step = Gameplay::Tweaks::Data::CarUpgrade::UpgradeLevel;
     using Need = Gameplay::Tweaks::Data::CarUpgrade::Requirement;
 
-    std::shared_ptr<Windows::M210_GarageWindowViewConfiguration> Open(
-        std::vector<std::pair<CarUpgradeParameterType, int>> needs) {
+    std::shared_ptr<Windows::M210_GarageWindowViewConfiguration>
+    Open(std::vector<std::pair<CarUpgradeParameterType, int>> needs) {
         auto step = MakeData<Step>();
         step->RankIncrement = 4;
         for (const auto& [type, quantity] : needs) {
@@ -163,8 +163,7 @@ components:
 children:
   Missing:
   Needs: {children: {Level: {components: {Text: }}, Price: {components: {Text: }}}})");
-    Ref<Windows::M210_GarageWindowViewController> popup =
-        view.GetComponent<Windows::M210_GarageWindowViewController>();
+    Ref<Windows::M210_GarageWindowViewController> popup = view.GetComponent<Windows::M210_GarageWindowViewController>();
 };
 
 TEST_F(UpgradePopup, ASecondTapWhileClosingBuysNothingMore) {

@@ -1,0 +1,161 @@
+#include "tests/game/progression/RewardGame.h"
+
+namespace {
+
+using namespace RozuVeviviv;
+using namespace Testing;
+using Engine::DateTime;
+using Engine::TimeSpan;
+using enum RewardItem::UnlockType;
+
+/// A box of 100 Soft that takes `seconds` to open.
+std::shared_ptr<RewardItemMisteryBox>
+Box(int seconds, RewardItem::UnlockType ways = TIME | HARD_CURRENCY | VIDEO_SKIP_TIME | VIDEO_DOUBLE_MULTIPLIER) {
+    auto box = MakeData<RewardItemMisteryBox>();
+    auto coins = MakeData<RewardItemSoftCurrency>();
+    coins->Quantity = 100;
+    box->Rewards.push_back(coins);
+    box->RequiredTime2UnlockInSeconds = seconds;
+    box->UnLockedWith = ways;
+    return box;
+}
+
+/// Puts the box into the inventory as a pick-up would, and starts unlocking it.
+RewardUnlocker& StartUnlocking(RewardGame& game, std::shared_ptr<RewardItem> box) {
+    RewardAddonUserData& rewards = game.Rewards();
+    EXPECT_TRUE(rewards.AddWorldRewardForSpawnPoint(100, box));
+    EXPECT_TRUE(rewards.AddReward2InventoryFromWorld(100, box));
+    EXPECT_TRUE(game.Addon().Start2UnlockFromInventory(box.get()));
+    return *Engine::Ref(rewards.GetRewardUnlockerAt(0).get());
+}
+
+TEST(RewardUnlocker, APaidChestStaysClaimableWhenTheServerLagsAndAfterAnOfflineRestart) {
+    RewardGame game;
+    game.SetServerLag(3600);
+    game.SyncTime();
+    RewardUnlocker& unlocker = StartUnlocking(game, Box(3600));
+    game.SyncTime();
+    ASSERT_FALSE(unlocker.CanBeClaim());
+    const std::uint32_t hard = game.Amount("Hard");
+    const std::uint32_t price = unlocker.RequiredHardCurrency2Unlock();
+    EXPECT_EQ(price, 8u) << "less than an hour is pending";
+    ASSERT_TRUE(unlocker.PayWithHardCurrency());
+    EXPECT_EQ(game.Amount("Hard"), hard - price);
+    EXPECT_TRUE(unlocker.CanBeClaim());
+    EXPECT_FALSE(unlocker.PayWithHardCurrency()) << "paid once";
+
+    game.SyncTime();
+    game.Run(5);
+    EXPECT_TRUE(unlocker.CanBeClaim()) << "on a server time an hour behind the device's";
+
+    game.Settle();
+    game.SetServerSilent(true);
+    game.Restart();
+    game.Run(3);
+    ASSERT_FALSE(game.Time().HasReceivedTime());
+    const auto restored = game.Rewards().GetRewardUnlockerAt(0);
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->CanBeClaim()) << "offline, on the estimate of a date long past";
+    EXPECT_FALSE(restored->CanUseHardCurrency());
+    ASSERT_TRUE(game.Rewards().ClaimRewardFromUnlocker(restored.get()));
+    EXPECT_EQ(game.Amount("Hard"), hard - price);
+}
+
+TEST(RewardUnlocker, PayingShortLeavesTheCountdownRunningAndSaysSoOnce) {
+    RewardGame game;
+    RewardUnlocker& unlocker = StartUnlocking(game, Box(3600));
+    game.SyncTime();
+    game.Wallet().SpendOfCurrency("Hard", game.Amount("Hard") - 5);
+    EventLog log;
+    log.Watch("short", game.Wallet().OnShortOnCurrencyEvent);
+    EXPECT_FALSE(unlocker.PayWithHardCurrency());
+    EXPECT_THAT(log.Take(), testing::ElementsAre("short Hard 3"));
+    EXPECT_FALSE(unlocker.CanBeClaim());
+    EXPECT_EQ(game.Amount("Hard"), 5u);
+}
+
+TEST(RewardUnlocker, OnlyTheLatestVideoRequestIsAnswered) {
+    RewardGame game;
+    RewardUnlocker& unlocker = StartUnlocking(game, Box(3600));
+    game.SyncTime();
+    const DateTime unlocksAt = unlocker.WillUnlockAtTime();
+    int skips = 0;
+    int doubles = 0;
+
+    ASSERT_TRUE(unlocker.WatchVideo(false, "skip_timer_incentivized", [&] { ++skips; }));
+    EXPECT_FALSE(unlocker.WatchVideo(true, "chest_x2_incentivized", [&] { ++doubles; }))
+        << "the add-on takes one request at a time";
+    game.Run(1);
+    game.Tap("CloseAd");
+
+    ASSERT_TRUE(unlocker.WatchVideo(true, "chest_x2_incentivized", [&] { ++doubles; }));
+    game.Run(8);
+    EXPECT_EQ(skips, 0) << "a video closed early earns nothing, then or later";
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(unlocker.WillUnlockAtTime(), unlocksAt);
+    EXPECT_TRUE(unlocker.ShouldGiveDoubleQuantity());
+
+    // A request whose unlocker is gone before the video ends is dropped with it.
+    auto gone = MakeData<RewardUnlocker>();
+    gone->SetRewardAndStartUnlock(Box(3600), DateTime::UtcNow(), 0);
+    ASSERT_TRUE(gone->WatchVideo(false, "skip_timer_incentivized", [&] { ++skips; }));
+    gone.reset();
+    game.Run(8);
+    EXPECT_EQ(skips, 0);
+}
+
+TEST(RewardUnlocker, AVideoSkipLongerThanTheRestMakesItClaimableAtOnce) {
+    RewardGame game;
+    RewardUnlocker& unlocker = StartUnlocking(game, Box(200));
+    game.SyncTime();
+    ASSERT_FALSE(unlocker.CanBeClaim());
+    ASSERT_TRUE(unlocker.WatchVideo(false, "skip_timer_incentivized", {}));
+    game.Run(8);
+    EXPECT_TRUE(unlocker.CanBeClaim());
+    EXPECT_EQ(unlocker.Time2Display(), TimeSpan::Zero());
+}
+
+TEST(RewardUnlocker, ARewardWithoutTimeOrOfNoSecondsIsClaimableAtOnce) {
+    RewardGame game;
+    for (const auto& box : {Box(0), Box(600, HARD_CURRENCY | VIDEO_DOUBLE_MULTIPLIER)}) {
+        auto unlocker = MakeData<RewardUnlocker>();
+        unlocker->SetRewardAndStartUnlock(box, DateTime::UtcNow(), 0);
+        EXPECT_TRUE(unlocker->CanBeClaim()) << box->RequiredTime2UnlockInSeconds;
+        EXPECT_FALSE(unlocker->CanUseHardCurrency());
+    }
+}
+
+TEST(RewardUnlocker, UntilItsFirstTickALoadedUnlockerShowsTheLongestTimeAndChargesTheFullPrice) {
+    RewardGame game;
+    auto unlocker = MakeData<RewardUnlocker>();
+    unlocker->Reward = Box(600, TIME | SOFT_CURRENCY | HARD_CURRENCY);
+    unlocker->Reward->RequiredSoftCurrency2Unlock = 30;
+    EXPECT_EQ(unlocker->Time2Display(), TimeSpan::MaxValue());
+    EXPECT_FALSE(unlocker->CanBeClaim());
+    EXPECT_EQ(RewardUnlocker::WholeSeconds(unlocker->RealPendingTime()), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(unlocker->RequiredSoftCurrency2Unlock(), 30u) << "the whole time is pending";
+    EXPECT_EQ(unlocker->RequiredHardCurrency2Unlock(), 8u);
+}
+
+TEST(RewardUnlocker, AGachaOfferIsSoldOnceAndATimedOneRunsOut) {
+    RewardGame game;
+    const DateTime start = game.Time().LastReceivedServerTime();
+    auto offer = MakeData<GachaUnlocker>();
+    offer->SetRewardAndStartUnlock(Box(60, TIME | HARD_CURRENCY), start, 0);
+    offer->Reward->RequiredHardCurrency2Unlock = 30;
+    EXPECT_FALSE(offer->Tick(true, start.AddSeconds(10)));
+    EXPECT_TRUE(offer->CanBeClaim());
+    EXPECT_EQ(offer->RequiredHardCurrency2Unlock(), 30u) << "at its fixed price";
+    EXPECT_TRUE(offer->Tick(false, start.AddSeconds(61))) << "it has run out";
+    EXPECT_FALSE(offer->CanBeClaim());
+    EXPECT_FALSE(offer->Tick(false, start.AddSeconds(62)));
+
+    auto timeless = MakeData<GachaUnlocker>();
+    timeless->SetRewardAndStartUnlock(Box(0, HARD_CURRENCY), start, 0);
+    ASSERT_TRUE(timeless->CanBeClaim());
+    ASSERT_TRUE(timeless->Claim());
+    EXPECT_FALSE(timeless->CanBeClaim());
+    EXPECT_FALSE(timeless->Claim()) << "sold once";
+}
+
+}  // namespace
