@@ -26,10 +26,10 @@ public:
     Engine::Ref<Engine::Transform> blipTransform;
     bool IsSpriteActive = false;
     Engine::Ref<Engine::Camera> minimapCamera;  ///< The scene's minimap camera when not set.
-    float spriteOrbitDistance = 150.f;          ///< From the middle of the view, at most.
-    Engine::Vec3 spriteOrbitScale{30.f};        ///< On the circle...
+    float spriteOrbitDistance = 138.f;          ///< From the middle of the view, at most.
+    Engine::Vec3 spriteOrbitScale{45.f};        ///< On the circle...
     float spriteScaleRatio = 1.f;
-    Engine::Vec3 spriteBaseScale{40.f};               ///< ...and close by.
+    Engine::Vec3 spriteBaseScale{55.f};               ///< ...and close by.
     Engine::Vec3 spriteBaseRotation{90.f, 0.f, 0.f};  ///< Degrees; lying flat, it faces the camera above.
     std::string spriteLayer = "VisibleInMiniMap";
     Engine::Vec3 distanceVector;

@@ -3,7 +3,10 @@
 #include "game/driving/effects/CarLightRay.h"
 #include "game/driving/effects/Motion.h"
 #include "game/driving/effects/RewardFX.h"
+#include "game/progression/challenges/ChallengesBackendAddon.h"
+#include "game/progression/challenges/ZEPHON_ChallengeHelper.h"
 #include "tests/fixtures/GameContent.h"
+#include "tests/fixtures/TestGame.h"
 #include "tests/support/PhysicsKit.h"
 
 namespace QOR::ZEPHON {
@@ -99,6 +102,41 @@ components:
     world.Step(2);
     EXPECT_EQ(burst.ParticleCount(), 5) << "the old sparkles are cleared";
     fx.OnChallengeCheckPointCross();
+}
+
+TEST(ChallengeEffects, BurstAtTheCheckpointsOfTheRunInProgressOnly) {
+    Testing::TestGame game{{.addons = {"addons/ui", "addons/challenges"},
+                            .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
+                                       {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
+    auto& fx = *game.World()
+                    .Instantiate(R"(
+children:
+  Burst: {components: {ParticleSystem: {playOnAwake: false, looping: false, rate: 0, burst: 5, startLifetime: 0.5}}}
+components:
+  QOR_CarRewardFX: {ItemFX: [], ChallengeFX: [./Burst]}
+)")
+                    .GetComponent<QOR_CarRewardFX>();
+    const auto manager = RozuVeviviv::FindAddon<RozuVeviviv::ChallengesBackendAddon>()->ChallengesMgr;
+    const auto challenge = manager->Challenges().front();
+    ParticleSystem& burst = *fx.ChallengeFX.front();
+
+    ASSERT_TRUE(manager->LoadChallenge(challenge));
+    auto& helper = *challenge->ChallengeHelper.As<Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper>();
+    game.Run(1.);
+    EXPECT_EQ(burst.ParticleCount(), 0);
+    helper.OnActionFXEvent.Raise();
+    game.World().Step(2);
+    EXPECT_EQ(burst.ParticleCount(), 5);
+    game.Run(1.);
+    helper.OnFinalFXEvent.Raise();
+    game.World().Step(2);
+    EXPECT_EQ(burst.ParticleCount(), 5) << "the finish bursts as well";
+
+    ASSERT_TRUE(manager->UnloadChallenge(challenge));
+    game.Run(1.);
+    helper.OnActionFXEvent.Raise();
+    game.World().Step(2);
+    EXPECT_EQ(burst.ParticleCount(), 0) << "the run is over";
 }
 
 TEST_F(Effects, AChestsFlaresTurnAndFaceTheViewOnlyWhileItIsSeen) {

@@ -1,7 +1,9 @@
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/EnumNames.h"
+#include "engine/runtime/Scenes.h"
 #include "game/driving/zones/G000_HUDWindowViewConfiguration.h"
+#include "game/driving/zones/GenericEntryPoint.h"
 #include "game/driving/zones/TriggerZones.h"
 #include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/save/ZEPHONUser.h"
@@ -117,6 +119,22 @@ TEST_F(TriggerZones, AChallengeIsOfferedOnlyWhileNoneRunsAndItsSignHidesMeanwhil
     EXPECT_TRUE(flag.GetSceneObject().IsActiveSelf());
     sign.HandleTriggerEnter(player);
     EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load);
+}
+
+TEST_F(TriggerZones, AnEntryPointCanLoadItsSceneBehindTheLoadingWindow) {
+    SceneObject& entry = game.World().Instantiate(R"(
+components:
+  GenericEntryPoint: {SceneToHandle: ./Level, LoadingConfiguration: {class: LoadingWindowViewConfiguration}}
+children:
+  Level: {components: {WaitForNextLevelName: {WaitForLevelName: empty, LoadLevelAdditive: true}}}
+)");
+    auto& point = *entry.GetComponent<SceneTools::GenericEntryPoint>();
+    game.Run(0.1);
+    point.HandleTriggerEnter(Player());
+    EXPECT_TRUE(windows->IsLoadingWindowShown());
+    EXPECT_EQ(point.LoadingConfiguration->NextLevelLoader.Get(), point.SceneToHandle.Get());
+    game.Run(2.);
+    EXPECT_TRUE(Service<Scenes>().IsLoaded("empty")) << "the loading window starts the load";
 }
 
 TEST(WrongVehicleWarnings, NeverMeetACarOfTheRecommendedClass) {
