@@ -83,25 +83,14 @@ void DistanceHUDBanner::HandleStarted() {
         Engine::Destroy(GetSceneObject());
         return;
     }
-    m_minRequiredDistance = std::numeric_limits<std::uint32_t>::max();
-    std::shared_ptr<CarUnlockRequirement> requirements;
-    for (const CarType car : AllCarTypes) {
-        const auto carData = slot->GetCarData(car);
-        const auto unlock = tweaks->GetCarUnlockRequirement(car);
-        if (!carData || carData->Owned || !unlock)
-            continue;
-        for (const auto& price : unlock->Requirements)
-            if (price->PriceId == PriceType::DISTANCE && price->Amount < m_minRequiredDistance) {
-                m_candidateCarId = car;
-                m_minRequiredDistance = price->Amount;
-                requirements = unlock;
-            }
-    }
+    const DistanceCandidate candidate = NextCarByDistance(*slot, *tweaks);
+    m_candidateCarId = candidate.car;
+    m_minRequiredDistance = candidate.distance;
     if (m_candidateCarId == CarType::INVALID) {
         Engine::Destroy(GetSceneObject());
         return;
     }
-    m_alreadyFullfilled = requirements->CanPurchase(PriceType::DISTANCE);
+    m_alreadyFullfilled = candidate.unlock->CanPurchase(PriceType::DISTANCE);
     if (CarPriceSprite && AvailableCars)
         CarPriceSprite->sprite = AvailableCars->GetSprite4CarType(m_candidateCarId);
     m_started = true;
