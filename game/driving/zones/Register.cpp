@@ -10,6 +10,7 @@
 #include "game/driving/zones/GarageDoorOpenBehaviour.h"
 #include "game/driving/zones/GenericEntryPoint.h"
 #include "game/driving/zones/LoadingWindowViewConfiguration.h"
+#include "game/driving/zones/TriggerEnterEvent.h"
 #include "game/driving/zones/TriggerZones.h"
 #include "game/progression/cars/CarColor.h"
 #include "game/progression/cars/CarInfo.h"
@@ -24,7 +25,8 @@ void RegisterZoneClasses(Engine::TypeRegistry& types) {
     types.Add<GarageDoorOpenBehaviour, Gameplay::CarLoader>();
     types.Add<HUDTriggerZone, ChallengeTrigger, Go2GarageToastTrigger, WrongVehicleWarning, InGameTunnelBlocker,
               InGameTunelBlockadePosition>();
-    types.Add<SceneTools::GenericEntryPoint, SceneTools::LoadSceneByName, SceneTools::UnloadSceneByName>();
+    types.Add<SceneTools::GenericEntryPoint, SceneTools::LoadSceneByName, SceneTools::UnloadSceneByName,
+              SceneTools::TriggerEnterEvent>();
 }
 
 }  // namespace QOR::ZEPHON

@@ -149,6 +149,7 @@ TEST(CarLoader, TheWorldStartsTheStarterCarOnTheGroundOfTheChosenZoneAndBringsIt
         for (const int index : Service<Scenes>().Loaded())
             scenes.push_back(Service<Scenes>().NameOf(index));
         EXPECT_THAT(scenes, ElementsAre("world", name));
+        EXPECT_EQ(slot.CurrenZone, zone) << "its scene tells the slot where the car is";
     }
 }
 
