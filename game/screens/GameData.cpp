@@ -34,4 +34,18 @@ void RaiseStatLevel(CarData& car, UpgradeType stat) {
         ++*level;
 }
 
+DistanceCandidate NextCarByDistance(ZEPHONSlot& slot, const ZEPHONTweaksData& tweaks) {
+    DistanceCandidate best;
+    for (const CarType car : AllCarTypes) {
+        const auto carData = slot.GetCarData(car);
+        const auto unlock = tweaks.GetCarUnlockRequirement(car);
+        if (!carData || carData->Owned || !unlock)
+            continue;
+        for (const auto& price : unlock->Requirements)
+            if (price->PriceId == PriceType::DISTANCE && price->Amount < best.distance)
+                best = {car, price->Amount, unlock};
+    }
+    return best;
+}
+
 }  // namespace QOR::ZEPHON::UI

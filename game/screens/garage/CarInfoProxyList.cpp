@@ -96,26 +96,6 @@ std::shared_ptr<CacheList<const CarInfo>> CarInfoProxyList::CreateCachedItemList
     return std::make_shared<CachedCarInfoList>(owner, Cars, m_theTweaksData);
 }
 
-Engine::Ref<CarInfoProxyList::Row> CarInfoProxyList::GetProxyComponent(Engine::SceneObject& row) {
-    return row.GetComponent<CarInfoProxyListItem>();
-}
-
-void CarInfoProxyList::RegisterEvents() {
-    ProxySelectableList::RegisterEvents();
-    OnSelectedCountChangedEvent.AddUniqueListener(this, &CarInfoProxyList::OnSelectedCountChanged);
-    m_cache->OnPopulateListEvent.AddListener(this, &CarInfoProxyList::FindStand);
-}
-
-void CarInfoProxyList::UnRegisterEvents() {
-    OnSelectedCountChangedEvent.RemoveListener(this, &CarInfoProxyList::OnSelectedCountChanged);
-    ProxySelectableList::UnRegisterEvents();
-}
-
-void CarInfoProxyList::FindStand() {
-    if (!m_garageStand)
-        m_garageStand = Engine::FindFirst<GarageStandCarSelector>();
-}
-
 void CarInfoProxyList::SelectDefaultItems() {
     CarType car = WindowConfiguration ? WindowConfiguration->SelectedCar : CarType::INVALID;
     if (car == CarType::INVALID)
@@ -133,10 +113,6 @@ void CarInfoProxyList::ResetSelection(bool reset2save) {
         if (const auto slot = CurrentSlot())
             WindowConfiguration->SelectedCar = slot->SelectedCarType();
     ProxySelectableList::ResetSelection();
-}
-
-Engine::Ref<CarInfoProxyListItem> CarInfoProxyList::GetSelectedProxy() const {
-    return m_selecteds.empty() ? nullptr : Engine::Ref(dynamic_cast<CarInfoProxyListItem*>(m_selecteds.front().Get()));
 }
 
 void CarInfoProxyList::OnSelectedCountChanged(int count) {

@@ -4,6 +4,7 @@
 #include "game/progression/GameEnums.h"
 #include "game/progression/cars/CarClass.h"
 #include "game/progression/cars/CarInfo.h"
+#include "game/screens/garage/StandList.h"
 #include "game/screens/widgets/LocalCacheList.h"
 #include "ui/lists/ProxyList.h"
 
@@ -78,7 +79,7 @@ private:
 };
 
 /// The garage's row of car tiles. It shows the chosen car on the stand and tells the screen about it.
-class CarInfoProxyList : public RozuVeviviv::ProxySelectableList<const CarInfo> {
+class CarInfoProxyList : public StandList<const CarInfo, CarInfoProxyListItem> {
 public:
     using CarChangeEvent = Engine::Event<CarType>;
 
@@ -87,28 +88,20 @@ public:
     std::shared_ptr<AvailableCars> DebugCars;
     std::shared_ptr<Windows::M200_GarageWindowViewConfiguration> WindowConfiguration;
 
-    bool AllowMultiSelection() const override { return false; }
     void ResetSelection() override { ResetSelection(true); }
     /// With `reset2save`, the slot's car becomes the one to select first.
     void ResetSelection(bool reset2save);
-    Engine::Ref<CarInfoProxyListItem> GetSelectedProxy() const;
 
     ENGINE_CLASS(CarInfoProxyList, BaseSelectableList, OnCarChangeEvent, Cars, DebugCars, WindowConfiguration)
 
 protected:
-    void RegisterEvents() override;
-    void UnRegisterEvents() override;
     std::shared_ptr<RozuVeviviv::CacheList<const CarInfo>>
     CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
-    Engine::Ref<Row> GetProxyComponent(Engine::SceneObject& row) override;
     void SelectDefaultItems() override;
+    void OnSelectedCountChanged(int count) override;
 
 private:
-    void OnSelectedCountChanged(int count);
-    void FindStand();
-
     std::shared_ptr<ZEPHONTweaksData> m_theTweaksData;
-    Engine::Ref<GarageStandCarSelector> m_garageStand;
 };
 
 }  // namespace QOR::ZEPHON::UI::Widgets

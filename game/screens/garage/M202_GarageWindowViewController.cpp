@@ -51,26 +51,6 @@ std::shared_ptr<CacheList<const CarColor>> CarColorProxyList::CreateCachedItemLi
     return std::make_shared<CachedCarColorList>(owner, CarColors);
 }
 
-Engine::Ref<CarColorProxyList::Row> CarColorProxyList::GetProxyComponent(Engine::SceneObject& row) {
-    return row.GetComponent<CarColorProxyListItem>();
-}
-
-void CarColorProxyList::RegisterEvents() {
-    ProxySelectableList::RegisterEvents();
-    OnSelectedCountChangedEvent.AddUniqueListener(this, &CarColorProxyList::OnSelectedCountChanged);
-    m_cache->OnPopulateListEvent.AddListener(this, &CarColorProxyList::FindStand);
-}
-
-void CarColorProxyList::UnRegisterEvents() {
-    OnSelectedCountChangedEvent.RemoveListener(this, &CarColorProxyList::OnSelectedCountChanged);
-    ProxySelectableList::UnRegisterEvents();
-}
-
-void CarColorProxyList::FindStand() {
-    if (!m_garageStand)
-        m_garageStand = Engine::FindFirst<GarageStandCarSelector>();
-}
-
 void CarColorProxyList::SelectDefaultItems() {
     CarColorType color = WindowConfiguration ? WindowConfiguration->SelectedCarColor : CarColorType::INVALID;
     if (color == CarColorType::INVALID)
@@ -88,10 +68,6 @@ void CarColorProxyList::ResetSelection() {
         if (const auto slot = CurrentSlot(); slot && slot->CurrentCarData())
             WindowConfiguration->SelectedCarColor = slot->CurrentCarData()->SelectedCarColor;
     ProxySelectableList::ResetSelection();
-}
-
-Engine::Ref<CarColorProxyListItem> CarColorProxyList::GetSelectedProxy() const {
-    return m_selecteds.empty() ? nullptr : Engine::Ref(dynamic_cast<CarColorProxyListItem*>(m_selecteds.front().Get()));
 }
 
 void CarColorProxyList::OnSelectedCountChanged(int count) {

@@ -6,6 +6,7 @@
 #include "game/progression/GameEnums.h"
 #include "game/progression/cars/CarColor.h"
 #include "game/progression/cars/CarInfo.h"
+#include "game/screens/garage/StandList.h"
 #include "game/screens/widgets/LocalCacheList.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "ui/lists/ProxyList.h"
@@ -69,7 +70,7 @@ protected:
 };
 
 /// The paint shop's swatches. The colour under the finger goes onto the car on the stand.
-class CarColorProxyList : public RozuVeviviv::ProxySelectableList<const CarColor> {
+class CarColorProxyList : public StandList<const CarColor, CarColorProxyListItem> {
 public:
     using CarColorChangedEvent = Engine::Event<CarColorType>;
 
@@ -77,26 +78,16 @@ public:
     std::shared_ptr<AvailableCarColors> CarColors;
     std::shared_ptr<Windows::M202_GarageWindowViewConfiguration> WindowConfiguration;
 
-    bool AllowMultiSelection() const override { return false; }
     /// Back to the car's applied colour.
     void ResetSelection() override;
-    Engine::Ref<CarColorProxyListItem> GetSelectedProxy() const;
 
     ENGINE_CLASS(CarColorProxyList, BaseSelectableList, OnCarColorChangedEvent, CarColors, WindowConfiguration)
 
 protected:
-    void RegisterEvents() override;
-    void UnRegisterEvents() override;
     std::shared_ptr<RozuVeviviv::CacheList<const CarColor>>
     CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
-    Engine::Ref<Row> GetProxyComponent(Engine::SceneObject& row) override;
     void SelectDefaultItems() override;
-
-private:
-    void OnSelectedCountChanged(int count);
-    void FindStand();
-
-    Engine::Ref<GarageStandCarSelector> m_garageStand;
+    void OnSelectedCountChanged(int count) override;
 };
 
 /// A small apply and cancel panel that passes its two taps on.
