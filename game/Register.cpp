@@ -14,10 +14,13 @@
 #include "game/driving/zones/Register.h"
 #include "game/progression/LoadFirstScene.h"
 #include "game/progression/ZEPHONGameManager.h"
+#include "game/progression/analytics/Register.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
+#include "game/progression/challenges/Register.h"
 #include "game/progression/rewards/Register.h"
 #include "game/progression/save/Register.h"
+#include "game/progression/store/Register.h"
 #include "game/progression/UserLoader.h"
 #include "game/screens/popups/PurchasePopupConfigurations.h"
 #include "game/screens/Register.h"
@@ -42,6 +45,9 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCameraClasses(types);
     RegisterGarageClasses(types);
     RegisterControlClasses(types);
+    RegisterChallengeClasses(types);
+    RegisterStoreClasses(types);
+    RegisterAnalyticsClasses(types);
     RegisterScreenClasses(types);
     types.Add<UserLoader>();
 }

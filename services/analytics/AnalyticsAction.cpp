@@ -16,7 +16,22 @@ std::string TextMember(const std::string& json, const char* name) {
     return member != record.end() && member->is_string() ? member->get<std::string>() : "";
 }
 
+std::shared_ptr<Engine::Object> LookUp(const char* addonName, ProgressionLookups::Lookup ProgressionLookups::* lookup) {
+    const auto app = GameApp::ValidInstance();
+    const auto addon = app ? app->TryGetAddon<IBackendAddon>(addonName) : nullptr;
+    const auto* lookups = Engine::FindService<ProgressionLookups>();
+    return addon && lookups && lookups->*lookup ? (lookups->*lookup)(*addon) : nullptr;
+}
+
 }  // namespace
+
+std::shared_ptr<Engine::Object> AnalyticsAction::GetTweaksData() {
+    return LookUp(ProgressionLookups::TWEAKS_ADDON_TOKEN, &ProgressionLookups::TweaksData);
+}
+
+std::shared_ptr<Engine::Object> AnalyticsAction::GetRewardSpawner() {
+    return LookUp(ProgressionLookups::REWARD_ADDON_TOKEN, &ProgressionLookups::RewardSpawner);
+}
 
 void AnalyticsAction::Send() const {
     const AnalyticsParams params = ComputeParams();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/analytics/AnalyticsValue.h"
+#include "services/analytics/ProgressionLookups.h"
 
 #include <memory>
 
@@ -19,6 +20,10 @@ public:
 
     /// Delivers the event to every analytics add-on before it returns. An add-on's error passes to the caller.
     void Send() const;
+
+    /// The balance data, and the reward system's spawner: see `ProgressionLookups`. Null when the game has none.
+    static std::shared_ptr<Engine::Object> GetTweaksData();
+    static std::shared_ptr<Engine::Object> GetRewardSpawner();
 
     /// These are 0 without a current user.
     static std::uint32_t GetCurrentCurrencyAmount(const std::string& currencyName);

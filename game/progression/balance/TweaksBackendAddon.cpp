@@ -1,5 +1,7 @@
 #include "game/progression/balance/TweaksBackendAddon.h"
 
+#include "game/progression/analytics/AnalyticsLookups.h"
+
 #include "core/app/ClassRegistry.h"
 #include "core/export/ZipArchive.h"
 #include "core/save/DataContainerFactory.h"
@@ -39,6 +41,10 @@ std::uint32_t TweaksData::ComputeLinearCostDiscount(std::uint32_t initialQuantit
 void TweaksBackendAddonData::DeclareData(DataClass<TweaksBackendAddonData>& saved) {
     saved.Extends<AddonData>("Tweaks Addon Data", 0, 1);
     saved.Value("User Segmentation Group", &TweaksBackendAddonData::UserSegmentationGroup, -1).AddedIn(1);
+}
+
+TweaksBackendAddon::TweaksBackendAddon(std::shared_ptr<BackendAddonConfig> config) : BackendAddon(std::move(config)) {
+    QOR::ZEPHON::AnswerTweaksLookup();
 }
 
 TweaksBackendAddonConfig& TweaksBackendAddon::Config() const {

@@ -53,7 +53,7 @@ class TweaksBackendAddon : public BackendAddon {
 public:
     static constexpr char ADDON_TOKEN[] = "Tweaks";
 
-    using BackendAddon::BackendAddon;
+    explicit TweaksBackendAddon(std::shared_ptr<BackendAddonConfig> config);
 
     std::string AddonName() const override { return ADDON_TOKEN; }
     std::shared_ptr<AddonData> CreateAddonData() override { return MakeData<TweaksBackendAddonData>(); }

@@ -1,5 +1,7 @@
 #include "game/progression/rewards/RewardBackendAddon.h"
 
+#include "game/progression/analytics/AnalyticsLookups.h"
+
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Transform.h"
 
@@ -9,6 +11,7 @@ namespace RozuVeviviv {
 
 RewardBackendAddon::RewardBackendAddon(std::shared_ptr<BackendAddonConfig> config) : BackendAddon(std::move(config)) {
     PlugableUserData::RegisterAddonUserData<RewardAddonUserData>();
+    QOR::ZEPHON::AnswerRewardSpawnerLookup();
 }
 
 RewardBackendAddon::~RewardBackendAddon() = default;
