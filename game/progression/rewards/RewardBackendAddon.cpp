@@ -119,7 +119,8 @@ void RewardBackendAddon::CheckAndSpawnRewards(int spawnId2Skip) {
         return;
     const bool offered = !m_rewardMgr->CheckAndCreateGacha(Config(), *userData).empty();
     const std::shared_ptr<RewardSpawner> spawner = Config().SpawnManager;
-    const std::vector<int> spawned = spawner ? spawner->CheckAndCreateReward(spawnId2Skip, *userData) : std::vector<int>{};
+    const std::vector<int> spawned =
+        spawner ? spawner->CheckAndCreateReward(spawnId2Skip, *userData) : std::vector<int>{};
     // A box that the player has seen lying somewhere must still lie there after a restart.
     if (offered || !spawned.empty())
         RequestSaveGame();

@@ -7,8 +7,8 @@
 #include "engine/runtime/Transform.h"
 
 #include <fmt/chrono.h>
-#include <fstream>
 #include <fmt/format.h>
+#include <fstream>
 
 namespace Testing {
 
