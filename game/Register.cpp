@@ -1,6 +1,7 @@
 #include "game/Register.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "game/devtools/Register.h"
 #include "game/driving/audio/Register.h"
 #include "game/driving/camera/Register.h"
 #include "game/driving/car/Register.h"
@@ -13,17 +14,18 @@
 #include "game/driving/traffic/Register.h"
 #include "game/driving/zones/Register.h"
 #include "game/progression/LoadFirstScene.h"
+#include "game/progression/UserLoader.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/analytics/Register.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/cars/Register.h"
 #include "game/progression/challenges/Register.h"
 #include "game/progression/rewards/Register.h"
+#include "game/progression/rewards/widgets/Register.h"
 #include "game/progression/save/Register.h"
 #include "game/progression/store/Register.h"
-#include "game/progression/UserLoader.h"
-#include "game/screens/popups/PurchasePopupConfigurations.h"
 #include "game/screens/Register.h"
+#include "game/screens/popups/PurchasePopupConfigurations.h"
 
 namespace QOR::ZEPHON {
 
@@ -40,11 +42,13 @@ void RegisterGameClasses(Engine::TypeRegistry& types) {
     RegisterCarCatalogueClasses(types);
     RegisterBalanceClasses(types);
     RegisterRewardClasses(types);
+    RozuVeviviv::RegisterRewardListClasses(types);
     RegisterCarClasses(types);
     RegisterMinimapClasses(types);
     RegisterCameraClasses(types);
     RegisterGarageClasses(types);
     RegisterControlClasses(types);
+    RegisterDevToolClasses(types);
     RegisterChallengeClasses(types);
     RegisterStoreClasses(types);
     RegisterAnalyticsClasses(types);

@@ -6,6 +6,10 @@
 #include "services/ads/IronSourceAddons.h"
 #include "services/analytics/AmplitudeAddons.h"
 #include "services/analytics/GameAnalyticsAddons.h"
+#include "services/downloads/DownloaderBackendAddon.h"
+#include "services/downloads/WWWRequest.h"
+#include "services/ios/ForceTouch.h"
+#include "services/ios/ScreenRecording.h"
 #include "services/purchases/PurchaseButton.h"
 #include "services/streaming/WorldStreamerBackendAddon.h"
 
@@ -40,6 +44,19 @@ void RegisterStreaming(Engine::TypeRegistry& types) {
     types.Add<WorldStreamer, AreaStreamer, ItemStreamer, StreamedObject, RunTimeStreamerViewer>();
 }
 
+void RegisterDownloads(Engine::TypeRegistry& types) {
+    types.Add<DownloaderBackendAddonConfig, DownloaderAddonData,
+              OnLine::Downloader::Addons::Tools::WorldStreamerBackendAddonProxy>();
+    types.Add<AudioDownloadHandle, BundleDownloadHandle, ByteDownloadHandle, TextDownloadHandle,
+              Texture2DDownloadHandle, VideoDownloadHandle, WWWRequest>();
+}
+
+void RegisterPhoneFeatures(Engine::TypeRegistry& types) {
+    types.Add<ForceTouch, ForceTouchDemo, Platform::iOS::ForceTouch::Window>();
+    types.Add<ScreenRecording::FullController, ScreenRecording::ShareOnlyController, ScreenRecording::Listener,
+              ScreenRecording::Debuger>();
+}
+
 }  // namespace
 
 void RegisterServiceClasses(Engine::TypeRegistry& types) {
@@ -47,6 +64,8 @@ void RegisterServiceClasses(Engine::TypeRegistry& types) {
     RegisterAds(types);
     RegisterPurchases(types);
     RegisterStreaming(types);
+    RegisterDownloads(types);
+    RegisterPhoneFeatures(types);
 }
 
 }  // namespace RozuVeviviv

@@ -72,7 +72,20 @@ Pack::Pack(const std::filesystem::path& file) {
     Cursor{{}, file}.Require(address != MAP_FAILED);
     m_mapping = {address, [size](void* mapped) { munmap(mapped, size); }};
 
-    Cursor cursor{{static_cast<const std::uint8_t*>(address), size}, file};
+    Index({static_cast<const std::uint8_t*>(address), size}, file);
+
+    // Checking has touched every page. Only those that the game reads need to stay in memory.
+    madvise(address, size, MADV_DONTNEED);
+}
+
+Pack::Pack(Bytes bytes, const std::filesystem::path& name) {
+    auto owned = std::make_shared<Bytes>(std::move(bytes));
+    Index(*owned, name);
+    m_mapping = std::move(owned);
+}
+
+void Pack::Index(std::span<const std::uint8_t> bytes, const std::filesystem::path& file) {
+    Cursor cursor{bytes, file};
     cursor.Require(AsText(cursor.Take(Signature.size())) == Signature);
     const std::uint32_t checksum = cursor.TakeNumber();
     cursor.Require(checksum == Checksum(cursor.Rest()));
@@ -84,9 +97,6 @@ Pack::Pack(const std::filesystem::path& file) {
     }
     for (const auto& [name, entrySize] : index)
         m_entries.emplace(name, cursor.Take(entrySize));
-
-    // Checking has touched every page. Only those that the game reads need to stay in memory.
-    madvise(address, size, MADV_DONTNEED);
 }
 
 std::filesystem::path Pack::DefaultPath() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/ContentSource.h"
+#include "engine/platform/Bytes.h"
 
 #include <filesystem>
 #include <map>
@@ -16,6 +17,8 @@ public:
     using Entries = std::map<std::string, std::span<const std::uint8_t>, std::less<>>;
 
     explicit Pack(const std::filesystem::path& file);
+    /// A pack that came by other ways than a file of its own; `name` stands for the file in errors.
+    Pack(Bytes bytes, const std::filesystem::path& name);
 
     /// The pack beside the running program.
     static std::filesystem::path DefaultPath();
@@ -29,6 +32,9 @@ public:
     const Entries& GetEntries() const { return m_entries; }
 
 private:
+    /// Checks the whole pack, and indexes it. The entries point into `bytes`, which the pack keeps.
+    void Index(std::span<const std::uint8_t> bytes, const std::filesystem::path& file);
+
     std::shared_ptr<void> m_mapping;
     Entries m_entries;
 };

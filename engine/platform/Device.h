@@ -29,11 +29,17 @@ struct Device {
 
     /// Hands an address to the system's browser. Empty on a device that has none.
     std::function<void(const std::string& url)> Browser;
+    /// Shakes the device once. Empty on a device that cannot, as a desktop.
+    std::function<void()> Vibrator;
 
     static Device Detect();
 
     bool IsApple() const { return Platform == RuntimePlatform::IPhone || Platform == RuntimePlatform::MacOS; }
     void OpenURL(const std::string& url) const;
+    void Vibrate() const {
+        if (Vibrator)
+            Vibrator();
+    }
 };
 
 }  // namespace Engine

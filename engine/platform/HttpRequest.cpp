@@ -104,6 +104,19 @@ private:
     std::atomic<bool> m_isAborted = false;
 };
 
+Url Url::Parse(const std::string& text) {
+    const Handle<CURLU, curl_url_cleanup> parsed(curl_url());
+    if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        throw std::invalid_argument(fmt::format("\"{}\" is no address", text));
+    const auto part = [&](CURLUPart which) {
+        char* value = nullptr;
+        if (curl_url_get(parsed.get(), which, &value, 0) != CURLUE_OK)
+            return std::string{};
+        return std::string{Handle<char, curl_free>(value).get()};
+    };
+    return {.Text = part(CURLUPART_URL), .Scheme = part(CURLUPART_SCHEME), .Host = part(CURLUPART_HOST)};
+}
+
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const auto& [key, value] : Headers)

@@ -21,6 +21,17 @@ struct HttpResponse {
     std::optional<std::string> Header(std::string_view name) const;
 };
 
+/// An address taken apart, with its text in the normal form that a request sends: scheme and host in lower case, and
+/// "/" for an empty path.
+struct Url {
+    std::string Text;
+    std::string Scheme;
+    std::string Host;  ///< Empty for a file.
+
+    /// Throws `std::invalid_argument` for text that is no absolute address.
+    static Url Parse(const std::string& text);
+};
+
 /// One GET of an "http", "https" or "file" address. It runs on a thread of its own from construction and is asked
 /// about once per frame; destroying it aborts it. It has no time-out: that is the caller's choice.
 class HttpRequest {

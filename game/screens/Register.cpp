@@ -1,6 +1,7 @@
 #include "game/screens/Register.h"
 
 #include "game/screens/boot/Register.h"
+#include "game/screens/garage/Register.h"
 #include "game/screens/hud/Register.h"
 #include "game/screens/popups/Register.h"
 #include "game/screens/windows/Register.h"
@@ -12,6 +13,7 @@ void RegisterScreenClasses(Engine::TypeRegistry& types) {
     RegisterBootScreenClasses(types);
     RegisterPopupClasses(types);
     RegisterHudScreenClasses(types);
+    RegisterGarageScreenClasses(types);
 }
 
 }  // namespace QOR::ZEPHON

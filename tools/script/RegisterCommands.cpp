@@ -8,6 +8,8 @@ void RegisterCommands(Player& player) {
     AddTouchCommands(player);
     AddWindowCommands(player);
     AddUserCommands(player);
+    AddGameCommands(player);
+    AddChallengeCommands(player);
 }
 
 }  // namespace Script

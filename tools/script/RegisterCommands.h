@@ -12,5 +12,7 @@ void AddTouchCommands(Player& player);
 void AddPictureCommands(Player& player);
 void AddWindowCommands(Player& player);
 void AddUserCommands(Player& player);
+void AddGameCommands(Player& player);
+void AddChallengeCommands(Player& player);
 
 }  // namespace Script

@@ -53,8 +53,8 @@ std::uint32_t CarUnlockRequirement::GetPrice(PriceType priceId) const {
         return requirement->Amount;
     const auto app = RozuVeviviv::GameApp::ValidInstance();
     const auto settings = app ? app->GetAppData<ZEPHONAppConfig>() : nullptr;
-    const float distance = settings ? settings->DistanceInDisplayUnits(requirement->Amount)
-                                    : static_cast<float>(requirement->Amount) / 1000.f;
+    const float distance =
+        settings ? settings->Convert2Miles(requirement->Amount) : static_cast<float>(requirement->Amount) / 1000.f;
     return static_cast<std::uint32_t>(distance);
 }
 

@@ -14,7 +14,7 @@ ZEPHONAppConfig& ZEPHONAppConfig::Current() {
     return *config;
 }
 
-float ZEPHONAppConfig::DistanceInDisplayUnits(double metres) const {
+float ZEPHONAppConfig::Convert2Miles(double metres) const {
     constexpr float METER2MILE = 0.000621371204033494f;
     const float distance = static_cast<float>(metres);
     return Units == DisplayUnits::MpH ? distance * METER2MILE : distance / 1000.f;

@@ -19,8 +19,8 @@ public:
     ControlSquema Control = ControlSquema::Arrow;
     float ControlSensitivity = 0.5f;
 
-    /// Metres in the player's display unit: miles, or kilometres.
-    float DistanceInDisplayUnits(double metres) const;
+    /// Metres in the player's display unit: miles, or kilometres, whatever the name says.
+    float Convert2Miles(double metres) const;
 
     /// The running application's. Throws when there is none. Start-up replaces it, so do not keep it.
     static ZEPHONAppConfig& Current();

@@ -1,9 +1,11 @@
 #include "game/progression/save/ZEPHONSlot.h"
 
 #include "core/app/GameApp.h"
+#include "core/util/Logger.h"
 #include "engine/platform/Format.h"
 #include "game/driving/car/VornRepositionButtonBehaviour.h"
 #include "game/progression/ZEPHONPersistentReferences.h"
+#include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/save/ZEPHONUser.h"
 
@@ -20,6 +22,15 @@ namespace {
 int InitialCarRank(CarType type) {
     const auto tweaks = ZEPHONTweaksData::Current();
     return tweaks ? tweaks->GetInitialCarRank(type) : 0;
+}
+
+/// An event that cannot be told (its inputs are missing) must not undo the purchase or unlock it reports.
+void Report(const AnalyticsAction& event) {
+    try {
+        event.Send();
+    } catch (const std::exception& error) {
+        Logger::LogWarning("{0} was not sent: {1}", event.EventName(), error.what());
+    }
 }
 
 bool IsKnownCar(int value) {
@@ -145,7 +156,8 @@ bool ZEPHONSlot::SelectZoneByType(ZoneType type) {
     return true;
 }
 
-bool ZEPHONSlot::PurchaseCar(CarType type, const std::string&, const std::string&, const std::string&) {
+bool ZEPHONSlot::PurchaseCar(CarType type, const std::string& currencyType, const std::string& price,
+                             const std::string& priceDiscount) {
     const auto car = m_availableCars.ValueOr(static_cast<int>(type));
     if (!car) {
         OnCarPurchaseFailEvent.Raise(type);
@@ -153,6 +165,7 @@ bool ZEPHONSlot::PurchaseCar(CarType type, const std::string&, const std::string
     }
     car->Owned = true;
     OnCarPurchaseEvent.Raise(type);
+    Report(Analytics::Data::CarBoughtAnalyticsAction(type, currencyType, price, priceDiscount));
     SelectCarByType(type);
     CheckIfZoneUnlocksIsAvailable();
     RozuVeviviv::RequestSaveGame();
@@ -168,6 +181,7 @@ void ZEPHONSlot::CheckIfZoneUnlocksIsAvailable() {
         if (!zone || zone->Owned || !unlock->IsFullilled())
             continue;
         zone->Owned = true;
+        Report(Analytics::Data::ZoneUnlockedAnalyticsAction(zone->ZoneType));
         OnZoneUnlockedEvent.Raise(zone);
     }
 }

@@ -4,6 +4,7 @@
 #include "game/progression/balance/CarTweaks.h"
 #include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/challenges/ZEPHON_TimeTiersChallenge.h"
+#include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/rewards/RewardUnlocker.h"
 #include "game/progression/rewards/SpawnPoints.h"
 #include "game/progression/rewards/ZEPHONRewardItems.h"
@@ -149,8 +150,8 @@ TEST_F(AnalyticsEvents, EveryEventHasItsNameAndParameters) {
         {Sent(ChallengeRewardClaimedAnalyticsAction(true, 500, 2)),
          {{"type", "Video"}, {"sc_reward_quantity", 500}, {"hc_reward_quantity", 2}}},
         {Sent(ChallengeExitAnalyticsAction(Sprint())), Merged({sprint, city, StarterCar(true)})},
-        {Sent(ConvertHard2SoftAnalyticsAction("zephon.soft.pack5", "1,200")),
-         {{"currency_pack", "zephon.soft.pack5"}, {"hc_quantity", "1,200"}}},
+        {Sent(ConvertHard2SoftAnalyticsAction("zephon.coins.6", "1,200")),
+         {{"currency_pack", "zephon.coins.6"}, {"hc_quantity", "1,200"}}},
         {Sent(ExitFreeRoamAnalyticsAction()), Merged({StarterCar(false), city})},
         {Sent(GachaBoughtAnalyticsAction(MixedBox(), PriceType::HARD_CURRENCY, "30")),
          Merged({{{"box_id", 7}, {"box_price", "30"}, {"currency_type", "HARD_CURRENCY"}}, BoxContents})},
@@ -169,8 +170,8 @@ TEST_F(AnalyticsEvents, EveryEventHasItsNameAndParameters) {
                                                                    {"challenge_or_free_roam", "challenge"}}})},
         {Sent(ItemTimeSkippedAnalyticsAction(unlocker, "ad")),
          {{"box_id", 3}, {"timer", 3600}, {"skip_type", "ad"}, {"time_skiped", 3600.0}}},
-        {Sent(RevenueStartedAnalyticsAction("zephon.hard.pack1", "shop")),
-         {{"purchase_id", "zephon.hard.pack1"}, {"attribution", "shop"}}},
+        {Sent(RevenueStartedAnalyticsAction("zephon.gold.2", "shop")),
+         {{"purchase_id", "zephon.gold.2"}, {"attribution", "shop"}}},
         {Sent(ShowBundleAnalyticsAction("zephon.starter", true, "home", false)),
          {{"bundle_id", "zephon.starter"},
           {"open_method", "forced"},
@@ -207,6 +208,12 @@ TEST_F(AnalyticsEvents, OnlyTheFirstGameStartOfAPlayerIsItsFirstEvenAfterARestar
     EXPECT_EQ(starts[1]["first_time"], "no");
 }
 
+TEST_F(AnalyticsEvents, ABoughtCarReportsItselfOnceItIsOwned) {
+    ASSERT_TRUE(game.Slot().PurchaseCar(CarType::SC02_SUPERLIGHT, "BluePrint SC02_SUPERLIGHT", "40", "10"));
+    EXPECT_EQ(game.LastEvent("car_bought"), json::parse(R"({"car_id": "102", "car_name": "SC02_SUPERLIGHT",
+        "class": "0", "currency": "Blueprint", "quantity": "40", "discount": "10"})"));
+}
+
 TEST_F(AnalyticsEvents, ADriveIntoAnotherZoneIsRecordedOnce) {
     EventLog log;
     SetZoneOnSlot::OnZoneChangeEvent().AddListener(&log, [&](ZoneType zone) {
@@ -221,6 +228,30 @@ TEST_F(AnalyticsEvents, ADriveIntoAnotherZoneIsRecordedOnce) {
     ASSERT_EQ(game.Events("zone_changed").size(), 1u);
     EXPECT_EQ(game.LastEvent("zone_changed"),
               Merged({StarterCar(false), {{"zone", "AIRPORT"}, {"zone_from", "CITY"}}}));
+}
+
+/// A spawner that is not the game's, as another game on the same framework would have.
+struct PlainSpawner : RewardSpawner {
+    std::shared_ptr<Engine::Template> SelectTemplate(const RewardItem&) override { return nullptr; }
+    std::vector<std::shared_ptr<Engine::Sprite>> SelectSprite(const RewardItem&) override { return {}; }
+    std::vector<int> CheckAndCreateGacha(RewardAddonUserData&, Engine::DateTime) override { return {}; }
+    std::vector<int> CheckAndCreateReward(int, RewardAddonUserData&) override { return {}; }
+    std::vector<int> CheckIfSpawnPointIsDeprecated(const std::vector<int>&) override { return {}; }
+    int GetDailyVideoCountLimit() override { return 0; }
+    Engine::TimeSpan GetDailyVideoRefreshTime() override { return {}; }
+};
+
+TEST_F(AnalyticsEvents, APickUpUnderAnotherSpawnerTellsNoClusterOrGroup) {
+    ASSERT_TRUE(ZEPHONAnalyticsAction::GetZEPHONRewardSpawner());
+    ASSERT_TRUE(ZEPHONAnalyticsAction::GetZEPHONTweaksData());
+    FindAddon<RewardBackendAddon>()->Config().SpawnManager = std::make_shared<PlainSpawner>();
+    EXPECT_TRUE(AnalyticsAction::GetRewardSpawner());
+    EXPECT_FALSE(ZEPHONAnalyticsAction::GetZEPHONRewardSpawner());
+
+    auto& point = *game.World().Instantiate("components: {ZEPHONRewardSpawnPoint: }").GetComponent<RewardSpawnPoint>();
+    point.SetRewardItem(21, MakeData<RewardItemSoftCurrency>(), {});
+    ItemCollectedAnalyticsAction(point, false).Send();
+    EXPECT_EQ(game.LastEvent("item_collected"), Merged({StarterCar(false), {{"zone", "CITY"}, {"spawn_id", 21}}}));
 }
 
 }  // namespace AnalyticsEventsTest

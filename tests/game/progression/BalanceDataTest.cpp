@@ -1,9 +1,12 @@
 #include "core/export/ZipArchive.h"
+#include "core/save/DataContainerFactory.h"
 #include "core/save/serializer/DataSerializerFactory.h"
 #include "core/save/serializer/MemoryStream.h"
 #include "core/util/Logger.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
+#include "tests/fixtures/GameContent.h"
 #include "tests/fixtures/TestGame.h"
+#include "tools/bake/balance/BalanceTables.h"
 
 namespace BalanceDataTest {
 
@@ -177,6 +180,89 @@ TEST(BalanceData, TheBaseConversionChargesAllWhileTheWholeTimeIsPendingAndOneOnc
         SCOPED_TRACE(fmt::format("{} of {} seconds", pending, total));
         EXPECT_EQ(TweaksData::ComputeLinearCostDiscount(30, total, pending), price);
     }
+}
+
+}  // namespace BalanceDataTest
+
+namespace BalanceDataTest {
+
+/// Balance data written and read back through the keyed binary stream, as the bake and the add-on do.
+class BalanceStream : public testing::Test {
+protected:
+    BalanceStream() {
+        DataContainerFactory::RegisterAll(world.Types());
+        DataSerializerFactory::RegisterAll();
+    }
+
+    std::shared_ptr<ZEPHONTweaksData> ReadBack(const Engine::Bytes& bytes) {
+        const auto reader =
+            DataSerializerFactory::CreateReader("BinaryStream", {{"stream", std::make_shared<MemoryStream>(bytes)}});
+        reader->CreateContext(TweaksData::CONTEXT);
+        auto data = MakeData<ZEPHONTweaksData>();
+        EXPECT_TRUE(
+            DataContainerFactory::Deserialize(*reader, TweaksData::CONTEXT, TweaksData::SERIALIZATION_ROOT_NAME, data))
+            << reader->Failure();
+        ConsumeIterator(reader->Close());
+        return data;
+    }
+
+    TestWorld world{GameContent()};
+};
+
+TEST_F(BalanceStream, EveryKindOfZoneRequirementReadsBackAsItsOwnClass) {
+    using namespace Data::ZoneUnlock;
+    const auto zone = MakeData<ZoneUnlockRequirement>();
+    zone->ZoneId = ZoneType::OFFROAD_EXPANSION_002;
+    const auto specific = MakeData<OwnSpecificCarRequirement>();
+    specific->CarId = CarType::SUV03_SAURUS;
+    zone->Requirements.push_back(specific);
+    const auto counted = [&]<class T>(int quantity) {
+        const auto requirement = MakeData<T>();
+        requirement->Quantity = quantity;
+        zone->Requirements.push_back(requirement);
+    };
+    counted.operator()<TotalOwnedCarCountRequirement>(1);
+    counted.operator()<TotalOwnedLightWeightCarCountRequirement>(2);
+    counted.operator()<TotalOwnedClassicCarCountRequirement>(3);
+    counted.operator()<TotalOwnedSportCarCountRequirement>(4);
+    counted.operator()<TotalOwnedElectricCarCountRequirement>(5);
+    counted.operator()<TotalOwnedHyperCarCountRequirement>(6);
+    counted.operator()<TotalOwnedOffRoadCarCountRequirement>(7);
+    const auto data = MakeData<ZEPHONTweaksData>();
+    data->ZoneUnlockRequirements = {zone};
+    data->MaxDailyVideoLimitCooldownTimer = 3600;
+
+    const auto read = ReadBack(Bake::WriteBalanceData(*data));
+    ASSERT_EQ(read->ZoneUnlockRequirements.size(), 1u);
+    const auto& requirements = read->ZoneUnlockRequirements[0]->Requirements;
+    EXPECT_EQ(read->ZoneUnlockRequirements[0]->ZoneId, ZoneType::OFFROAD_EXPANSION_002);
+    EXPECT_EQ(read->MaxDailyVideoLimitCooldownTimer, 3600);
+    ASSERT_EQ(requirements.size(), zone->Requirements.size());
+    for (std::size_t i = 0; i < requirements.size(); ++i) {
+        const DataContainer& written = *zone->Requirements[i];
+        const DataContainer& read = *requirements[i];
+        EXPECT_EQ(typeid(read), typeid(written)) << i;
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<OwnSpecificCarRequirement>(requirements[0])->CarId, CarType::SUV03_SAURUS);
+    EXPECT_EQ(std::dynamic_pointer_cast<TotalOwnedOffRoadCarCountRequirement>(requirements[7])->Quantity, 7);
+}
+
+TEST_F(BalanceStream, TheShippedTablesReadBackUnchanged) {
+    const Engine::Bytes shipped = ShippedBytes();
+    EXPECT_EQ(Bake::WriteBalanceData(*ReadBack(shipped)), shipped);
+}
+
+TEST_F(BalanceStream, RecordsStartAtTheDefaultsOfTheirDeclarations) {
+    const auto data = MakeData<ZEPHONTweaksData>();
+    EXPECT_EQ(data->MaxDailyVideoLimitCooldownTimer, 86400);
+    EXPECT_EQ(data->MaxDailyVideoLimit, 0);
+    EXPECT_EQ(MakeData<Data::CarUnlock::Requirement>()->PriceId, PriceType::INVALID);
+    EXPECT_EQ(MakeData<Data::CarCustomization::CarPaintCustomization>()->Color, CarColorType::INVALID);
+    EXPECT_EQ(MakeData<Data::ZoneUnlock::ZoneUnlockRequirement>()->ZoneId, ZoneType::INVALID);
+    EXPECT_EQ(MakeData<Data::Rewards::Cluster>()->Id, ClusterType::INVALID);
+    EXPECT_EQ(MakeData<Data::Rewards::FreeRoamBox>()->VisualId, VisualType::INVALID);
+    EXPECT_EQ(MakeData<Data::Gachas::GachaBox>()->Id, BoxGachaType::INVALID);
+    EXPECT_EQ(MakeData<Data::Rewards::Group>()->Id, GroupType::INVALID);
 }
 
 }  // namespace BalanceDataTest

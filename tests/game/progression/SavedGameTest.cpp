@@ -1,9 +1,11 @@
 #include "engine/content/Content.h"
 #include "game/progression/UserLoader.h"
+#include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "tests/fixtures/TestGame.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace SavedGameTest {
@@ -15,15 +17,27 @@ using namespace Testing;
 /// A save of this version, written by `DISABLED_WriteTheCommittedSave`. Players have such files: it must keep loading.
 const std::filesystem::path CommittedSave = SourceFolder() / "tests/game/progression/saves/ZEPHON.dat";
 
-TestGame::Settings GameClasses(TestGame::Stage stage = TestGame::Stage::Playing) {
-    return {
-        .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"}, {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
-        .prepare =
-            [](TestWorld& world) {
-                world.Instantiate("{components: {Persistent: , ZEPHONPersistentReferences: "
-                                  "{carStuff: cars/catalogue, colorStuff: cars/colors}}}");
-            },
-        .stage = stage};
+/// The game's own classes and balance data. Its manager begins the game once the data is there: see `Play`.
+TestGame::Settings GameClasses(TestGame::Stage stage = TestGame::Stage::Ready) {
+    return {.addons = {"addons/balance"},
+            .fields = {{"GameManagerClassName", "QOR.ZEPHON.ZEPHONGameManager"},
+                       {"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
+                       {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
+            .prepare =
+                [](TestWorld& world) {
+                    world.Instantiate("{components: {Persistent: , ZEPHONPersistentReferences: "
+                                      "{carStuff: cars/catalogue, colorStuff: cars/colors}}}");
+                },
+            .stage = stage};
+}
+
+/// Runs until the game manager has begun or loaded the game. The balance data is read on a thread of its own.
+TestGame& Play(TestGame& game) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!CurrentUser() && std::chrono::steady_clock::now() < giveUp)
+        game.World().Step();
+    game.Settle();
+    return game;
 }
 
 /// Runs the first screen's pass over the saved cars, and tells whether it said the data is ready.
@@ -52,9 +66,30 @@ std::vector<ZoneType> OwnedZones(const ZEPHONSlot& slot) {
 
 TEST(SavedGame, ANewGameOwnsTheFirstCarAndTheThreeZonesAndKeepsThemAcrossARestart) {
     TestGame game{GameClasses()};
+    Play(game);
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run ? "after a restart" : "new game");
+        ASSERT_TRUE(RunUserLoader());
         ZEPHONSlot& slot = Slot(game);
+        const auto tweaks = ZEPHONTweaksData::Current();
+        ASSERT_TRUE(tweaks);
+        const auto cars = Engine::LoadAsset<AvailableCars>("cars/catalogue");
+        ASSERT_EQ(slot.AllCarData().Count(), 16);
+        EXPECT_EQ(slot.AllCarData().Keys().front(), 101);
+        EXPECT_EQ(slot.AllCarData().Keys().back(), 506);
+        for (const CarType type : AllCarTypes) {
+            SCOPED_TRACE(Engine::EnumName(type));
+            const CarData& car = *slot.AllCarData().ValueOr(static_cast<int>(type));
+            EXPECT_EQ(car.CarType, type);
+            EXPECT_EQ(car.Owned, type == CarType::SC01_MAXI5);
+            EXPECT_EQ(car.CurrentRank, tweaks->GetInitialCarRank(type));
+            EXPECT_GT(car.CurrentRank, 0);
+            EXPECT_EQ(car.OwnedColors.size(), 8u);
+            EXPECT_EQ(car.SelectedCarColor, cars->GetCarInfo4CarType(type)->StockColor);
+            EXPECT_FALSE(car.CanPurchaseColor(car.SelectedCarColor));
+        }
+        EXPECT_EQ(tweaks->CarOrder.front(), CarType::SC01_MAXI5);
+        EXPECT_EQ(game.App().GetAppData()->GetAddonData<TweaksBackendAddonData>("Tweaks")->UserSegmentationGroup, 1);
         EXPECT_EQ(slot.SelectedCarType(), CarType::SC01_MAXI5);
         ASSERT_TRUE(slot.CurrentCarData());
         EXPECT_TRUE(slot.CurrentCarData()->Owned);
@@ -64,12 +99,13 @@ TEST(SavedGame, ANewGameOwnsTheFirstCarAndTheThreeZonesAndKeepsThemAcrossARestar
         EXPECT_EQ(game.User<ZEPHONUser>().SegmentationGroup(), 1);
         EXPECT_TRUE(game.User<ZEPHONUser>().UserWillSeeUnlockByKM());
         ASSERT_TRUE(game.Save());
-        game.Restart();
+        Play(game.Restart(TestGame::Stage::Ready));
     }
 }
 
 TEST(SavedGame, ANewWalletHoldsTheGamesCurrenciesInOrder) {
     TestGame game{GameClasses()};
+    Play(game);
     const auto& currencies = game.Wallet().Currencies;
     ASSERT_EQ(currencies.Count(), 2 + 3 + 16);
     const std::vector<std::string> names = currencies.Keys();
@@ -84,6 +120,7 @@ TEST(SavedGame, ANewWalletHoldsTheGamesCurrenciesInOrder) {
 
 TEST(SavedGame, ASaveThatLacksACurrencyRegainsItAtZeroAndKeepsTheOthers) {
     TestGame game{GameClasses()};
+    Play(game);
     auto& wallet = dynamic_cast<ZEPHONWallet&>(game.Wallet());
     ASSERT_TRUE(wallet.EarnCarBlueprint(CarType::SC02_SUPERLIGHT, 7));
     wallet.Currencies.Remove("BluePrint SC03_GALLOPGT");
@@ -91,7 +128,7 @@ TEST(SavedGame, ASaveThatLacksACurrencyRegainsItAtZeroAndKeepsTheOthers) {
     EXPECT_FALSE(wallet.EarnCarBlueprint(CarType::SC03_GALLOPGT, 3));
     ASSERT_TRUE(game.Save());
 
-    game.Restart();
+    Play(game.Restart(TestGame::Stage::Ready));
     EXPECT_EQ(game.Wallet().Currencies.Count(), 21);
     EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("BluePrint SC03_GALLOPGT"), 0u);
     EXPECT_EQ(game.Wallet().GetQuantityOfCurrency("Hard"), 0u) << "a lost currency is not a new player's gift";
@@ -102,6 +139,7 @@ TEST(SavedGame, ASaveThatLacksACurrencyRegainsItAtZeroAndKeepsTheOthers) {
 
 TEST(SavedGame, DistanceAddsUpForTheSlotAndTheCurrentCarAndIsReadBack) {
     TestGame game{GameClasses()};
+    Play(game);
     ZEPHONSlot& slot = Slot(game);
     slot.TotalDistance(12.5);
     slot.TotalDistance(12.5);
@@ -111,7 +149,7 @@ TEST(SavedGame, DistanceAddsUpForTheSlotAndTheCurrentCarAndIsReadBack) {
     EXPECT_EQ(slot.TotalDistanceString(), "25.004");
     ASSERT_TRUE(game.Save());
 
-    ZEPHONSlot& loaded = Slot(game.Restart());
+    ZEPHONSlot& loaded = Slot(Play(game.Restart(TestGame::Stage::Ready)));
     EXPECT_DOUBLE_EQ(loaded.TotalDistance(), 25.0);
     EXPECT_DOUBLE_EQ(loaded.CurrentCarData()->KMs, 25.004);
     EXPECT_TRUE(loaded.CurrentCarData()->HaveShownClaimNotification);
@@ -119,17 +157,70 @@ TEST(SavedGame, DistanceAddsUpForTheSlotAndTheCurrentCarAndIsReadBack) {
 
 TEST(SavedGame, TheSelectionOfAnotherCarSurvivesALoad) {
     TestGame game{GameClasses()};
+    Play(game);
     ZEPHONSlot& slot = Slot(game);
-    ASSERT_TRUE(slot.GetCarData(CarType::SC05_SUPERTURISMO));
     EXPECT_TRUE(slot.SelectCarByType(CarType::SC05_SUPERTURISMO)) << "a record is enough, owned or not";
-    EXPECT_FALSE(slot.SelectCarByType(CarType::SC06_REBEL));
+    EXPECT_FALSE(slot.SelectCarByType(static_cast<CarType>(110)));
+    EXPECT_FALSE(slot.SelectCarByType(CarType::INVALID));
     EXPECT_FALSE(slot.SelectZoneByType(ZoneType::INVALID));
     ASSERT_TRUE(game.Save());
-    EXPECT_EQ(Slot(game.Restart()).SelectedCarType(), CarType::SC05_SUPERTURISMO);
+    EXPECT_EQ(Slot(Play(game.Restart(TestGame::Stage::Ready))).SelectedCarType(), CarType::SC05_SUPERTURISMO);
+}
+
+TEST(SavedGame, BuyingTheCarThatAZoneNeedsUnlocksItOnceAndSavesOnce) {
+    TestGame::Settings settings = GameClasses();
+    settings.addons.insert(settings.addons.end(),
+                           {"addons/time", "addons/analytics#EventsBackend", "addons/analytics#Events"});
+    settings.prepare = [prepare = settings.prepare](TestWorld& world) {
+        prepare(world);
+        world.Instantiate("from: standins/analytics");
+    };
+    TestGame game{settings};
+    Play(game);
+    ZEPHONSlot& slot = Slot(game);
+    // Two cars for an expansion, and one for a zone that the player has already.
+    namespace ZoneUnlock = Gameplay::Tweaks::Data::ZoneUnlock;
+    const auto tweaks = ZEPHONTweaksData::Current();
+    for (const auto& [zone, count] : {std::pair{ZoneType::CITY_EXPANSION_002, 2}, {ZoneType::OFFROAD, 1}}) {
+        auto unlock = MakeData<ZoneUnlock::ZoneUnlockRequirement>();
+        unlock->ZoneId = zone;
+        auto requirement = MakeData<ZoneUnlock::TotalOwnedCarCountRequirement>();
+        requirement->Quantity = count;
+        unlock->Requirements.push_back(requirement);
+        tweaks->ZoneUnlockRequirements.push_back(unlock);
+    }
+    EventLog log;
+    log.Watch("saved", game.App().OnGameSavedEvent);
+    log.Watch("bought", slot.OnCarPurchaseEvent);
+    log.Watch("failed", slot.OnCarPurchaseFailEvent);
+    log.Watch("selected", slot.OnSelectionChangeEvent);
+    slot.OnZoneUnlockedEvent.AddListener(&log, [&log](const std::shared_ptr<ZoneData>& zone) {
+        log.Note(fmt::format("unlocked {}", Engine::EnumName(zone->ZoneType)));
+    });
+
+    EXPECT_TRUE(slot.PurchaseCar(CarType::SC02_SUPERLIGHT, "Distance", "6", "0"));
+    game.Settle();
+    EXPECT_THAT(log.Take(), testing::ElementsAre("bought SC02_SUPERLIGHT", "selected SC02_SUPERLIGHT",
+                                                 "unlocked CITY_EXPANSION_002", "saved True"));
+    EXPECT_TRUE(slot.GetZoneData(ZoneType::CITY_EXPANSION_002)->Owned);
+    EXPECT_TRUE(slot.SelectedCarType() == CarType::SC02_SUPERLIGHT && slot.CurrentCarData()->Owned);
+
+    EXPECT_TRUE(slot.PurchaseCar(CarType::SC06_REBEL, "Soft", "1", "0"));
+    EXPECT_FALSE(slot.PurchaseCar(static_cast<CarType>(110), "Soft", "1", "0"));
+    game.Settle();
+    EXPECT_THAT(log.Take(), testing::ElementsAre("bought SC06_REBEL", "selected SC06_REBEL", "failed", "saved True"));
+    EXPECT_EQ(slot.OwnedCarCount(), 3);
+    const std::string analytics = Engine::FileSystem().ReadAllText(game.PathOf("analytics.jsonl").string());
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("car_name":"SC02_SUPERLIGHT")"));
+    EXPECT_THAT(analytics, testing::HasSubstr(R"("zone_name":"CITY_EXPANSION_002")"));
+    EXPECT_EQ(slot.OwnedLightWeightCarCount(), 2);
+    EXPECT_EQ(slot.OwnedClassicCarCount(), 1);
+    EXPECT_EQ(slot.OwnedHyperCarCount(), 0);
 }
 
 TEST(SavedGame, TheFirstScreensPassGivesEveryCarItsColoursOnce) {
     TestGame game{GameClasses()};
+    Play(game);
     ZEPHONSlot& slot = Slot(game);
     const auto colors = Engine::LoadAsset<AvailableCarColors>("cars/colors");
     const auto cars = Engine::LoadAsset<AvailableCars>("cars/catalogue");
@@ -155,6 +246,7 @@ TEST(SavedGame, TheFirstScreensPassGivesEveryCarItsColoursOnce) {
 
 TEST(SavedGame, CarsAndColoursThatThisVersionDoesNotKnowAreKeptButNeverUsed) {
     TestGame game{GameClasses()};
+    Play(game);
     ZEPHONSlot& slot = Slot(game);
     const auto later = static_cast<CarType>(109);
     ASSERT_TRUE(slot.GetCarData(later));
@@ -164,8 +256,7 @@ TEST(SavedGame, CarsAndColoursThatThisVersionDoesNotKnowAreKeptButNeverUsed) {
     slot.GetCarData(CarType::SC01_MAXI5)->SelectedCarColor = static_cast<CarColorType>(42);
     ASSERT_TRUE(game.Save());
 
-    game.Restart(TestGame::Stage::Created);
-    game.RunTo(TestGame::Stage::Playing);
+    Play(game.Restart(TestGame::Stage::Ready));
     ASSERT_TRUE(RunUserLoader());
     ZEPHONSlot& loaded = Slot(game);
     EXPECT_EQ(loaded.SelectedCarType(), CarType::SC01_MAXI5) << "the selection moves to an owned car";
@@ -178,7 +269,7 @@ TEST(SavedGame, TheCommittedSaveOfThisVersionStillLoads) {
     TestGame game{GameClasses(TestGame::Stage::Created)};
     game.Quit();
     std::filesystem::copy_file(CommittedSave, game.PathOf("ZEPHON.dat"));
-    game.Restart();
+    Play(game.Restart(TestGame::Stage::Ready));
 
     ZEPHONUser& user = game.User<ZEPHONUser>();
     EXPECT_FALSE(user.IsNew);
@@ -201,6 +292,7 @@ TEST(SavedGame, TheCommittedSaveOfThisVersionStillLoads) {
     EXPECT_TRUE(car.HaveShownClaimNotification);
     EXPECT_DOUBLE_EQ(slot.TotalDistance(), 4321.5);
     EXPECT_EQ(slot.OwnedCarCount(), 2);
+    EXPECT_EQ(slot.AllCarData().Count(), 16);
     EXPECT_TRUE(slot.GetZoneData(ZoneType::CITY_EXPANSION_001)->Owned);
     EXPECT_TRUE(slot.GetZoneData(ZoneType::CITY_EXPANSION_001)->NeedsToShowUnlock);
     EXPECT_EQ(slot.SelectedZone()->ZoneType, ZoneType::OFFROAD);
@@ -212,6 +304,7 @@ TEST(SavedGame, TheCommittedSaveOfThisVersionStillLoads) {
 /// beside the old ones and give the test above a twin for it.
 TEST(SavedGame, DISABLED_WriteTheCommittedSave) {
     TestGame game{GameClasses()};
+    Play(game);
     ZEPHONUser& user = game.User<ZEPHONUser>();
     user.IsFirstGameStartEvent = false;
     auto& wallet = dynamic_cast<ZEPHONWallet&>(game.Wallet());

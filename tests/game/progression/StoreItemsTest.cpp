@@ -44,9 +44,9 @@ protected:
 
 TEST_F(Store, PacksAndTheBundleGrantWhatTheBalanceDataSays) {
     ASSERT_THAT(Amounts(), ElementsAre(50u, 1000u, 0u));
-    Buy("zephon.hard.pack1");
+    Buy("zephon.gold.2");
     EXPECT_THAT(Amounts(), ElementsAre(250u, 1000u, 0u));
-    EXPECT_EQ(Item("zephon.hard.pack3")->QuantityDisplay(), Engine::ToString(1000u, "N0"));
+    EXPECT_EQ(Item("zephon.gold.4")->QuantityDisplay(), Engine::ToString(1000u, "N0"));
 
     const auto bundle = std::dynamic_pointer_cast<StarterPackInAppPurchaseItem>(Item("zephon.starter"));
     auto& offers = *RevenueInAppAddonUserData::Current();
@@ -59,13 +59,12 @@ TEST_F(Store, PacksAndTheBundleGrantWhatTheBalanceDataSays) {
 }
 
 TEST_F(Store, CoinsForGoldAreRefusedWithoutEnoughGold) {
-    Buy("zephon.soft.pack0");
+    Buy("zephon.coins.1");
     EXPECT_THAT(Amounts(), ElementsAre(25u, 3500u, 0u));
-    EXPECT_EQ(game.LastEvent("sc_bought"),
-              json::parse(R"({"currency_pack": "zephon.soft.pack0", "hc_quantity": "25"})"));
-    EXPECT_EQ(Item("zephon.soft.pack2")->PriceDisplay(), "110");
+    EXPECT_EQ(game.LastEvent("sc_bought"), json::parse(R"({"currency_pack": "zephon.coins.1", "hc_quantity": "25"})"));
+    EXPECT_EQ(Item("zephon.coins.3")->PriceDisplay(), "110");
 
-    Buy("zephon.soft.pack2");
+    Buy("zephon.coins.3");
     EXPECT_THAT(Amounts(), ElementsAre(25u, 3500u, 0u));
     EXPECT_THAT(game.Events("sc_bought"), testing::SizeIs(1));
     EXPECT_THAT(log.Take(), ElementsAre("sold", "short of Hard 85", "failed PurchasingUnavailable"));
@@ -108,12 +107,12 @@ TEST_F(Store, AnItemWithoutItsBalanceRecordOrCurrencyGrantsNothingAndSpendsNothi
 
 TEST_F(Store, AVideoPaysWhenItHasBeenWatched) {
     game.World().Run(1., 0.25);
-    Buy("zephon.video.soft");
+    Buy("zephon.coins.video");
     game.World().Run(6., 0.25);
     EXPECT_EQ(game.Amount("Soft"), 3500u);
     EXPECT_THAT(log.Take(), ElementsAre("sold"));
 
-    Buy("zephon.video.soft");
+    Buy("zephon.coins.video");
     game.World().Run(1., 0.25);
     game.Tap("CloseAd");
     game.World().Run(3., 0.25);
@@ -123,7 +122,7 @@ TEST_F(Store, AVideoPaysWhenItHasBeenWatched) {
 }
 
 TEST_F(Store, ARewardMayComeUpToTwoSecondsAfterTheSoundReturns) {
-    auto& video = dynamic_cast<TweakableVideo2CurrencyInAppPurchaseItem&>(*Item("zephon.video.soft"));
+    auto& video = dynamic_cast<TweakableVideo2CurrencyInAppPurchaseItem&>(*Item("zephon.coins.video"));
     const auto rewardAfter = [&](std::initializer_list<double> waits) {
         const std::uint32_t before = game.Amount("Soft");
         for (const double wait : waits) {

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace RozuVeviviv {
+
+void RegisterRewardListClasses(Engine::TypeRegistry& types);
+
+}  // namespace RozuVeviviv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/progression/GameEnums.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Sprite;
+}
+
+namespace QOR::ZEPHON {
+class AvailableCarClasses;
+class AvailableCars;
+namespace Gameplay::Tweaks::Data::ZoneUnlock {
+class Requirement;
+}
+}  // namespace QOR::ZEPHON
+
+namespace QOR::ZEPHON::UI::Widgets {
+
+/// The pictures and icon letters that stand for cars, classes, stats and currencies.
+struct CarClass2Text {
+    /// The picture of what a zone's requirement asks for: a class, all cars, or one car; null for anything else.
+    static std::shared_ptr<Engine::Sprite>
+    GetIconFromRequirement(const AvailableCars& cars, const AvailableCarClasses& classes,
+                           const Gameplay::Tweaks::Data::ZoneUnlock::Requirement* requirement);
+    static std::string GetIconFromUpgradeType(UpgradeType type);
+    static std::string GetIconForHardCurrency() { return "b"; }
+    static std::string GetIconForSoftCurrency() { return "a"; }
+};
+
+}  // namespace QOR::ZEPHON::UI::Widgets
