@@ -97,6 +97,18 @@ TEST(RewardAddon, AGroupThatRegistersTwicePlacesItsBoxesOnce) {
     EXPECT_EQ(group.GetComponentsInChildren<RewardSpawnPoint>().size(), 5u);
 }
 
+TEST(RewardAddon, AGameThatFailsToLoadGetsNoRewardSystem) {
+    RewardGame game;
+    const int point = game.Rewards().WorldSpawnPointsWithRewards().at(0);
+    ASSERT_TRUE(game.Save());
+    game.Restart([&game] { game.Files().FailAll("read ZEPHON.dat"); });
+    EXPECT_FALSE(game.Addon().RewardMgr());
+    EXPECT_FALSE(game.Addon().AddReward2InventoryFromWorld(point, Coins()));
+    EXPECT_FALSE(game.Addon().Start2UnlockFromInventory(0));
+    SpawnPointGroup& group = game.AddGroup({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_TRUE(game.BoxesLyingIn(group).empty());
+}
+
 TEST(RewardAddon, UnlocksWaitForAServerTimeAndTheInternet) {
     RewardGame game;
     ASSERT_TRUE(game.Rewards().AddWorldRewardForSpawnPoint(201, Coins()));

@@ -171,8 +171,10 @@ RewardGame::~RewardGame() {
     m_serverClock = nullptr;
 }
 
-RewardGame& RewardGame::Restart() {
+RewardGame& RewardGame::Restart(const std::function<void()>& beforeGame) {
     TestGame::Restart(Stage::Created);
+    if (beforeGame)
+        beforeGame();
     BeginWithBalanceData();
     return *this;
 }

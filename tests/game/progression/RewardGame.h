@@ -40,8 +40,8 @@ public:
     explicit RewardGame(GameBalance);
     ~RewardGame();
 
-    /// Like `TestGame::Restart`, but the game begins once the balance data is in.
-    RewardGame& Restart();
+    /// Like `TestGame::Restart`, but the game begins once the balance data is in, after `beforeGame`.
+    RewardGame& Restart(const std::function<void()>& beforeGame = {});
 
     /// How far the server's clock is behind the device's.
     void SetServerLag(double seconds) { m_serverLag = seconds; }
