@@ -7,12 +7,13 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/content/Template.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "engine/content/TypeRegistry.h"
+#include "game/driving/car/VCT_Dashboard.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
-#include "game/driving/car/VCT_Dashboard.h"
+#include "game/screens/hud/PauseUpgradeStatItem.h"
 
 namespace QOR::ZEPHON {
 
@@ -20,6 +21,7 @@ void RegisterHudScreenClasses(Engine::TypeRegistry& types) {
     using namespace UI::Windows;
     types.Add<G000_HUDWindowViewController, Components::CarClassWarningToast, Components::Go2GarageToast>();
     types.Add<G001_PauseWindowViewConfiguration, G001_PauseWindowViewController, UI::Components::HoldEvents>();
+    types.Add<UI::Widgets::PauseUpgradeStatItem>();
 }
 
 }  // namespace QOR::ZEPHON

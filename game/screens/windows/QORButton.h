@@ -27,5 +27,4 @@ private:
     Engine::Color cachedColor;  ///< The label's colour when the button was made.
 };
 
-
 }  // namespace QOR::ZEPHON::UI::Components

@@ -46,11 +46,12 @@ bool RunUserLoader() {
     auto& loader = Engine::SceneObject::Create("UserLoader").AddComponent<QOR::ZEPHON::UserLoader>();
     loader.Cars = Engine::LoadAsset<AvailableCars>("cars/catalogue");
     loader.CarColors = Engine::LoadAsset<AvailableCarColors>("cars/colors");
-    bool ready = false;
-    loader.OnUserDataReadyEvent.AddListener(&loader, [&ready] { ready = true; });
+    // The loader stays, and says it again when a later game begins: the flag must outlive this call.
+    const auto ready = std::make_shared<bool>(false);
+    loader.OnUserDataReadyEvent.AddListener(&loader, [ready] { *ready = true; });
     loader.SetEnabled(false);
     loader.SetEnabled(true);
-    return ready;
+    return *ready;
 }
 
 ZEPHONSlot& Slot(TestGame& game) {
