@@ -53,6 +53,8 @@ void P301_OpenBoxController::SetPanel(std::shared_ptr<RewardUnlocker> unlocker) 
 }
 
 void P301_OpenBoxController::UpdateUI() {
+    if (Tap2OpenLabel)
+        Tap2OpenLabel->GetSceneObject().SetActive(true);
     if (MisteryBoxVisual)
         MisteryBoxVisual->StartIdleAnimation();
 }
@@ -61,6 +63,8 @@ void P301_OpenBoxController::Top2Open() {
     if (m_opening || !MisteryBoxVisual)
         return;
     m_opening = true;
+    if (Tap2OpenLabel)
+        Tap2OpenLabel->GetSceneObject().SetActive(false);
     // A look without a model has nothing to play that would ever end: go straight on to the cards.
     if (!MisteryBoxVisual->HasChestModel() || !MisteryBoxVisual->BoxAnimator)
         MisteryBoxVisual->FinishFullOpenAnimation();
