@@ -1,5 +1,6 @@
 #include "game/screens/rewards/GachaManager.h"
 
+#include "core/time/TimeManagerBackendAddon.h"
 #include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/screens/GameData.h"
 #include "game/screens/rewards/MisteryBoxVisual.h"
@@ -29,12 +30,33 @@ bool GachaManager::IsWaiting(const GachaUnlocker* offer) const {
            m_theRewardAddonUserData->HasPending2ClaimReward(offer->Reward.get());
 }
 
+void GachaManager::OnShow() {
+    if (const auto time = FindAddon<TimeManagerBackendAddon>())
+        time->AddNotifier(1.f, true, this);
+    RefreshUI();
+}
+
+void GachaManager::OnHide() {
+    if (const auto time = FindAddon<TimeManagerBackendAddon>())
+        time->RemoveNotifier(1.f, true, this);
+}
+
+void GachaManager::Tick(float) {
+    if (m_theRewardAddon)
+        m_theRewardAddonUserData = m_theRewardAddon->GetUserData();
+    const auto offer = CurrentGachaUnlocker();
+    if (offer.get() != m_shownOffer || IsWaiting(offer.get()) != m_shownWaiting)
+        RefreshUI();
+}
+
 void GachaManager::RefreshUI() {
     // A restart loads the user anew; the panel follows it.
     if (m_theRewardAddon)
         m_theRewardAddonUserData = m_theRewardAddon->GetUserData();
     const auto offer = CurrentGachaUnlocker();
     const bool waiting = IsWaiting(offer.get());
+    m_shownOffer = offer.get();
+    m_shownWaiting = waiting;
     if (GachaPurchaseButton)
         GachaPurchaseButton->GetSceneObject().SetActive(!waiting);
     if (GachaOpenPendingButton)
@@ -88,6 +110,8 @@ void GachaManager::OnPurchaseGacha() {
     if (!wallet->SpendOfCurrency(currency, price))
         return;
     m_theRewardAddonUserData->AddPending2ClaimReward(offer->Reward, false);
+    // The gold is gone: the crate it bought must be in the save with it, opened or not.
+    RequestSaveGame();
     Analytics::Data::GachaBoughtAnalyticsAction(
         std::dynamic_pointer_cast<const RewardItemMisteryBox>(offer->Reward),
         currency == UserWallet::HARD_CURRENCY_TOKEN ? PriceType::HARD_CURRENCY : PriceType::SOFT_CURRENCY,
@@ -119,6 +143,7 @@ void GachaManager::OnRevealClosed() {
 }
 
 void GachaManager::HandleDestroyed() {
+    OnHide();
     if (m_listening)
         m_listening->OnCloseClickEvent.RemoveListener(this, &GachaManager::OnRevealClosed);
     m_listening = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/TimeTicker.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/rewards/RewardAddonUserData.h"
@@ -10,7 +11,7 @@ namespace QOR::ZEPHON::UI::Widgets {
 
 /// The premium crate of the rewards screens: the first gacha offer as a chest, sold for gold or coins and opened in
 /// the reveal popup. A bought crate that has not been opened waits, and the panel offers to open it instead.
-class GachaManager : public RozuVeviviv::LocalizableComponent {
+class GachaManager : public RozuVeviviv::LocalizableComponent, public RozuVeviviv::ITimeTickNotifier {
 public:
     RozuVeviviv::WindowCfgPtr RevealWindowCfg;
     std::shared_ptr<Windows::P301_RewardsWindowViewConfiguration> RevealWindowConfiguration;
@@ -24,8 +25,10 @@ public:
     void OnTerminate() {}
     void DynamicConfigure() {}
     void OnForeground() { RefreshUI(); }
-    void OnShow() { RefreshUI(); }
-    void OnHide() {}
+    void OnShow();
+    void OnHide();
+    /// The offers are made once the game has started, which may be after the panel shows: it follows them.
+    void Tick(float elapsedTime) override;
     void RefreshUI();
     void OnPurchaseGacha();
     void OnOpenPendingGacha();
@@ -48,6 +51,8 @@ private:
     std::shared_ptr<RozuVeviviv::RewardAddonUserData> m_theRewardAddonUserData;
     Engine::Ref<RozuVeviviv::WindowManager> m_windowMgr;
     std::shared_ptr<Windows::P301_RewardsWindowViewConfiguration> m_listening;
+    const RozuVeviviv::GachaUnlocker* m_shownOffer = nullptr;
+    bool m_shownWaiting = false;
 };
 
 }  // namespace QOR::ZEPHON::UI::Widgets
