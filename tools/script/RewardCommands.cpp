@@ -29,11 +29,11 @@ void ObserveRewards(Json& state) {
         rewards["unlocking"] = Json::array();
         for (const auto& unlocker : data->RewardUnlockerSlots())
             if (unlocker)
-                rewards["unlocking"].push_back({{"slot", unlocker->SourceInventorySlot()},
-                                                {"claimable", unlocker->CanBeClaim()},
-                                                {"doubled", unlocker->ShouldGiveDoubleQuantity()},
-                                                {"seconds", RozuVeviviv::RewardUnlocker::WholeSeconds(
-                                                                unlocker->Time2Display())}});
+                rewards["unlocking"].push_back(
+                    {{"slot", unlocker->SourceInventorySlot()},
+                     {"claimable", unlocker->CanBeClaim()},
+                     {"doubled", unlocker->ShouldGiveDoubleQuantity()},
+                     {"seconds", RozuVeviviv::RewardUnlocker::WholeSeconds(unlocker->Time2Display())}});
         rewards["crates"] = static_cast<int>(data->GachaInventory().size());
         rewards["waitingCrates"] = data->Pending2ClaimRewardCount();
         rewards["dailyVideos"] = data->DailyVideoCount();

@@ -224,8 +224,8 @@ void P305_RewardsWindowViewController::OnTranslate() {
     SetText(TimeLeft, ShortTime(Engine::TimeSpan::FromSeconds(box->RequiredTime2UnlockInSeconds)));
     SetText(ButtonHardCurrency,
             CurrencyText(Icon::Hard, m_tweaksData->Time2HardCurrencyConversion(box->RequiredHardCurrency2Unlock,
-                                                                                box->RequiredTime2UnlockInSeconds,
-                                                                                box->RequiredTime2UnlockInSeconds)));
+                                                                               box->RequiredTime2UnlockInSeconds,
+                                                                               box->RequiredTime2UnlockInSeconds)));
 }
 
 void P305_RewardsWindowViewController::UnlockWithHardCurrency() {

@@ -45,8 +45,7 @@ public:
 
     void OnTranslate() override;
 
-    ENGINE_CLASS(ChestPopupWindowViewController, ZEPHONPopupWindowViewController, InventoryChestSlot,
-                 NoInternetLabel)
+    ENGINE_CLASS(ChestPopupWindowViewController, ZEPHONPopupWindowViewController, InventoryChestSlot, NoInternetLabel)
 
 protected:
     void CloseSelf();
@@ -80,8 +79,7 @@ private:
 };
 
 /// The countdown of an unlocking chest, and two ways to cut it short.
-class P304_RewardsWindowViewController : public ChestPopupWindowViewController,
-                                         public RozuVeviviv::ITimeTickNotifier {
+class P304_RewardsWindowViewController : public ChestPopupWindowViewController, public RozuVeviviv::ITimeTickNotifier {
 public:
     std::string SkiptTimeToken_VideoReward = "skip_timer_incentivized";
     Engine::Ref<Engine::Text> TitleLabel, TimeLeftTextLabel, OpenNowButtonTextLabel, OpenNowDescriptionLabel,

@@ -112,10 +112,10 @@ void GachaManager::OnPurchaseGacha() {
     m_theRewardAddonUserData->AddPending2ClaimReward(offer->Reward, false);
     // The gold is gone: the crate it bought must be in the save with it, opened or not.
     RequestSaveGame();
-    Analytics::Data::GachaBoughtAnalyticsAction(
-        std::dynamic_pointer_cast<const RewardItemMisteryBox>(offer->Reward),
-        currency == UserWallet::HARD_CURRENCY_TOKEN ? PriceType::HARD_CURRENCY : PriceType::SOFT_CURRENCY,
-        std::to_string(price))
+    Analytics::Data::GachaBoughtAnalyticsAction(std::dynamic_pointer_cast<const RewardItemMisteryBox>(offer->Reward),
+                                                currency == UserWallet::HARD_CURRENCY_TOKEN ? PriceType::HARD_CURRENCY
+                                                                                            : PriceType::SOFT_CURRENCY,
+                                                std::to_string(price))
         .Send();
     RefreshUI();
     OnOpenPendingGacha();
@@ -132,7 +132,8 @@ void GachaManager::OnOpenPendingGacha() {
         m_listening = RevealWindowConfiguration;
     }
     m_listening->OnCloseClickEvent.AddUniqueListener(this, &GachaManager::OnRevealClosed);
-    m_windowMgr->NavigateTo(RevealWindowCfg, RevealWindowConfiguration, false, NavigationActionPriority::ExecuteIfReady);
+    m_windowMgr->NavigateTo(RevealWindowCfg, RevealWindowConfiguration, false,
+                            NavigationActionPriority::ExecuteIfReady);
 }
 
 void GachaManager::OnRevealClosed() {

@@ -55,18 +55,18 @@ void MisteryBoxVisual::ResetSetUpPose() {
 
 void MisteryBoxVisual::HandleEnabled() {
     const auto pool = QORRenderToTexturePool::ValidInstance();
-    if (pool && !m_renderTextureResource) {
-        m_renderTextureResource = pool->GetRenderToTextureObject();
-        if (m_renderTextureResource) {
-            if (rawImage && m_renderTextureResource->cameraReference)
-                rawImage->texture = m_renderTextureResource->cameraReference->targetTexture;
-            if (renderToTextureObjects && m_renderTextureResource->objetToRenderPosition)
-                renderToTextureObjects->GetTransform().SetParent(m_renderTextureResource->objetToRenderPosition.Get(),
+    if (pool && !renderTextureResource) {
+        renderTextureResource = pool->GetRenderToTextureObject();
+        if (renderTextureResource) {
+            if (rawImage && renderTextureResource->cameraReference)
+                rawImage->texture = renderTextureResource->cameraReference->targetTexture;
+            if (renderToTextureObjects && renderTextureResource->objetToRenderPosition)
+                renderToTextureObjects->GetTransform().SetParent(renderTextureResource->objetToRenderPosition.Get(),
                                                                  Engine::Keep::LocalPose);
         }
     }
     if (rawImage)
-        rawImage->GetSceneObject().SetActive(m_renderTextureResource.has_value());
+        rawImage->GetSceneObject().SetActive(renderTextureResource.has_value());
     if (renderToTextureObjects) {
         ResetSetUpPose();
         renderToTextureObjects->SetActive(true);
@@ -74,10 +74,10 @@ void MisteryBoxVisual::HandleEnabled() {
 }
 
 void MisteryBoxVisual::HandleDisabled() {
-    if (m_renderTextureResource) {
+    if (renderTextureResource) {
         if (const auto pool = QORRenderToTexturePool::ValidInstance())
-            pool->FreeRenderToTextureObject(*m_renderTextureResource);
-        m_renderTextureResource.reset();
+            pool->FreeRenderToTextureObject(*renderTextureResource);
+        renderTextureResource.reset();
     }
     if (renderToTextureObjects) {
         // Back to the root: a pool entry's anchor must not take a set-up along when it next serves another widget.

@@ -64,7 +64,7 @@ public:
     void StartFullOpenAnimation();
     void OnOpenAnimationFinish() { OnFullOpenAnimationEvent.Raise(); }
     void FinishFullOpenAnimation() { OnFullOpenAnimationEvent.Raise(); }
-    bool HasRenderTexture() const { return m_renderTextureResource.has_value(); }
+    bool HasRenderTexture() const { return renderTextureResource.has_value(); }
 
     void HandleCreated() override;
     void HandleEnabled() override;
@@ -78,7 +78,7 @@ public:
 private:
     void ResetSetUpPose();
 
-    std::optional<RenderToTextureObjectData> m_renderTextureResource;
+    std::optional<RenderToTextureObjectData> renderTextureResource;  ///< The borrowed pool entry.
     bool m_hasModel = false;
 };
 
@@ -117,8 +117,8 @@ public:
             misteryBoxAnimationHandler->FxChestPlay();
     }
 
-    ENGINE_CLASS(MisteryBoxAnimationEventHandler, Engine::Component, misteryBoxAnimationHandler,
-                 OnOpenAnimationFinish, FxChestPlay)
+    ENGINE_CLASS(MisteryBoxAnimationEventHandler, Engine::Component, misteryBoxAnimationHandler, OnOpenAnimationFinish,
+                 FxChestPlay)
 };
 
 /// Keeps a particle effect moving while the game's time stands still.

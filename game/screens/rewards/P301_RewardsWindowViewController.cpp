@@ -102,7 +102,7 @@ void RewardCardItem::SetRewardCard(std::shared_ptr<RewardItem> reward, bool doub
         itemType = ZEPHONTweaksData::GetBlueprintFromUpgradeType(points->Type);
     } else if (const auto* currency = dynamic_cast<const RewardItemCurrency*>(m_rewardItem.get())) {
         itemType = currency->CurrencyName() == UserWallet::HARD_CURRENCY_TOKEN ? ItemType::HARD_CURRENCY
-                                                                                : ItemType::SOFT_CURRENCY;
+                                                                               : ItemType::SOFT_CURRENCY;
     } else {
         return;
     }
@@ -406,10 +406,9 @@ void P301_RewardsWindowViewController::DynamicConfigure() {
     ZEPHONPopupWindowViewController::DynamicConfigure();
     const auto parameters = CFG();
     if (parameters && parameters->Reward2Open)
-        for (P301_PanelController* panel :
-             {static_cast<P301_PanelController*>(OpenBoxController.Get()),
-              static_cast<P301_PanelController*>(OpenCardsController.Get()),
-              static_cast<P301_PanelController*>(CardInfoController.Get())})
+        for (P301_PanelController* panel : {static_cast<P301_PanelController*>(OpenBoxController.Get()),
+                                            static_cast<P301_PanelController*>(OpenCardsController.Get()),
+                                            static_cast<P301_PanelController*>(CardInfoController.Get())})
             if (panel)
                 panel->SetPanel(parameters->Reward2Open);
     if (OpenBoxController)
@@ -426,41 +425,53 @@ void P301_RewardsWindowViewController::ListenToChest(bool listen) {
     if (!m_chest)
         return;
     if (listen)
-        m_chest->OnFullOpenAnimationEvent.AddUniqueListener(this, &P301_RewardsWindowViewController::OnFullOpenAnimation);
+        m_chest->OnFullOpenAnimationEvent.AddUniqueListener(this,
+                                                            &P301_RewardsWindowViewController::OnFullOpenAnimation);
     else
         m_chest->OnFullOpenAnimationEvent.RemoveListener(this, &P301_RewardsWindowViewController::OnFullOpenAnimation);
 }
 
 void P301_RewardsWindowViewController::ShowScene(bool show) {
-    if (!show) {
+    if (show) {
+        for (const auto& object : m_hiddenObjects)
+            if (object)
+                object->SetActive(true);
         m_hiddenObjects.clear();
-        const auto hide = [this](Engine::SceneObject* object) {
-            if (object && object->IsActiveSelf() && object != &GetSceneObject()) {
-                m_hiddenObjects.emplace_back(*object);
-                object->SetActive(false);
-            }
-        };
-        const auto hideFirst = [&hide]<class T>(std::type_identity<T>) {
-            if (const auto found = Engine::FindFirst<T>())
-                hide(&found->GetSceneObject());
-        };
-        hideFirst(std::type_identity<M300_RewardsWindowViewController>{});
-        hideFirst(std::type_identity<LV_GAME_Garage_01>{});
-        hideFirst(std::type_identity<G000_HUDWindowViewController>{});
-        hideFirst(std::type_identity<G001_PauseWindowViewController>{});
-        hideFirst(std::type_identity<FollowMinimapTarget>{});
-        hideFirst(std::type_identity<P300_RewardsWindowViewController>{});
-        // Only the far cameras that the scene has.
-        if (const auto adapter = Engine::FindFirst<AdaptCamerasToPerformance>())
-            for (std::size_t index = 0; index < std::min<std::size_t>(2, adapter->farCamerasReference.size()); ++index)
-                if (const auto& camera = adapter->farCamerasReference[index])
-                    hide(&camera->GetSceneObject());
         return;
     }
-    for (const auto& object : m_hiddenObjects)
-        if (object)
-            object->SetActive(true);
+    const auto find = []<class T>(Engine::Ref<T>& kept) {
+        if (!kept)
+            kept = Engine::FindFirst<T>(Engine::Inactive::Include);
+    };
+    find(parentM300);
+    find(garage);
+    find(adaptCamerasToPerformance);
+    find(g000_hudWindowViewController);
+    find(g001_pauseWindowViewController);
+    find(followMinimapTarget);
+    find(p300_rewardsWindowViewController);
     m_hiddenObjects.clear();
+    const auto hide = [this](Engine::SceneObject* object) {
+        if (object && object->IsActiveSelf() && object != &GetSceneObject()) {
+            m_hiddenObjects.emplace_back(*object);
+            object->SetActive(false);
+        }
+    };
+    const auto hideObjectOf = [&hide](const auto& component) {
+        if (component)
+            hide(&component->GetSceneObject());
+    };
+    hideObjectOf(parentM300);
+    hideObjectOf(garage);
+    hideObjectOf(g000_hudWindowViewController);
+    hideObjectOf(g001_pauseWindowViewController);
+    hideObjectOf(followMinimapTarget);
+    hideObjectOf(p300_rewardsWindowViewController);
+    // Only the far cameras that the scene has.
+    if (adaptCamerasToPerformance)
+        for (std::size_t index = 0;
+             index < std::min<std::size_t>(2, adaptCamerasToPerformance->farCamerasReference.size()); ++index)
+            hideObjectOf(adaptCamerasToPerformance->farCamerasReference[index]);
 }
 
 void P301_RewardsWindowViewController::OnShow() {

@@ -14,6 +14,9 @@ namespace Engine {
 class Template;
 }
 namespace QOR::ZEPHON {
+class AdaptCamerasToPerformance;
+class FollowMinimapTarget;
+class LV_GAME_Garage_01;
 class ZEPHONTweaksData;
 }  // namespace QOR::ZEPHON
 
@@ -23,6 +26,11 @@ class MisteryBoxVisual;
 }  // namespace QOR::ZEPHON::UI::Widgets
 
 namespace QOR::ZEPHON::UI::Windows {
+
+class G000_HUDWindowViewController;
+class G001_PauseWindowViewController;
+class M300_RewardsWindowViewController;
+class P300_RewardsWindowViewController;
 
 /// The box to open in the reveal popup, and what to tell when the popup goes.
 class P301_RewardsWindowViewConfiguration : public RozuVeviviv::WindowViewConfiguration {
@@ -117,9 +125,9 @@ public:
 
     void HandleCreated() override;
 
-    ENGINE_CLASS(RewardCardItem, LocalizableComponent, CardItemTemplate, CardParent, BP_CounterParent,
-                 BP_PostCompleted, BP_PostCompletedText, BP_NotCompleted, BP_NotCompletedText, BP_Completed,
-                 BP_CompletedText, BP_Animation, AnimationDelay, OnTap)
+    ENGINE_CLASS(RewardCardItem, LocalizableComponent, CardItemTemplate, CardParent, BP_CounterParent, BP_PostCompleted,
+                 BP_PostCompletedText, BP_NotCompleted, BP_NotCompletedText, BP_Completed, BP_CompletedText,
+                 BP_Animation, AnimationDelay, OnTap)
 
 protected:
     bool AutoTranslateOnEnable() const override { return true; }
@@ -247,6 +255,15 @@ private:
     void ShowScene(bool show);
     void ListenToChest(bool listen);
 
+    // Found the first time the popup shows, and kept.
+    Engine::Ref<M300_RewardsWindowViewController> parentM300;
+    Engine::Ref<LV_GAME_Garage_01> garage;
+    Engine::Ref<AdaptCamerasToPerformance> adaptCamerasToPerformance;
+    Engine::Ref<G000_HUDWindowViewController> g000_hudWindowViewController;
+    Engine::Ref<G001_PauseWindowViewController> g001_pauseWindowViewController;
+    Engine::Ref<FollowMinimapTarget> followMinimapTarget;
+    Engine::Ref<P300_RewardsWindowViewController> p300_rewardsWindowViewController;
+    /// What this showing switched off, and only that is switched on again.
     std::vector<Engine::Ref<Engine::SceneObject>> m_hiddenObjects;
     Engine::Ref<Widgets::MisteryBoxVisual> m_chest;
 };

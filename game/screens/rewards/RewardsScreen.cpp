@@ -49,8 +49,7 @@ void InventoryRewardItem::RefreshUI() {
         m_rewardItem = m_reward2Unlock->Reward;
         if (misteryBoxVisual)
             misteryBoxVisual->SetRewardVisualRepresentation(*m_rewardItem);
-        ConfigureChestVisualRepresentation(m_reward2Unlock->CanBeClaim() ? ChestState::toclaim
-                                                                          : ChestState::unlocking);
+        ConfigureChestVisualRepresentation(m_reward2Unlock->CanBeClaim() ? ChestState::toclaim : ChestState::unlocking);
     } else if (stored) {
         m_rewardItem = stored;
         if (misteryBoxVisual)
@@ -66,8 +65,8 @@ void InventoryRewardItem::ConfigureChestVisualRepresentation(ChestState newState
     if (newState != m_chestState) {
         for (const auto& view : {EmptyView, StoredView, UnlockingView, ClaimView})
             SetActive(view, false);
-        Engine::Ref<Engine::SceneObject> chest = misteryBoxVisual ? Engine::Ref(&misteryBoxVisual->GetSceneObject())
-                                                                  : nullptr;
+        Engine::Ref<Engine::SceneObject> chest =
+            misteryBoxVisual ? Engine::Ref(&misteryBoxVisual->GetSceneObject()) : nullptr;
         SetActive(chest, true);
         const auto placeChest = [&chest](const Engine::Ref<Engine::Transform>& anchor) {
             if (chest && anchor)
@@ -104,7 +103,8 @@ void InventoryRewardItem::ConfigureChestVisualRepresentation(ChestState newState
     if (m_chestState == ChestState::unlocking && m_reward2Unlock)
         SetText(lb_TimerUnlockingView, ShortTime(m_reward2Unlock->Time2Display()));
     else if (m_chestState == ChestState::stored && m_rewardItem)
-        SetText(lb_TimerStoredView, ShortTime(Engine::TimeSpan::FromSeconds(m_rewardItem->RequiredTime2UnlockInSeconds)));
+        SetText(lb_TimerStoredView,
+                ShortTime(Engine::TimeSpan::FromSeconds(m_rewardItem->RequiredTime2UnlockInSeconds)));
 }
 
 void InventoryRewardItem::DoTranslateImpl() {

@@ -63,12 +63,12 @@ public:
 
     ENGINE_CLASS(InventoryRewardItem, LocalizableComponent, skipTimePopUpCfg, skipTimePopUPConfiguration,
                  ClaimChestPopUpCfg, claimChestPopUPConfiguration, UnlockWithHardCurrencyPopUPCfg,
-                 UnlockWithHardCurrencyPopUPConfiguration, RevealWindowCfg, RevealWindowConfiguration,
-                 misteryBoxVisual, EmptyView, lb_EmptyText, StoredView, lb_TimerStoredView, lb_UnlockButton,
-                 lb_LockedTitleStoredView, Stored_MisteryBoxPather, UnlockingView, lb_TimerUnlockingView,
-                 lb_SkipTimeButton, Unlocking_MisteryBoxPather, ClaimView, lb_ClaimButton, Claim_MisteryBoxPather,
-                 UnlockChestButtonClic, ShowSkipTimePopUP, ShowClaimRewardChestPopUP, ShowUnlokWithCurrencyPopUP,
-                 FreeClaimButtonClick, SkipTimeButtonClick, BackFromClaimChestPopUP)
+                 UnlockWithHardCurrencyPopUPConfiguration, RevealWindowCfg, RevealWindowConfiguration, misteryBoxVisual,
+                 EmptyView, lb_EmptyText, StoredView, lb_TimerStoredView, lb_UnlockButton, lb_LockedTitleStoredView,
+                 Stored_MisteryBoxPather, UnlockingView, lb_TimerUnlockingView, lb_SkipTimeButton,
+                 Unlocking_MisteryBoxPather, ClaimView, lb_ClaimButton, Claim_MisteryBoxPather, UnlockChestButtonClic,
+                 ShowSkipTimePopUP, ShowClaimRewardChestPopUP, ShowUnlokWithCurrencyPopUP, FreeClaimButtonClick,
+                 SkipTimeButtonClick, BackFromClaimChestPopUP)
 
 protected:
     bool AutoTranslateOnEnable() const override { return true; }

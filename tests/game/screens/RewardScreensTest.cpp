@@ -134,9 +134,7 @@ protected:
         reward->Quantity = quantity;
         return reward;
     }
-    std::string Total(int card) const {
-        return panel->Cards()[card]->BP_PostCompletedText->text;
-    }
+    std::string Total(int card) const { return panel->Cards()[card]->BP_PostCompletedText->text; }
 
     Ref<P301_OpenCardsController> panel;
     CarType car = CarType::INVALID;
