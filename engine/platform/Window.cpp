@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
 #include <thread>
 
 namespace Engine {
@@ -18,6 +22,22 @@ constexpr auto MinimizedFrame = 100ms;
 
 constexpr glm::ivec2 SmallestSize{480, 270};
 constexpr float UsualDotsPerInch = 96.f;
+
+// The driver keeps a few blocks for the life of the process, and SDL unloads it before the leak checker looks, which
+// then cannot tell whose they are. Pinned, the driver's blocks carry its name, and tests/leaks.supp passes them.
+void KeepGraphicsDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            const std::string_view path = library->dlpi_name;
+            for (const std::string_view part : {"_dri.so", "libEGL", "libGL", "libglapi", "libgallium", "libLLVM"})
+                if (path.find(part) != std::string_view::npos) {
+                    dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
 
 }  // namespace
 
@@ -68,8 +88,10 @@ void Window::Create(const std::string& title, unsigned flags) {
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_size.x, m_size.y,
                                 flags | SDL_WINDOW_OPENGL);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
-    if (m_context)
+    if (m_context) {
+        KeepGraphicsDriverLoaded();
         return;
+    }
     const std::string reason = SDL_GetError();
     Close();
     throw DisplayError(fmt::format("OpenGL ES 3 is not available: {}", reason));

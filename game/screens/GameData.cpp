@@ -11,10 +11,14 @@ namespace {
 
 int* LevelOf(CarData& car, UpgradeType stat) {
     switch (stat) {
-    case UpgradeType::POWER: return &car.SpeedUpdadeLevel;
-    case UpgradeType::HANDLING: return &car.HandlingUpgradeLevel;
-    case UpgradeType::BRAKE: return &car.BrakeUpgradeLevel;
-    default: return nullptr;
+    case UpgradeType::POWER:
+        return &car.SpeedUpdadeLevel;
+    case UpgradeType::HANDLING:
+        return &car.HandlingUpgradeLevel;
+    case UpgradeType::BRAKE:
+        return &car.BrakeUpgradeLevel;
+    default:
+        return nullptr;
     }
 }
 
@@ -28,6 +32,20 @@ int StatLevel(const CarData& car, UpgradeType stat) {
 void RaiseStatLevel(CarData& car, UpgradeType stat) {
     if (int* level = LevelOf(car, stat))
         ++*level;
+}
+
+DistanceCandidate NextCarByDistance(ZEPHONSlot& slot, const ZEPHONTweaksData& tweaks) {
+    DistanceCandidate best;
+    for (const CarType car : AllCarTypes) {
+        const auto carData = slot.GetCarData(car);
+        const auto unlock = tweaks.GetCarUnlockRequirement(car);
+        if (!carData || carData->Owned || !unlock)
+            continue;
+        for (const auto& price : unlock->Requirements)
+            if (price->PriceId == PriceType::DISTANCE && price->Amount < best.distance)
+                best = {car, price->Amount, unlock};
+    }
+    return best;
 }
 
 }  // namespace QOR::ZEPHON::UI

@@ -11,6 +11,8 @@
 #include "game/progression/save/ZEPHONUser.h"
 #include "game/progression/save/ZEPHONWallet.h"
 
+#include <limits>
+
 /// What the screens read of the running game. Each answer is null when the game does not have it (yet).
 namespace QOR::ZEPHON::UI {
 
@@ -33,6 +35,14 @@ inline std::shared_ptr<ZEPHONWallet> CurrentGameWallet() {
 inline Engine::Ref<GarageCameraManager> FindGarageCamera() {
     return Engine::FindFirst<GarageCameraManager>();
 }
+
+/// The car not owned yet whose unlock asks for the least distance driven; the first of a tie. None: `car` is INVALID.
+struct DistanceCandidate {
+    CarType car = CarType::INVALID;
+    std::uint32_t distance = std::numeric_limits<std::uint32_t>::max();
+    std::shared_ptr<CarUnlockRequirement> unlock;
+};
+DistanceCandidate NextCarByDistance(ZEPHONSlot& slot, const ZEPHONTweaksData& tweaks);
 
 /// A car's stored level of a stat: the steps bought, 0 for none. -1 for a value that is no stat.
 int StatLevel(const CarData& car, UpgradeType stat);

@@ -10,6 +10,7 @@ void RegisterCommands(Player& player) {
     AddUserCommands(player);
     AddGameCommands(player);
     AddRewardCommands(player);
+    AddChallengeCommands(player);
 }
 
 }  // namespace Script

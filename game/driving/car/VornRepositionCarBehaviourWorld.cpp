@@ -4,6 +4,7 @@
 #include "core/scenes/WaitForNextLevel.h"
 #include "game/driving/camera/VCT_CameraConfig.h"
 #include "game/driving/zones/CarLoader.h"
+#include "game/progression/analytics/AnalyticsHooks.h"
 #include "game/progression/cars/SpawnLocation.h"
 #include "game/progression/save/ZEPHONUser.h"
 
@@ -12,9 +13,13 @@ namespace QOR::ZEPHON {
 
 using namespace Engine;
 
-void VornRepositionCarBehaviour::HandleEnabled() {}
+void VornRepositionCarBehaviour::HandleEnabled() {
+    Analytics::SetZoneOnSlot::OnZoneChangeEvent().AddListener(this, [this](ZoneType zone) { ResetPoints(zone); });
+}
 
-void VornRepositionCarBehaviour::HandleDisabled() {}
+void VornRepositionCarBehaviour::HandleDisabled() {
+    Analytics::SetZoneOnSlot::OnZoneChangeEvent().RemoveListeners(this);
+}
 
 void VornRepositionCarBehaviour::ResetPoints() {
     const auto user = RozuVeviviv::CurrentUser<ZEPHONUser>();

@@ -101,8 +101,8 @@ public:
     ENGINE_CLASS(ItemTimeSkippedFireAnalytics, Engine::Component, SkipWith, OnClick)
 };
 
-/// Stands for a zone: `SetCurrentZone`, wired for example to the zone's trigger volume, makes it the slot's current
-/// zone and reports the change. Nothing is saved.
+/// Stands for a zone: `SetCurrentZone`, wired for example to a trigger over the zone's land, makes it the slot's
+/// current zone and reports the change. Nothing is saved.
 class SetZoneOnSlot : public Engine::Component {
 public:
     ZoneType ZoneType = ZoneType::INVALID;

@@ -155,6 +155,8 @@ AnalyticsParams GameStartAnalyticsAction::ComputeParams() const {
     AddCarData(params, false);
     AddZone(params, m_zone);
     const auto user = CurrentUser();
+    if (!user)
+        throw std::runtime_error("a game start needs a player");
     auto& player = dynamic_cast<ZEPHONUser&>(*user);
     params["first_time"] = player.IsFirstGameStartEvent ? "yes" : "no";
     if (player.IsFirstGameStartEvent) {

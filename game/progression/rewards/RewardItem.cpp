@@ -62,8 +62,8 @@ void RewardItemRangeQuantity::DeclareData(DataClass<RewardItemRangeQuantity>& sa
 }
 
 std::uint32_t RewardItemRangeQuantity::ComputeQuantity(bool doubleQuantity) const {
-    const double drawn = std::lerp(static_cast<double>(MinMultiplier), static_cast<double>(MaxMultiplier),
-                                   UnitIncludingOne());
+    const double drawn =
+        std::lerp(static_cast<double>(MinMultiplier), static_cast<double>(MaxMultiplier), UnitIncludingOne());
     return Quantity * (doubleQuantity ? 2u : 1u) * static_cast<std::uint32_t>(drawn);
 }
 

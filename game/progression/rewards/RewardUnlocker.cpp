@@ -25,8 +25,9 @@ constexpr DateTime PaidOff = DateTime::MinValue();
 }  // namespace
 
 /// A rewarded video that an unlocker is waiting for. There is at most one: the next request of any unlocker that an
-/// ad add-on takes, and the end of its own unlocker, drops it, and dropping it stops listening to every add-on. An ad closed early reports
-/// nothing, so without this its listeners would stay and a later video would pay out on the old box as well.
+/// ad add-on takes, and the end of its own unlocker, drops it, and dropping it stops listening to every add-on. An ad
+/// closed early reports nothing, so without this its listeners would stay and a later video would pay out on the old
+/// box as well.
 class RewardVideoRequest : public Engine::Tracked {
 public:
     RewardVideoRequest(RewardUnlocker& unlocker, bool toBeClaim, std::function<void()> callback)

@@ -37,10 +37,14 @@ std::shared_ptr<Engine::Sprite> CarClass2Text::GetIconFromRequirement(const Avai
 
 std::string CarClass2Text::GetIconFromUpgradeType(UpgradeType type) {
     switch (type) {
-    case UpgradeType::POWER: return "G";
-    case UpgradeType::HANDLING: return "H";
-    case UpgradeType::BRAKE: return "F";
-    default: return "?";
+    case UpgradeType::POWER:
+        return "G";
+    case UpgradeType::HANDLING:
+        return "H";
+    case UpgradeType::BRAKE:
+        return "F";
+    default:
+        return "?";
     }
 }
 

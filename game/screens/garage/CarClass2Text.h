@@ -22,9 +22,9 @@ namespace QOR::ZEPHON::UI::Widgets {
 /// The pictures and icon letters that stand for cars, classes, stats and currencies.
 struct CarClass2Text {
     /// The picture of what a zone's requirement asks for: a class, all cars, or one car; null for anything else.
-    static std::shared_ptr<Engine::Sprite> GetIconFromRequirement(
-        const AvailableCars& cars, const AvailableCarClasses& classes,
-        const Gameplay::Tweaks::Data::ZoneUnlock::Requirement* requirement);
+    static std::shared_ptr<Engine::Sprite>
+    GetIconFromRequirement(const AvailableCars& cars, const AvailableCarClasses& classes,
+                           const Gameplay::Tweaks::Data::ZoneUnlock::Requirement* requirement);
     static std::string GetIconFromUpgradeType(UpgradeType type);
     static std::string GetIconForHardCurrency() { return "b"; }
     static std::string GetIconForSoftCurrency() { return "a"; }

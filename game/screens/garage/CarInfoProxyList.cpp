@@ -14,7 +14,7 @@ using namespace RozuVeviviv;
 
 CachedCarInfoList::CachedCarInfoList(Engine::Ref<Addon> owner, std::shared_ptr<AvailableCars> cars,
                                      std::shared_ptr<ZEPHONTweaksData> tweaksData)
-    : CacheList(std::move(owner)), m_cars(std::move(cars)), m_theTweaksData(std::move(tweaksData)) {}
+    : LocalCacheList(std::move(owner)), m_cars(std::move(cars)), m_theTweaksData(std::move(tweaksData)) {}
 
 void CachedCarInfoList::PopulateListImpl(PopulateCallback callback) {
     std::vector<Item> cars;
@@ -44,7 +44,8 @@ void CarInfoProxyListItem::SetDataImpl() {
     if (CarImage)
         CarImage->sprite = Item()->CarSprite;
     if (CarClassIcon && CarClasses && m_tweaksData)
-        CarClassIcon->sprite = CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweaksData->GetCarClassFromCarId(car)));
+        CarClassIcon->sprite =
+            CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweaksData->GetCarClassFromCarId(car)));
     Unsubscribe();
     m_theWallet = CurrentGameWallet();
     m_theSlot = CurrentSlot();
@@ -95,26 +96,6 @@ std::shared_ptr<CacheList<const CarInfo>> CarInfoProxyList::CreateCachedItemList
     return std::make_shared<CachedCarInfoList>(owner, Cars, m_theTweaksData);
 }
 
-Engine::Ref<CarInfoProxyList::Row> CarInfoProxyList::GetProxyComponent(Engine::SceneObject& row) {
-    return row.GetComponent<CarInfoProxyListItem>();
-}
-
-void CarInfoProxyList::RegisterEvents() {
-    ProxySelectableList::RegisterEvents();
-    OnSelectedCountChangedEvent.AddUniqueListener(this, &CarInfoProxyList::OnSelectedCountChanged);
-    m_cache->OnPopulateListEvent.AddListener(this, &CarInfoProxyList::FindStand);
-}
-
-void CarInfoProxyList::UnRegisterEvents() {
-    OnSelectedCountChangedEvent.RemoveListener(this, &CarInfoProxyList::OnSelectedCountChanged);
-    ProxySelectableList::UnRegisterEvents();
-}
-
-void CarInfoProxyList::FindStand() {
-    if (!m_garageStand)
-        m_garageStand = Engine::FindFirst<GarageStandCarSelector>();
-}
-
 void CarInfoProxyList::SelectDefaultItems() {
     CarType car = WindowConfiguration ? WindowConfiguration->SelectedCar : CarType::INVALID;
     if (car == CarType::INVALID)
@@ -132,10 +113,6 @@ void CarInfoProxyList::ResetSelection(bool reset2save) {
         if (const auto slot = CurrentSlot())
             WindowConfiguration->SelectedCar = slot->SelectedCarType();
     ProxySelectableList::ResetSelection();
-}
-
-Engine::Ref<CarInfoProxyListItem> CarInfoProxyList::GetSelectedProxy() const {
-    return m_selecteds.empty() ? nullptr : Engine::Ref(dynamic_cast<CarInfoProxyListItem*>(m_selecteds.front().Get()));
 }
 
 void CarInfoProxyList::OnSelectedCountChanged(int count) {

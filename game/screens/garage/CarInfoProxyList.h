@@ -2,9 +2,11 @@
 
 #include "engine/canvas/Image.h"
 #include "game/progression/GameEnums.h"
-#include "ui/lists/ProxyList.h"
-#include "game/progression/cars/CarInfo.h"
 #include "game/progression/cars/CarClass.h"
+#include "game/progression/cars/CarInfo.h"
+#include "game/screens/garage/StandList.h"
+#include "game/screens/widgets/LocalCacheList.h"
+#include "ui/lists/ProxyList.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarClasses;
@@ -26,16 +28,13 @@ class GarageStandCarSelector;
 
 /// The cars of the garage in the order of the balance tables. An id of that order without a catalogue entry is left
 /// out, and so is a car that the order does not name.
-class CachedCarInfoList : public RozuVeviviv::CacheList<const CarInfo> {
+class CachedCarInfoList : public LocalCacheList<const CarInfo> {
 public:
     CachedCarInfoList(Engine::Ref<RozuVeviviv::Addon> owner, std::shared_ptr<AvailableCars> cars,
                       std::shared_ptr<ZEPHONTweaksData> tweaksData);
 
 protected:
-    bool DataIsLocal() const override { return true; }
     void PopulateListImpl(PopulateCallback callback) override;
-    void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
-    bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
 
 private:
     std::shared_ptr<AvailableCars> m_cars;
@@ -80,7 +79,7 @@ private:
 };
 
 /// The garage's row of car tiles. It shows the chosen car on the stand and tells the screen about it.
-class CarInfoProxyList : public RozuVeviviv::ProxySelectableList<const CarInfo> {
+class CarInfoProxyList : public StandList<const CarInfo, CarInfoProxyListItem> {
 public:
     using CarChangeEvent = Engine::Event<CarType>;
 
@@ -89,27 +88,20 @@ public:
     std::shared_ptr<AvailableCars> DebugCars;
     std::shared_ptr<Windows::M200_GarageWindowViewConfiguration> WindowConfiguration;
 
-    bool AllowMultiSelection() const override { return false; }
     void ResetSelection() override { ResetSelection(true); }
     /// With `reset2save`, the slot's car becomes the one to select first.
     void ResetSelection(bool reset2save);
-    Engine::Ref<CarInfoProxyListItem> GetSelectedProxy() const;
 
     ENGINE_CLASS(CarInfoProxyList, BaseSelectableList, OnCarChangeEvent, Cars, DebugCars, WindowConfiguration)
 
 protected:
-    void RegisterEvents() override;
-    void UnRegisterEvents() override;
-    std::shared_ptr<RozuVeviviv::CacheList<const CarInfo>> CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
-    Engine::Ref<Row> GetProxyComponent(Engine::SceneObject& row) override;
+    std::shared_ptr<RozuVeviviv::CacheList<const CarInfo>>
+    CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
     void SelectDefaultItems() override;
+    void OnSelectedCountChanged(int count) override;
 
 private:
-    void OnSelectedCountChanged(int count);
-    void FindStand();
-
     std::shared_ptr<ZEPHONTweaksData> m_theTweaksData;
-    Engine::Ref<GarageStandCarSelector> m_garageStand;
 };
 
 }  // namespace QOR::ZEPHON::UI::Widgets

@@ -62,21 +62,10 @@ void DistanceBanner::Initialize() {
         Engine::Destroy(GetSceneObject());
         return;
     }
-    m_candidateCarId = CarType::INVALID;
-    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
-    bool reached = false;
-    for (const CarType car : AllCarTypes) {
-        const auto carData = slot->GetCarData(car);
-        const auto unlock = tweaks->GetCarUnlockRequirement(car);
-        if (!carData || carData->Owned || !unlock)
-            continue;
-        for (const auto& price : unlock->Requirements)
-            if (price->PriceId == PriceType::DISTANCE && price->Amount < best) {
-                m_candidateCarId = car;
-                best = price->Amount;
-                reached = unlock->CanPurchase(PriceType::DISTANCE);
-            }
-    }
+    const DistanceCandidate candidate = NextCarByDistance(*slot, *tweaks);
+    m_candidateCarId = candidate.car;
+    const std::uint32_t best = candidate.distance;
+    const bool reached = candidate.unlock && candidate.unlock->CanPurchase(PriceType::DISTANCE);
     if (m_candidateCarId == CarType::INVALID) {
         Engine::Destroy(GetSceneObject());
         return;

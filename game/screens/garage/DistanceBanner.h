@@ -4,8 +4,8 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/GameEnums.h"
-#include "ui/localization/LocalizableComponent.h"
 #include "game/progression/cars/CarInfo.h"
+#include "ui/localization/LocalizableComponent.h"
 
 namespace RozuVeviviv {
 class WindowViewConfiguration;

@@ -47,7 +47,8 @@ void GarageStandCarSelector::ChangeCar(CarType carType) {
     m_selectedCar = nullptr;
     SetActive(InvalidCarSelected, false);
     m_shownCar = carType;
-    if (Engine::SceneObject* car = info->InstanciateGarageCar(&GetTransform(), slot->GetCarData(carType), CarColors.get())) {
+    if (Engine::SceneObject* car =
+            info->InstanciateGarageCar(&GetTransform(), slot->GetCarData(carType), CarColors.get())) {
         m_selectedObject = *car;
         m_selectedCar = car->GetComponent<CarStatus>();
     }
@@ -68,7 +69,8 @@ void CurrentCarInfo::UpdateUI() {
     if (CarSprite && Cars)
         CarSprite->sprite = Cars->GetSprite4CarType(car);
     if (CarClassIcon && CarClasses && tweaks)
-        CarClassIcon->sprite = CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(tweaks->GetCarClassFromCarId(car)));
+        CarClassIcon->sprite =
+            CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(tweaks->GetCarClassFromCarId(car)));
     if (CarColorSprite && CarColors)
         if (const auto color = CarColors->GetCarColor4CarColor(m_currentCarData->SelectedCarColor))
             CarColorSprite->color = color->Color;

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/Image.h"
 #include "game/progression/GameEnums.h"
-#include "game/progression/cars/CarInfo.h"
-#include "game/progression/cars/CarColor.h"
 #include "game/progression/cars/CarClass.h"
+#include "game/progression/cars/CarColor.h"
+#include "game/progression/cars/CarInfo.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarClasses;

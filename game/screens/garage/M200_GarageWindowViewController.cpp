@@ -14,8 +14,8 @@ using Widgets::SetActive;
 using Widgets::SetText;
 
 bool M200_GarageWindowViewController::IsSelectedCarOwned() const {
-    const auto car = m_theSlot && m_theSlot->HasCarData(m_selectedCarType) ? m_theSlot->GetCarData(m_selectedCarType)
-                                                                             : nullptr;
+    const auto car =
+        m_theSlot && m_theSlot->HasCarData(m_selectedCarType) ? m_theSlot->GetCarData(m_selectedCarType) : nullptr;
     return car && car->Owned;
 }
 
@@ -76,7 +76,8 @@ void M200_GarageWindowViewController::OnPreShow(bool forward) {
 void M200_GarageWindowViewController::OnShow() {
     ZEPHONNavigationWindowViewController::OnShow();
     ToSelectionCamera();
-    if (const auto parameters = ConfigurationAs<M200_GarageWindowViewConfiguration>(); parameters && parameters->HideLoading)
+    if (const auto parameters = ConfigurationAs<M200_GarageWindowViewConfiguration>();
+        parameters && parameters->HideLoading)
         if (WindowMgr)
             WindowMgr->HideLoading();
 }
@@ -109,7 +110,8 @@ void M200_GarageWindowViewController::OnCarChangeEventHandle(CarType carId) {
     m_selectedCarType = carId;
     if (FreeViewWindowConfiguration)
         FreeViewWindowConfiguration->SelectedCar = carId;
-    const CarClassType carClass = m_tweakData ? static_cast<CarClassType>(m_tweakData->GetCarClassFromCarId(carId)) : CarClassType::INVALID;
+    const CarClassType carClass =
+        m_tweakData ? static_cast<CarClassType>(m_tweakData->GetCarClassFromCarId(carId)) : CarClassType::INVALID;
     if (TranslationMgr) {
         SetText(CarNameLabel, CarInfo::GetDisplayName(carId));
         SetText(CarDescriptionLabel, CarClass::GetDisplayDescription(TranslationMgr.Get(), carClass));
@@ -119,8 +121,8 @@ void M200_GarageWindowViewController::OnCarChangeEventHandle(CarType carId) {
     const bool owned = IsSelectedCarOwned();
     SetActive(OwnedCarParent, owned);
     const std::size_t total = CarList && CarList->Cars ? CarList->Cars->Cars.size() : 0;
-    SetText(CarCounter, Widgets::IconText(Widgets::Icon::Car, std::to_string(NumOfOwnedCars()) + '/' +
-                                                                  std::to_string(total)));
+    SetText(CarCounter,
+            Widgets::IconText(Widgets::Icon::Car, std::to_string(NumOfOwnedCars()) + '/' + std::to_string(total)));
     if (owned) {
         SetActive(NotOwnedParent, false);
         SetActive(NotOwnedDistanceParent, false);

@@ -3,8 +3,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/GameEnums.h"
-#include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "game/progression/cars/CarClass.h"
+#include "game/screens/windows/ZEPHONWindowViewController.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarClasses;

@@ -15,7 +15,7 @@ namespace QOR::ZEPHON::UI::Widgets {
 using namespace RozuVeviviv;
 
 CachedCarColorList::CachedCarColorList(Engine::Ref<Addon> owner, std::shared_ptr<AvailableCarColors> carColors)
-    : CacheList(std::move(owner)), m_carColors(std::move(carColors)) {}
+    : LocalCacheList(std::move(owner)), m_carColors(std::move(carColors)) {}
 
 void CachedCarColorList::PopulateListImpl(PopulateCallback callback) {
     std::vector<Item> colors;
@@ -51,26 +51,6 @@ std::shared_ptr<CacheList<const CarColor>> CarColorProxyList::CreateCachedItemLi
     return std::make_shared<CachedCarColorList>(owner, CarColors);
 }
 
-Engine::Ref<CarColorProxyList::Row> CarColorProxyList::GetProxyComponent(Engine::SceneObject& row) {
-    return row.GetComponent<CarColorProxyListItem>();
-}
-
-void CarColorProxyList::RegisterEvents() {
-    ProxySelectableList::RegisterEvents();
-    OnSelectedCountChangedEvent.AddUniqueListener(this, &CarColorProxyList::OnSelectedCountChanged);
-    m_cache->OnPopulateListEvent.AddListener(this, &CarColorProxyList::FindStand);
-}
-
-void CarColorProxyList::UnRegisterEvents() {
-    OnSelectedCountChangedEvent.RemoveListener(this, &CarColorProxyList::OnSelectedCountChanged);
-    ProxySelectableList::UnRegisterEvents();
-}
-
-void CarColorProxyList::FindStand() {
-    if (!m_garageStand)
-        m_garageStand = Engine::FindFirst<GarageStandCarSelector>();
-}
-
 void CarColorProxyList::SelectDefaultItems() {
     CarColorType color = WindowConfiguration ? WindowConfiguration->SelectedCarColor : CarColorType::INVALID;
     if (color == CarColorType::INVALID)
@@ -90,11 +70,6 @@ void CarColorProxyList::ResetSelection() {
     ProxySelectableList::ResetSelection();
 }
 
-Engine::Ref<CarColorProxyListItem> CarColorProxyList::GetSelectedProxy() const {
-    return m_selecteds.empty() ? nullptr
-                               : Engine::Ref(dynamic_cast<CarColorProxyListItem*>(m_selecteds.front().Get()));
-}
-
 void CarColorProxyList::OnSelectedCountChanged(int count) {
     const auto selected = GetSelectedProxy();
     if (count <= 0 || !selected || !selected->Item() || !m_garageStand)
@@ -103,7 +78,7 @@ void CarColorProxyList::OnSelectedCountChanged(int count) {
     OnCarColorChangedEvent.Raise(selected->Item()->Id);
 }
 
-void ApplyChangesPopup::SetPaintPrice(std::string price) {
+void ApplyChangesPopup::PaintPrice(std::string price) {
     SetText(ApplyButtonLabel, std::move(price));
 }
 

@@ -4,10 +4,12 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/GameEnums.h"
+#include "game/progression/cars/CarColor.h"
+#include "game/progression/cars/CarInfo.h"
+#include "game/screens/garage/StandList.h"
+#include "game/screens/widgets/LocalCacheList.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "ui/lists/ProxyList.h"
-#include "game/progression/cars/CarInfo.h"
-#include "game/progression/cars/CarColor.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarColors;
@@ -39,15 +41,12 @@ public:
 namespace QOR::ZEPHON::UI::Widgets {
 
 /// Every paint of the catalogue, in its order.
-class CachedCarColorList : public RozuVeviviv::CacheList<const CarColor> {
+class CachedCarColorList : public LocalCacheList<const CarColor> {
 public:
     CachedCarColorList(Engine::Ref<RozuVeviviv::Addon> owner, std::shared_ptr<AvailableCarColors> carColors);
 
 protected:
-    bool DataIsLocal() const override { return true; }
     void PopulateListImpl(PopulateCallback callback) override;
-    void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
-    bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
 
 private:
     std::shared_ptr<AvailableCarColors> m_carColors;
@@ -71,7 +70,7 @@ protected:
 };
 
 /// The paint shop's swatches. The colour under the finger goes onto the car on the stand.
-class CarColorProxyList : public RozuVeviviv::ProxySelectableList<const CarColor> {
+class CarColorProxyList : public StandList<const CarColor, CarColorProxyListItem> {
 public:
     using CarColorChangedEvent = Engine::Event<CarColorType>;
 
@@ -79,25 +78,16 @@ public:
     std::shared_ptr<AvailableCarColors> CarColors;
     std::shared_ptr<Windows::M202_GarageWindowViewConfiguration> WindowConfiguration;
 
-    bool AllowMultiSelection() const override { return false; }
     /// Back to the car's applied colour.
     void ResetSelection() override;
-    Engine::Ref<CarColorProxyListItem> GetSelectedProxy() const;
 
     ENGINE_CLASS(CarColorProxyList, BaseSelectableList, OnCarColorChangedEvent, CarColors, WindowConfiguration)
 
 protected:
-    void RegisterEvents() override;
-    void UnRegisterEvents() override;
-    std::shared_ptr<RozuVeviviv::CacheList<const CarColor>> CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
-    Engine::Ref<Row> GetProxyComponent(Engine::SceneObject& row) override;
+    std::shared_ptr<RozuVeviviv::CacheList<const CarColor>>
+    CreateCachedItemList(RozuVeviviv::UIBackendAddon& owner) override;
     void SelectDefaultItems() override;
-
-private:
-    void OnSelectedCountChanged(int count);
-    void FindStand();
-
-    Engine::Ref<GarageStandCarSelector> m_garageStand;
+    void OnSelectedCountChanged(int count) override;
 };
 
 /// A small apply and cancel panel that passes its two taps on.
@@ -109,7 +99,8 @@ public:
     Engine::Ref<Engine::Button> ApplyButton, CancelButton;
     ClickEvent OnApplyClickEvent, OnCancelClickEvent;
 
-    void SetPaintPrice(std::string price);
+    /// Writes the price on the apply button.
+    void PaintPrice(std::string price);
 
     void HandleEnabled() override;
     void HandleDisabled() override;

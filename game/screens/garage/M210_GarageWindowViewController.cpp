@@ -126,7 +126,8 @@ void M210_GarageWindowViewController::DynamicConfigure() {
 void M210_GarageWindowViewController::RequisitesReminderAction() {
     for (const auto& row : m_runtimeObjs)
         if (row)
-            if (const auto item = row->GetComponent<Widgets::UpgradeRequisiteItem>(); item && !item->IsRequisiteFullfilled())
+            if (const auto item = row->GetComponent<Widgets::UpgradeRequisiteItem>();
+                item && !item->IsRequisiteFullfilled())
                 item->RequirementReminder();
 }
 

@@ -51,8 +51,8 @@ void M250_GarageWindowViewController::OnShow() {
         m_theSlot = CurrentSlot();
     if (parameters && WindowNav) {
         WindowNav->WindowCfg = parameters->Window2ExitCfg;
-        if (const auto garage = std::dynamic_pointer_cast<M200_GarageWindowViewConfiguration>(
-                parameters->WindowToExitConfiguration))
+        if (const auto garage =
+                std::dynamic_pointer_cast<M200_GarageWindowViewConfiguration>(parameters->WindowToExitConfiguration))
             garage->SelectedCar = parameters->SelectedCar;
         else if (const auto paint = std::dynamic_pointer_cast<M202_GarageWindowViewConfiguration>(
                      parameters->WindowToExitConfiguration))
@@ -71,10 +71,13 @@ void M250_GarageWindowViewController::OnShow() {
         m_cameraManager->ChangeToAnimatedPurchaseCamera();
         StartTask(ShowReturnButtonLater(ButtonDelayInSeconds));
     }
-    const CarType car = parameters ? parameters->SelectedCar : m_theSlot ? m_theSlot->SelectedCarType() : CarType::INVALID;
+    const CarType car = parameters  ? parameters->SelectedCar
+                        : m_theSlot ? m_theSlot->SelectedCarType()
+                                    : CarType::INVALID;
     SetText(carNameLabel, CarInfo::GetDisplayName(car));
     if (carIcon && CarClasses && m_tweakData)
-        carIcon->sprite = CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweakData->GetCarClassFromCarId(car)));
+        carIcon->sprite =
+            CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweakData->GetCarClassFromCarId(car)));
 }
 
 void M250_GarageWindowViewController::OnHide() {

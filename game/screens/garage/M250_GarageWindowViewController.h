@@ -3,9 +3,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/GameEnums.h"
+#include "game/progression/cars/CarClass.h"
 #include "ui/input/GUIInput.h"
 #include "ui/windows/WindowViewController.h"
-#include "game/progression/cars/CarClass.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarClasses;
@@ -24,8 +24,8 @@ public:
     RozuVeviviv::WindowCfgPtr Window2ExitCfg;
     RozuVeviviv::ViewCfgPtr WindowToExitConfiguration;
 
-    ENGINE_CLASS(M250_GarageWindowViewConfiguration, WindowViewConfiguration, SelectedCar, SelectedCarColor,
-                 FreeCamera, Window2ExitCfg, WindowToExitConfiguration)
+    ENGINE_CLASS(M250_GarageWindowViewConfiguration, WindowViewConfiguration, SelectedCar, SelectedCarColor, FreeCamera,
+                 Window2ExitCfg, WindowToExitConfiguration)
 };
 
 /// A car on its own: shown off after a purchase, or turned round by the player's finger in the free view. Its way

@@ -1,5 +1,6 @@
 #include "game/screens/garage/PurchaseCarButton.h"
 
+#include "engine/platform/Format.h"
 #include "game/screens/GameData.h"
 #include "game/screens/garage/DistanceBanner.h"
 #include "game/screens/widgets/Icons.h"
@@ -59,12 +60,12 @@ std::uint32_t PurchaseCarButton::GetOwnedQuantity() const {
     case PriceType::HARD_CURRENCY:
         return m_theUserWallet ? m_theUserWallet->GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN) : 0;
     case PriceType::BLUEPRINT:
-        return m_theUserWallet
-                   ? m_theUserWallet->GetQuantityOfCurrency(ZEPHONWallet::GetBlueprintCurrencyName(m_carId))
-                   : 0;
+        return m_theUserWallet ? m_theUserWallet->GetQuantityOfCurrency(ZEPHONWallet::GetBlueprintCurrencyName(m_carId))
+                               : 0;
     case PriceType::DISTANCE:
         return m_theCurrentSlot ? static_cast<std::uint32_t>(m_theCurrentSlot->TotalDistance()) : 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -76,8 +77,8 @@ void PurchaseCarButton::UpdatePrice() {
     const bool can = m_unlockRequirement->CanPurchase(PriceId);
     // A distance price is weighed in metres: in whole kilometres a price under one would vanish, and one of 5.5 would
     // look reached at 5.4.
-    const std::uint32_t price = PriceId == PriceType::DISTANCE ? DistanceAmount(*m_unlockRequirement)
-                                                                : m_unlockRequirement->GetPrice(PriceId);
+    const std::uint32_t price =
+        PriceId == PriceType::DISTANCE ? DistanceAmount(*m_unlockRequirement) : m_unlockRequirement->GetPrice(PriceId);
     if ((can && !ShowIfCanPurchase) || (!can && !ShowIfCanNotPurchase) || price == 0) {
         GetSceneObject().SetActive(false);
         return;
@@ -90,9 +91,9 @@ void PurchaseCarButton::UpdatePrice() {
     case PriceType::DISTANCE:
         if (owned < price) {
             const std::string pending = TranslationMgr ? TranslationMgr->GetString("STR_PENDING_DISTANCE") : "";
-            SetText(PriceLabel, pending + ' ' +
-                                    DistanceBanner::FormatDistance(static_cast<float>(owned), static_cast<float>(price),
-                                                                   true));
+            SetText(PriceLabel, Engine::Format("{0} {1}", pending,
+                                               DistanceBanner::FormatDistance(static_cast<float>(owned),
+                                                                              static_cast<float>(price), true)));
         } else {
             SetText(PriceLabel, TranslationMgr ? TranslationMgr->GetString("STR_VIDEO") : "");
         }
@@ -118,8 +119,8 @@ void PurchaseCarButton::SetSlider(std::uint32_t owned, std::uint32_t price) {
 }
 
 void PurchaseCarButton::OnClick() {
-    const bool bought = m_unlockRequirement && PriceLabel &&
-                        m_unlockRequirement->Purchase(PriceId, PriceLabel->text, Discount);
+    const bool bought =
+        m_unlockRequirement && PriceLabel && m_unlockRequirement->Purchase(PriceId, PriceLabel->text, Discount);
     OnPurchaseCarEvent.Raise(bought);
 }
 

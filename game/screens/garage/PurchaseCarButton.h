@@ -25,7 +25,7 @@ public:
     PurchaseCarEvent OnPurchaseCarEvent;  ///< After every tap, with whether the car was bought.
     Engine::Ref<Engine::Text> PriceLabel;
     PriceType PriceId = PriceType::SOFT_CURRENCY;
-    std::string Discount;  ///< For the analytics of the purchase.
+    std::string Discount;                ///< For the analytics of the purchase.
     Engine::Ref<Engine::Slider> Slider;  ///< Optional.
     Engine::Color NoFullFilledColor, FullFilledColor;
     Engine::Ref<Engine::Image> SliderColor;

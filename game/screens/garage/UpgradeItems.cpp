@@ -17,10 +17,14 @@ namespace {
 /// The upgrade points that each stat spends.
 std::string PointsOf(UpgradeType stat) {
     switch (stat) {
-    case UpgradeType::POWER: return ZEPHONWallet::UPGRADE_POINT_POWER_CURRENCY_TOKEN;
-    case UpgradeType::HANDLING: return ZEPHONWallet::UPGRADE_POINT_HANDLING_CURRENCY_TOKEN;
-    case UpgradeType::BRAKE: return ZEPHONWallet::UPGRADE_POINT_BRAKE_CURRENCY_TOKEN;
-    default: return {};
+    case UpgradeType::POWER:
+        return ZEPHONWallet::UPGRADE_POINT_POWER_CURRENCY_TOKEN;
+    case UpgradeType::HANDLING:
+        return ZEPHONWallet::UPGRADE_POINT_HANDLING_CURRENCY_TOKEN;
+    case UpgradeType::BRAKE:
+        return ZEPHONWallet::UPGRADE_POINT_BRAKE_CURRENCY_TOKEN;
+    default:
+        return {};
     }
 }
 
@@ -57,17 +61,17 @@ void UpgradeableStat::HandleDestroyed() {
 }
 
 void UpgradeableStat::OnCurrencyChange(const std::string& currency) {
-    const bool concerns = currency == UserWallet::HARD_CURRENCY_TOKEN || currency == UserWallet::SOFT_CURRENCY_TOKEN ||
-                          currency == PointsOf(UpgradeType) ||
-                          (m_currentCarData &&
-                           currency == ZEPHONWallet::GetBlueprintCurrencyName(m_currentCarData->CarType));
+    const bool concerns =
+        currency == UserWallet::HARD_CURRENCY_TOKEN || currency == UserWallet::SOFT_CURRENCY_TOKEN ||
+        currency == PointsOf(UpgradeType) ||
+        (m_currentCarData && currency == ZEPHONWallet::GetBlueprintCurrencyName(m_currentCarData->CarType));
     if (concerns)
         GrabUpgradeData();
 }
 
 void UpgradeableStat::GrabUpgradeData() {
-    const bool known = UpgradeType == UpgradeType::POWER || UpgradeType == UpgradeType::HANDLING ||
-                       UpgradeType == UpgradeType::BRAKE;
+    const bool known =
+        UpgradeType == UpgradeType::POWER || UpgradeType == UpgradeType::HANDLING || UpgradeType == UpgradeType::BRAKE;
     const int level = CurrentLevel();
     SetText(HeaderCurrentLevelLabel, known && level >= 0 ? std::to_string(level + 1) : "?");
     if (UpgradeTypeImage && known && std::size_t(UpgradeType) <= UpgradeSprites.size())
@@ -79,8 +83,8 @@ void UpgradeableStat::GrabUpgradeData() {
     SetActive(GroupLevelGo, belowMaximum);
     SetActive(GroupMaxGo, !belowMaximum);
     m_upgradeData = belowMaximum ? m_tweaksData->GetUpgradeRequisitesForStatAndLevel(car, UpgradeType, level) : nullptr;
-    const bool ready = m_upgradeData && m_theWallet &&
-                       m_upgradeData->IsFullFilled(*m_theWallet, *m_currentCarData, false, false);
+    const bool ready =
+        m_upgradeData && m_theWallet && m_upgradeData->IsFullFilled(*m_theWallet, *m_currentCarData, false, false);
     SetActive(CanUpgradeButton, belowMaximum && ready);
     SetActive(UpgradeButton, belowMaximum && !ready && m_upgradeData);
 }
@@ -143,12 +147,18 @@ void UpgradePreRequisiteItem::DoTranslateImpl() {
     if (!m_requirement)
         return;
     switch (m_requirement->RequirementType) {
-    case CarUpgradeParameterType::NEEDED_BRAKE_LEVEL_AT: SetText(StatNameLabel, TranslationMgr->GetString("STR_BRAKES")); break;
-    case CarUpgradeParameterType::NEEDED_POWER_LEVEL_AT: SetText(StatNameLabel, TranslationMgr->GetString("STR_POWER")); break;
+    case CarUpgradeParameterType::NEEDED_BRAKE_LEVEL_AT:
+        SetText(StatNameLabel, TranslationMgr->GetString("STR_BRAKES"));
+        break;
+    case CarUpgradeParameterType::NEEDED_POWER_LEVEL_AT:
+        SetText(StatNameLabel, TranslationMgr->GetString("STR_POWER"));
+        break;
     case CarUpgradeParameterType::NEEDED_CONTROL_LEVEL_AT:
         SetText(StatNameLabel, TranslationMgr->GetString("STR_CONTROL"));
         break;
-    default: SetText(StatNameLabel, std::string(Engine::EnumName(m_requirement->RequirementType))); break;
+    default:
+        SetText(StatNameLabel, std::string(Engine::EnumName(m_requirement->RequirementType)));
+        break;
     }
 }
 
@@ -185,7 +195,8 @@ void UpgradeRequisiteItem::SetRequirement(std::shared_ptr<UpgradeRequirement> re
     case CarUpgradeParameterType::NEED_CONTROL_UPGRADE_POINT:
         item = ItemType::UPGRADE_CONTROL, currency = PointsOf(UpgradeType::HANDLING);
         break;
-    default: break;
+    default:
+        break;
     }
     const auto quantity = static_cast<std::uint32_t>(std::max(m_requirement->Quantity, 0));
     if (m_card)

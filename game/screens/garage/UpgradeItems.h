@@ -83,14 +83,14 @@ public:
     Engine::Ref<Engine::Image> StatIcon;  ///< Optional.
     Engine::Ref<Engine::Text> StatNameLabel, LevelLabel, CurrentLevelLabel;
     Engine::Ref<Engine::SceneObject> IsFullFilledGO;
-    Engine::Ref<Engine::SceneObject> IsNotFullFilledGO;  ///< Optional.
+    Engine::Ref<Engine::SceneObject> IsNotFullFilledGO;        ///< Optional.
     std::vector<std::shared_ptr<Engine::Sprite>> StatSprites;  ///< Brake, power, handling.
 
     void SetRequirement(std::shared_ptr<UpgradeRequirement> requirement, std::shared_ptr<ZEPHONWallet> wallet,
                         std::shared_ptr<CarData> carData);
 
-    ENGINE_CLASS(UpgradePreRequisiteItem, LocalizableComponent, StatIcon, StatNameLabel, LevelLabel,
-                 CurrentLevelLabel, IsFullFilledGO, IsNotFullFilledGO, StatSprites)
+    ENGINE_CLASS(UpgradePreRequisiteItem, LocalizableComponent, StatIcon, StatNameLabel, LevelLabel, CurrentLevelLabel,
+                 IsFullFilledGO, IsNotFullFilledGO, StatSprites)
 
 protected:
     bool AutoTranslateOnEnable() const override { return true; }

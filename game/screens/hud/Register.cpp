@@ -9,8 +9,13 @@
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/driving/car/VCT_Dashboard.h"
+#include "game/driving/effects/Qor_Tween.h"
+#include "game/driving/zones/CarLoader.h"
+#include "game/progression/cars/CarInfo.h"
+#include "game/screens/hud/DistanceHUDBanner.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
 #include "game/screens/hud/PauseUpgradeStatItem.h"
@@ -21,7 +26,9 @@ void RegisterHudScreenClasses(Engine::TypeRegistry& types) {
     using namespace UI::Windows;
     types.Add<G000_HUDWindowViewController, Components::CarClassWarningToast, Components::Go2GarageToast>();
     types.Add<G001_PauseWindowViewConfiguration, G001_PauseWindowViewController, UI::Components::HoldEvents>();
-    types.Add<UI::Widgets::PauseUpgradeStatItem>();
+    types.Add<UI::Widgets::PauseUpgradeStatItem, UI::Widgets::DistanceHUDBanner, UI::Widgets::DebugPosition>();
+    types.Add<UI::Notifications::N000_ObtainedCarNotificationData, UI::Notifications::N000_ObtainedCarNotificationCFG,
+              UI::Notifications::N000_ObtainedCarNotificationViewController>();
 }
 
 }  // namespace QOR::ZEPHON

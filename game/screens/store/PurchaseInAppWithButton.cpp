@@ -142,7 +142,8 @@ void ZEPHONBuyProductButton::UpdateLabel() {
 }
 
 void ZEPHONBuyProductButton::OnClickHandler() {
-    if (Product && !Product->PurchaseWithRealMoney() && As<TweakableCurrencyWithHardCurrencyInAppPurchaseItem>(Product)) {
+    if (Product && !Product->PurchaseWithRealMoney() &&
+        As<TweakableCurrencyWithHardCurrencyInAppPurchaseItem>(Product)) {
         if (m_theWallet && m_theWallet->HasOfCurrencyAtLeast(UserWallet::HARD_CURRENCY_TOKEN, Product->Price(), true))
             BuyProductButton::OnClickHandler();
         return;

@@ -18,13 +18,26 @@ void CardItem::ConfigureCard(ItemType itemType, std::uint32_t quantity, bool isD
     m_itemType = itemType;
     m_isHidden = hide;
     switch (itemType) {
-    case ItemType::INVALID: break;
-    case ItemType::SOFT_CURRENCY: ShowCurrency(false, quantity); break;
-    case ItemType::HARD_CURRENCY: ShowCurrency(true, quantity); break;
-    case ItemType::UPGRADE_POWER: ShowUpgradePoints(UpgradeType::POWER); break;
-    case ItemType::UPGRADE_CONTROL: ShowUpgradePoints(UpgradeType::HANDLING); break;
-    case ItemType::UPGRADE_BRAKE: ShowUpgradePoints(UpgradeType::BRAKE); break;
-    default: ShowBlueprint(); break;
+    case ItemType::INVALID:
+        break;
+    case ItemType::SOFT_CURRENCY:
+        ShowCurrency(false, quantity);
+        break;
+    case ItemType::HARD_CURRENCY:
+        ShowCurrency(true, quantity);
+        break;
+    case ItemType::UPGRADE_POWER:
+        ShowUpgradePoints(UpgradeType::POWER);
+        break;
+    case ItemType::UPGRADE_CONTROL:
+        ShowUpgradePoints(UpgradeType::HANDLING);
+        break;
+    case ItemType::UPGRADE_BRAKE:
+        ShowUpgradePoints(UpgradeType::BRAKE);
+        break;
+    default:
+        ShowBlueprint();
+        break;
     }
     SetActive(DoubleReward, isDoubleReward);
     if (TranslationMgr)
@@ -78,7 +91,8 @@ void CardItem::ShowBlueprint() {
     ShowLayout(true, false, false);
     const CarType car = GetCarType4ItemType();
     if (CarClassIcon && AvailableCarClasses && m_tweaksData)
-        CarClassIcon->sprite = AvailableCarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweaksData->GetCarClassFromCarId(car)));
+        CarClassIcon->sprite = AvailableCarClasses->GetSprite4CarClassType(
+            static_cast<CarClassType>(m_tweaksData->GetCarClassFromCarId(car)));
     if (CarImage && AvailableCars)
         CarImage->sprite = AvailableCars->GetSprite4CarType(car);
 }
@@ -89,9 +103,14 @@ void CardItem::DoTranslateImpl() {
             label->text = std::move(text);
     };
     switch (m_itemType) {
-    case ItemType::INVALID: break;
-    case ItemType::SOFT_CURRENCY: set(TitleLabel, TranslationMgr->GetString("STR_COINS")); break;
-    case ItemType::HARD_CURRENCY: set(TitleLabel, TranslationMgr->GetString("STR_GOLD")); break;
+    case ItemType::INVALID:
+        break;
+    case ItemType::SOFT_CURRENCY:
+        set(TitleLabel, TranslationMgr->GetString("STR_COINS"));
+        break;
+    case ItemType::HARD_CURRENCY:
+        set(TitleLabel, TranslationMgr->GetString("STR_GOLD"));
+        break;
     case ItemType::UPGRADE_POWER:
     case ItemType::UPGRADE_CONTROL:
     case ItemType::UPGRADE_BRAKE:

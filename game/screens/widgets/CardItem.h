@@ -4,9 +4,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/GameEnums.h"
-#include "ui/localization/LocalizableComponent.h"
-#include "game/progression/cars/CarInfo.h"
 #include "game/progression/cars/CarClass.h"
+#include "game/progression/cars/CarInfo.h"
+#include "ui/localization/LocalizableComponent.h"
 
 namespace QOR::ZEPHON {
 class AvailableCarClasses;

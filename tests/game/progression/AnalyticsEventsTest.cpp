@@ -1,4 +1,6 @@
 #include "core/time/TimeManagerBackendAddon.h"
+#include "engine/physics/Collider.h"
+#include "game/driving/zones/TriggerEnterEvent.h"
 #include "game/progression/analytics/AnalyticsHooks.h"
 #include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/progression/balance/CarTweaks.h"
@@ -208,15 +210,28 @@ TEST_F(AnalyticsEvents, OnlyTheFirstGameStartOfAPlayerIsItsFirstEvenAfterARestar
     EXPECT_EQ(starts[1]["first_time"], "no");
 }
 
+TEST_F(AnalyticsEvents, ABoughtCarReportsItselfOnceItIsOwned) {
+    ASSERT_TRUE(game.Slot().PurchaseCar(CarType::SC02_SUPERLIGHT, "BluePrint SC02_SUPERLIGHT", "40", "10"));
+    EXPECT_EQ(game.LastEvent("car_bought"), json::parse(R"({"car_id": "102", "car_name": "SC02_SUPERLIGHT",
+        "class": "0", "currency": "Blueprint", "quantity": "40", "discount": "10"})"));
+}
+
 TEST_F(AnalyticsEvents, ADriveIntoAnotherZoneIsRecordedOnce) {
     EventLog log;
     SetZoneOnSlot::OnZoneChangeEvent().AddListener(&log, [&](ZoneType zone) {
         log.Note(fmt::format("{} while in {}", Engine::EnumName(zone), Engine::EnumName(game.Slot().CurrenZone)));
     });
-    auto& airport =
-        *game.World().Instantiate("components: {SetZoneOnSlot: {ZoneType: AIRPORT}}").GetComponent<SetZoneOnSlot>();
-    airport.SetCurrentZone();
-    airport.SetCurrentZone();
+    // The airport's land, as its scene has it.
+    auto& bounds = game.World().Instantiate(R"(
+layer: Triggers
+components:
+  TriggerEnterEvent: {layers: [Player], OnEnterEvent: SetZoneOnSlot.SetCurrentZone}
+  SetZoneOnSlot: {ZoneType: AIRPORT}
+)");
+    auto& car =
+        *game.World().Instantiate("{layer: Player, components: {BoxCollider: }}").GetComponent<Engine::BoxCollider>();
+    for (int entry = 0; entry < 2; ++entry)
+        bounds.GetComponent<SceneTools::TriggerEnterEvent>()->HandleTriggerEnter(car);
     EXPECT_THAT(log.Take(), testing::ElementsAre("AIRPORT while in CITY"));
     EXPECT_EQ(game.Slot().CurrenZone, ZoneType::AIRPORT);
     ASSERT_EQ(game.Events("zone_changed").size(), 1u);

@@ -8,6 +8,7 @@
 #include "game/progression/challenges/ZEPHON_TimeTiersChallenge.h"
 #include "game/progression/rewards/RewardItem.h"
 #include "game/progression/rewards/RewardUnlocker.h"
+#include "tests/fixtures/GameContent.h"
 #include "tests/fixtures/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -197,6 +198,32 @@ TEST_F(ChallengeTiers, ARunFollowsTheCheckpointsInOrderToTheGoal) {
     game.Settle();
     EXPECT_FALSE(instance);
     EXPECT_EQ(dynamic_cast<Screens&>(*Sprint().ChallengeUIData).shown, 0);
+}
+
+TEST(ChallengeTierTables, ATableThatTheRunCouldNotJudgeIsRefused) {
+    TestWorld world{GameContent()};
+    const auto tier = [](int number, int time) {
+        return fmt::format(
+            "{{RewardTier: {}, RequiredTime: {}, Reward: {{class: ZEPHON_CurrencyChallengeRewardItem}}}}", number,
+            time);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {tier(1, 30), "tier 0 needs exactly one entry"},
+        {tier(0, 0) + ", " + tier(0, 0), "tier 0 needs exactly one entry"},
+        {tier(0, 5) + ", " + tier(1, 30), "the participation tier must not ask for a time"},
+        {tier(0, 0) + ", " + tier(1, 30) + ", " + tier(2, 30), "tier 2 must allow more time than tier 1"},
+        {tier(0, 0) + ", " + tier(1, 30) + ", " + tier(2, 40) + ", " + tier(3, 50) + ", " + tier(4, 60),
+         "it has 5 tiers, and at most 4 fit"},
+        {"{RewardTier: 0, RequiredTime: 0}", "tier 0 has no reward"},
+    };
+    int document = 0;
+    for (const auto& [tiers, message] : cases) {
+        const std::string path = fmt::format("test/tiers{}", ++document);
+        world.AddDocument(path, "{class: ZEPHON_TimeTiersChallengeReward, TimedRewards: [" + tiers + "]}");
+        EXPECT_THAT([&] { Engine::LoadAsset<ZEPHON_TimeTiersChallengeReward>(path); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)))
+            << tiers;
+    }
 }
 
 /// A drive in the city with the starter car, for the challenge to take the car to its start and back.

@@ -38,9 +38,13 @@ TEST(RewardItem, ADoubledBoxGivesEachOfItsItemsTwice) {
     for (const auto& [name, currency] : game.Wallet().Currencies)
         before[name] = currency->Amount();
     EXPECT_TRUE(box->Claim(true)) << "a part that fails does not fail the box";
-    const std::pair<std::string, std::uint32_t> gained[] = {
-        {"Soft", 20}, {"Hard", 6}, {"BluePrint SC01_MAXI5", 4}, {"Upgrade Point Power", 8},
-        {"Upgrade Point Brake", 2}, {"Upgrade Point Handling", 0}, {"BluePrint SC02_SUPERLIGHT", 0}};
+    const std::pair<std::string, std::uint32_t> gained[] = {{"Soft", 20},
+                                                            {"Hard", 6},
+                                                            {"BluePrint SC01_MAXI5", 4},
+                                                            {"Upgrade Point Power", 8},
+                                                            {"Upgrade Point Brake", 2},
+                                                            {"Upgrade Point Handling", 0},
+                                                            {"BluePrint SC02_SUPERLIGHT", 0}};
     for (const auto& [name, amount] : gained)
         EXPECT_EQ(game.Amount(name), before[name] + amount) << name;
 

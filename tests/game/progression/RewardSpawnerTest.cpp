@@ -91,7 +91,8 @@ TEST(RewardSpawner, ABoxOpensAfterItsFirstCyclesTimeOrADayAndWithoutOneOnlyByPay
     for (const auto& [change, expected] : cases) {
         RewardGame game(change);
         const int point = game.Rewards().WorldSpawnPointsWithRewards().at(0);
-        const auto box = std::dynamic_pointer_cast<RewardItemMisteryBox>(game.Rewards().GetWorldRewardForSpawnPoint(point));
+        const auto box =
+            std::dynamic_pointer_cast<RewardItemMisteryBox>(game.Rewards().GetWorldRewardForSpawnPoint(point));
         ASSERT_TRUE(box);
         EXPECT_EQ(box->RequiredTime2UnlockInSeconds, expected.first);
         EXPECT_EQ(box->UnLockedWith, expected.second) << expected.first;
@@ -151,8 +152,7 @@ TEST(RewardSpawner, TablesItemsBecomeTheGamesRewardItems) {
 TEST(RewardSpawner, CooldownKeysNameTheClusterAndTheGroup) {
     EXPECT_EQ(ZEPHONRewardSpawner::GetCooldownKey(ClusterType::CLUSTER_003, GroupType::GROUP_002),
               "CLUSTER_003/GROUP_002");
-    EXPECT_EQ(ZEPHONRewardSpawner::GetCooldownKey(static_cast<ClusterType>(150), static_cast<GroupType>(25)),
-              "150/25");
+    EXPECT_EQ(ZEPHONRewardSpawner::GetCooldownKey(static_cast<ClusterType>(150), static_cast<GroupType>(25)), "150/25");
 }
 
 TEST(RewardSpawner, EachLookHasItsChestAndPicturesAndABlueBoxShowsItsCar) {
@@ -180,7 +180,8 @@ TEST(RewardSpawner, EachLookHasItsChestAndPicturesAndABlueBoxShowsItsCar) {
     box->Rewards = {MakeData<RewardItemSoftCurrency>(), blueprint};
     box->VisualRepresentation = static_cast<int>(VisualType::BLUE_BOX);
     spawner.AvailableCars = std::make_shared<AvailableCars>();
-    spawner.AvailableCars->Cars.push_back({.CarType = CarType::SC02_SUPERLIGHT, .CarSprite = spawner.GreenBoxBaseSprite});
+    spawner.AvailableCars->Cars.push_back(
+        {.CarType = CarType::SC02_SUPERLIGHT, .CarSprite = spawner.GreenBoxBaseSprite});
     const auto pictures = spawner.SelectSprite(*box);
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(pictures[0], spawner.BlueBoxBaseSprite);

@@ -9,9 +9,8 @@ using Engine::TimeSpan;
 using enum RewardItem::UnlockType;
 
 /// A box of 100 Soft that takes `seconds` to open.
-std::shared_ptr<RewardItemMisteryBox> Box(int seconds, RewardItem::UnlockType ways = TIME | HARD_CURRENCY |
-                                                                                    VIDEO_SKIP_TIME |
-                                                                                    VIDEO_DOUBLE_MULTIPLIER) {
+std::shared_ptr<RewardItemMisteryBox>
+Box(int seconds, RewardItem::UnlockType ways = TIME | HARD_CURRENCY | VIDEO_SKIP_TIME | VIDEO_DOUBLE_MULTIPLIER) {
     auto box = MakeData<RewardItemMisteryBox>();
     auto coins = MakeData<RewardItemSoftCurrency>();
     coins->Quantity = 100;

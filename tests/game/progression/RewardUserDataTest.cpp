@@ -33,7 +33,8 @@ TEST(RewardUserData, APickUpTakesTheFirstSlotThatIsNeitherFullNorReservedAndKeep
     ASSERT_TRUE(rewards.AddWorldRewardForSpawnPoint(104, d));
     const auto staleCopy = Coins(4);
     ASSERT_TRUE(rewards.AddReward2InventoryFromWorld(104, staleCopy));
-    EXPECT_EQ(rewards.GetRewardFromInventoryAt(3).get(), d.get()) << "the box kept for the point, not the one handed in";
+    EXPECT_EQ(rewards.GetRewardFromInventoryAt(3).get(), d.get())
+        << "the box kept for the point, not the one handed in";
     const auto e = Coins(5);
     EXPECT_FALSE(PickUp(rewards, 105, e)) << "every slot is full or reserved";
     EXPECT_TRUE(rewards.WorldHaveRewardForSpawnPoint(105));

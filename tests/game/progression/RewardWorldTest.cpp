@@ -40,8 +40,9 @@ TEST(RewardWorld, TheZonesMarkSixtyPointsAndTheGamesBalancePlacesChestsOnThemFor
             placed.insert(box->Id());
             const auto point = std::ranges::find_if(group->SpawnPoints, [&](auto& p) { return p->Id == box->Id(); });
             ASSERT_NE(point, group->SpawnPoints.end());
-            EXPECT_LT(glm::distance(box->GetTransform().Position(), group->GetTransform().Position() + (*point)->Position),
-                      0.01f);
+            EXPECT_LT(
+                glm::distance(box->GetTransform().Position(), group->GetTransform().Position() + (*point)->Position),
+                0.01f);
             target = box.Get();
         }
     }

@@ -61,8 +61,7 @@ TEST_F(Store, PacksAndTheBundleGrantWhatTheBalanceDataSays) {
 TEST_F(Store, CoinsForGoldAreRefusedWithoutEnoughGold) {
     Buy("zephon.coins.1");
     EXPECT_THAT(Amounts(), ElementsAre(25u, 3500u, 0u));
-    EXPECT_EQ(game.LastEvent("sc_bought"),
-              json::parse(R"({"currency_pack": "zephon.coins.1", "hc_quantity": "25"})"));
+    EXPECT_EQ(game.LastEvent("sc_bought"), json::parse(R"({"currency_pack": "zephon.coins.1", "hc_quantity": "25"})"));
     EXPECT_EQ(Item("zephon.coins.3")->PriceDisplay(), "110");
 
     Buy("zephon.coins.3");
@@ -87,10 +86,10 @@ TEST_F(Store, AnItemWithoutItsBalanceRecordOrCurrencyGrantsNothingAndSpendsNothi
     std::vector<std::shared_ptr<InAppPurchaseItem>> items;
     items.push_back(std::make_shared<TweakableHardCurrencyInAppPurchaseItem>());
     auto coins = std::make_shared<TweakableSoftCurrencyWithHardCurrencyInAppPurchaseItem>();
-    coins->PackId = PackSoftCurrencyType::PACK_006;
+    coins->PackId = PackSoftCurrencyType::INVALID;
     items.push_back(coins);
     auto video = std::make_shared<TweakableVideo2SoftCurrencyInAppPurchaseItem>();
-    video->PackId = PackSoftCurrencyType::PACK_006;
+    video->PackId = PackSoftCurrencyType::INVALID;
     items.push_back(video);
     items.push_back(std::make_shared<TweakableCarPaintInAppPurchaseItem>());
     for (const auto& item : items) {

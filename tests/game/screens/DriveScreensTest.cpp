@@ -1,7 +1,11 @@
 #include "core/time/TimeManagerBackendAddon.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/zones/G000_HUDWindowViewConfiguration.h"
+#include "game/progression/rewards/RewardAddonUserData.h"
+#include "game/progression/rewards/RewardBackendAddon.h"
+#include "game/progression/rewards/RewardItem.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -15,7 +19,7 @@ using namespace RozuVeviviv;
 /// The free drive's HUD over an empty world, from the zone screen.
 class DriveScreens : public Testing::ScreensTest {
 protected:
-    DriveScreens() {
+    explicit DriveScreens(bool withRewards = false) : ScreensTest(withRewards) {
         Go("M400_GamePlay");
         Go("M401_GamePlay");
         Go("G000_HUD");
@@ -107,6 +111,39 @@ TEST_F(DriveScreens, APauseRecordGoesToTheGarageBeforeTheInventory) {
     Go("test/pause", record);
     EXPECT_EQ(Windows().CurrentPopup()->Cfg(), Cfg("P001_Settings"));
     EXPECT_EQ(Windows().PopupStack().size(), 2u);
+}
+
+/// The HUD with the reward boxes of the game.
+class BoxCounter : public DriveScreens {
+protected:
+    BoxCounter() : DriveScreens(true) {}
+
+    /// A box found in the world at that point, and taken.
+    static bool PickUp(int point) {
+        auto& rewards = *CurrentAddonUserData<RewardAddonUserData>(RewardBackendAddon::ADDON_TOKEN);
+        auto coins = MakeData<RewardItemSoftCurrency>();
+        coins->Quantity = 10;
+        coins->RequiredTime2UnlockInSeconds = 600;
+        rewards.AddWorldRewardForSpawnPoint(point, coins);
+        return FindAddon<RewardBackendAddon>()->AddReward2InventoryFromWorld(point, coins);
+    }
+    std::string Count() { return Hud().RewardNotificationCountLabel->text; }
+};
+
+TEST_F(BoxCounter, CountsTheBoxesHeldAndSaysWhenThereIsNoRoom) {
+    const int most =
+        FindAddon<RewardBackendAddon>()->GetAddonConfig<RewardBackendAddonConfig>().MaxAllowedQueueAndUnlocks;
+    EXPECT_EQ(Count(), "0");
+    for (int held = 1; held < most; ++held) {
+        ASSERT_TRUE(PickUp(300 + held));
+        EXPECT_EQ(Count(), std::to_string(held));
+    }
+    ASSERT_TRUE(PickUp(300 + most));
+    EXPECT_EQ(Count(), "Full");
+    // Hidden, the HUD no longer listens; back, it counts again.
+    Pause();
+    Resume();
+    EXPECT_EQ(Count(), "Full");
 }
 
 }  // namespace

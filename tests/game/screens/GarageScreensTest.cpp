@@ -4,6 +4,7 @@
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/store/ZEPHONStoreItems.h"
 #include "game/screens/GameData.h"
+#include "game/screens/garage/CarInfoProxyList.h"
 #include "game/screens/garage/DistanceBanner.h"
 #include "game/screens/garage/M210_GarageWindowViewController.h"
 #include "game/screens/garage/PurchaseCarButton.h"
@@ -131,8 +132,8 @@ protected:
     using Step = Gameplay::Tweaks::Data::CarUpgrade::UpgradeLevel;
     using Need = Gameplay::Tweaks::Data::CarUpgrade::Requirement;
 
-    std::shared_ptr<Windows::M210_GarageWindowViewConfiguration> Open(
-        std::vector<std::pair<CarUpgradeParameterType, int>> needs) {
+    std::shared_ptr<Windows::M210_GarageWindowViewConfiguration>
+    Open(std::vector<std::pair<CarUpgradeParameterType, int>> needs) {
         auto step = MakeData<Step>();
         step->RankIncrement = 4;
         for (const auto& [type, quantity] : needs) {
@@ -163,8 +164,7 @@ components:
 children:
   Missing:
   Needs: {children: {Level: {components: {Text: }}, Price: {components: {Text: }}}})");
-    Ref<Windows::M210_GarageWindowViewController> popup =
-        view.GetComponent<Windows::M210_GarageWindowViewController>();
+    Ref<Windows::M210_GarageWindowViewController> popup = view.GetComponent<Windows::M210_GarageWindowViewController>();
 };
 
 TEST_F(UpgradePopup, ASecondTapWhileClosingBuysNothingMore) {
@@ -276,6 +276,23 @@ children: {Price: {components: {Text: }}})");
         ASSERT_EQ(amounts.size(), 1u) << "the picture of the product before is gone";
         EXPECT_EQ(amounts.front()->AmountLabel->text, c.amount);
     }
+}
+
+TEST_F(Garage, ATileMarksACarThatCanTakeItsNextStep) {
+    const ZEPHONTweaksData& tweaks = *FindTweaksData();
+    CarData& car = *Slot().CurrentCarData();
+    using Widgets::CarInfoProxyListItem;
+    EXPECT_TRUE(CarInfoProxyListItem::CanUpgradeCar(tweaks, Wallet(), car)) << "a first step costs coins alone";
+    Wallet().SpendOfCurrency("Soft", Wallet().GetQuantityOfCurrency("Soft"));
+    EventLog log;
+    log.Watch("short", Wallet().OnShortOnCurrencyEvent);
+    EXPECT_FALSE(CarInfoProxyListItem::CanUpgradeCar(tweaks, Wallet(), car));
+    EXPECT_TRUE(log.Take().empty()) << "the mark never asks for the shortfall popup";
+    Wallet().EarnOfCurrency("Soft", 1000000);
+    for (const UpgradeType stat : {UpgradeType::POWER, UpgradeType::HANDLING, UpgradeType::BRAKE})
+        while (StatLevel(car, stat) < tweaks.GetMaxCarStat(car.CarType, stat))
+            RaiseStatLevel(car, stat);
+    EXPECT_FALSE(CarInfoProxyListItem::CanUpgradeCar(tweaks, Wallet(), car)) << "at the top of every stat";
 }
 
 }  // namespace GarageScreensTest

@@ -21,10 +21,16 @@ WindowsCfg: [windows/M100_Home, windows/Loading, windows/M400_GamePlay, windows/
              test/settings]
 )";
 
+std::vector<std::string> Addons(bool withRewards) {
+    if (!withRewards)
+        return {"addons/time", "test/ui"};
+    return {"addons/time", "addons/balance", "addons/ads#Backend", "addons/ads#Ads", "addons/rewards", "test/ui"};
+}
+
 }  // namespace
 
-ScreensTest::ScreensTest()
-    : game{{.addons = {"addons/time", "test/ui"},
+ScreensTest::ScreensTest(bool withRewards)
+    : game{{.addons = Addons(withRewards),
             .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                        {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
             .prepare = [](TestWorld& world) {

@@ -10,7 +10,8 @@ namespace Testing {
 /// stay loaded once shown, so that a test can hold on to one.
 class ScreensTest : public testing::Test {
 protected:
-    ScreensTest();
+    /// With the balance data, the advertisements and the reward boxes too, when asked.
+    explicit ScreensTest(bool withRewards = false);
 
     static RozuVeviviv::WindowManager& Windows() { return *RozuVeviviv::FindWindowManager(); }
     static RozuVeviviv::WindowCfgPtr Cfg(const std::string& name);
