@@ -411,10 +411,13 @@ void P301_RewardsWindowViewController::DynamicConfigure() {
                                             static_cast<P301_PanelController*>(CardInfoController.Get())})
             if (panel)
                 panel->SetPanel(parameters->Reward2Open);
+    // A look without a chest model would leave nothing to tap: such a box goes straight to its cards.
+    const bool hasChest = OpenBoxController && OpenBoxController->MisteryBoxVisual &&
+                          OpenBoxController->MisteryBoxVisual->HasChestModel();
     if (OpenBoxController)
-        OpenBoxController->ShowPanel();
+        hasChest ? OpenBoxController->ShowPanel() : OpenBoxController->HidePanel();
     if (OpenCardsController)
-        OpenCardsController->HidePanel();
+        hasChest ? OpenCardsController->HidePanel() : OpenCardsController->ShowPanel();
     if (CardInfoController)
         CardInfoController->HidePanel();
 }

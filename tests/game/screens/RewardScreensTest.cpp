@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Content.h"
@@ -92,6 +93,30 @@ TEST_F(RewardScreens, ChestWidgetsBorrowTheLastFreeCameraAndGiveItBack) {
     a->GetSceneObject().SetActive(true);
     EXPECT_EQ(a->rawImage->texture, second.camera->targetTexture);
     EXPECT_TRUE(pool->renderToTextureObjectPool.empty());
+}
+
+TEST_F(RewardScreens, AChestShowsOnlyTheModelOfItsLookAndKnowsWhenItHasNone) {
+    const auto widget = MakeWidget("Chest");
+    std::vector<Ref<Animator>> models;
+    for (const int look : {0, 1}) {
+        SceneObject& model = SceneObject::Create("Look" + std::to_string(look), &widget->GetTransform());
+        models.emplace_back(&model.AddComponent<Animator>());
+        widget->visualChests.push_back({models.back(), look});
+    }
+    widget->GetSceneObject().SetActive(true);
+    auto box = MakeData<RewardItemMisteryBox>();
+    box->VisualRepresentation = 1;
+    widget->SetRewardVisualRepresentation(*box);
+    EXPECT_TRUE(widget->HasChestModel());
+    EXPECT_EQ(widget->BoxAnimator, models[1]);
+    EXPECT_FALSE(models[0]->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(models[1]->GetSceneObject().IsActiveSelf());
+    // A look without a model hides them all; the reveal then skips the chest, which could never be opened.
+    box->VisualRepresentation = 4;
+    widget->SetRewardVisualRepresentation(*box);
+    EXPECT_FALSE(widget->HasChestModel());
+    EXPECT_EQ(widget->BoxAnimator, models[1]);
+    EXPECT_FALSE(models[1]->GetSceneObject().IsActiveSelf());
 }
 
 // The cards of the reveal.
