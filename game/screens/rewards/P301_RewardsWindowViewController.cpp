@@ -4,6 +4,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/runtime/Time.h"
 #include "game/devtools/DevTools.h"
+#include "game/driving/audio/AudioEvents.h"
 #include "game/driving/graphics/SceneQuality.h"
 #include "game/driving/minimap/FollowMinimapTarget.h"
 #include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
@@ -114,6 +115,9 @@ bool RewardCardItem::Flip() {
     if (!m_cardItemInstance || !m_cardItemInstance->IsHidden())
         return false;
     m_cardItemInstance->Flip();
+    // Every card turns with its sound, tapped or turned by the reveal of all.
+    if (const auto sound = GetComponent<UI_AudioEvent>())
+        sound->ReproduceUISoundEffect();
     ShowBP_Counter();
     return true;
 }
