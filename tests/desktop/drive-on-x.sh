@@ -19,8 +19,8 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   click 1106 654 3
   click 704 402 3
   click 340 402 12
-  # Forwards for a while, then a little to the left, then pause and resume.
-  xdotool keydown --window "$window" Up; sleep 4; xdotool keydown --window "$window" Left; sleep 1
+  # Forwards down the street, over the box that lies ahead, then a little to the left, then pause and resume.
+  xdotool keydown --window "$window" Up; sleep 12; xdotool keydown --window "$window" Left; sleep 1
   xdotool keyup --window "$window" Left Up; sleep 1
   xdotool key --window "$window" p; sleep 2; xdotool key --window "$window" p; sleep 1
   kill -0 "$pid"
@@ -31,4 +31,5 @@ pid=$!
 wait "$pid"
 
 grep -q '"event":"game_start"' "$data/analytics.jsonl" || { echo "never reached a zone"; exit 1; }
+grep -q '"event":"item_collected"' "$data/analytics.jsonl" || { echo "never drove over the box ahead"; exit 1; }
 echo "drove in the city"
