@@ -44,6 +44,9 @@ void ObserveCar(Json& state) {
         car["z"] = position.z;
         car["heading"] = std::atan2(forward.x, forward.z) * 180. / glm::pi<double>();
         car["speed"] = controller->speed;
+        car["steer"] = controller->steerInput;
+        car["gear"] = controller->direction == -1 ? std::string{"R"} : std::to_string(controller->currentGear + 1);
+        car["shifting"] = controller->changingGear;
         car["clearAhead"] = ClearAhead(transform);
     }
     state["car"] = car;
