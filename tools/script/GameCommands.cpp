@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/EnumNames.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/traffic/KVTrafficSpawner.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/save/ZEPHONSlot.h"
 #include "game/progression/save/ZEPHONUser.h"
@@ -53,6 +54,8 @@ void ObserveCar(Json& state) {
     const auto user = RozuVeviviv::CurrentUser<QOR::ZEPHON::ZEPHONUser>();
     const auto slot = user ? user->CurrentSlot() : nullptr;
     state["distance"] = slot ? Json(slot->TotalDistance()) : Json();
+    const auto spawner = Engine::FindFirst<QOR::ZEPHON::KVTrafficSpawner>();
+    state["traffic"] = spawner ? Json{{"active", spawner->ActiveCars()}, {"target", spawner->amount}} : Json();
 }
 
 void ObserveSettings(Json& state) {
