@@ -4,6 +4,7 @@
 #include "core/app/GameApp.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/EnumNames.h"
+#include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/traffic/KVTrafficSpawner.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
@@ -55,6 +56,8 @@ void ObserveCar(Json& state) {
     const auto slot = user ? user->CurrentSlot() : nullptr;
     state["distance"] = slot ? Json(slot->TotalDistance()) : Json();
     const auto spawner = Engine::FindFirst<QOR::ZEPHON::KVTrafficSpawner>();
+    const auto camera = Engine::FindFirst<QOR::ZEPHON::VCT_Camera>();
+    state["camera"] = camera ? Json(Engine::EnumName(camera->cameraMode)) : Json();
     state["traffic"] = spawner ? Json{{"active", spawner->ActiveCars()}, {"target", spawner->amount}} : Json();
 }
 
