@@ -194,14 +194,18 @@ private:
         // It means to stop at the point, and slows in time for it.
         const float wanted = std::min(CarefulDriver{}.WantedSpeed(transform, m_target, std::nullopt),
                                       StoppingSpeed(Remaining() - 0.5f * CarefulDriver::ArrivalRadius));
-        bool gas = speed<wanted, brake = speed> wanted + 1.5f;
+        bool gas = speed < wanted;
+        bool brake = speed > wanted + 1.5f;
 
-        // Wedged against something: back away with the wheels the other way, then try again.
-        if (now > m_lastHeadway + StuckSeconds && speed < 2.f)
+        // Wedged against something: back away on full lock, so as to come at it again from one side, then from the
+        // other.
+        if (now > m_lastHeadway + StuckSeconds && speed < 2.f) {
             m_backingUntil = now + BackingSeconds;
+            m_backingSide = -m_backingSide;
+        }
         if (now < m_backingUntil) {
             m_lastHeadway = now;
-            steering = -steering;
+            steering = m_backingSide;
             gas = false;
             brake = true;
         }
@@ -224,6 +228,7 @@ private:
     WheelThumb m_wheel;
     float m_closest = 0.f;
     double m_lastHeadway = 0., m_backingUntil = 0.;
+    float m_backingSide = -1.f;
 };
 
 }  // namespace
