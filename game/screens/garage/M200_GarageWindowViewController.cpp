@@ -143,10 +143,10 @@ void M200_GarageWindowViewController::OnCarChangeEventHandle(CarType carId) {
             }
     SetActive(NotOwnedParent, !byDistance);
     SetActive(NotOwnedDistanceParent, byDistance);
-    if (unlock)
-        for (const auto& button : PurchaseButtons)
-            if (button)
-                button->SetRequisite(carId, unlock);
+    // A car without an unlock record offers no way to buy it; the buttons must not keep the last car's prices.
+    for (const auto& button : PurchaseButtons)
+        if (button)
+            button->SetRequisite(carId, unlock);
 }
 
 void M200_GarageWindowViewController::UpdateAndSaveSlot() {
