@@ -97,6 +97,14 @@ TEST_F(DriveScreens, SlowMotionGivesWayToAPause) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1.f) << "slow motion ends with the pause";
 }
 
+TEST_F(DriveScreens, ItsCarButtonsDoNothingWithoutACar) {
+    // The world of this drive has no car, no car loader and no driving camera.
+    EXPECT_NO_THROW(Hud().RepairCar());
+    EXPECT_NO_THROW(Hud().ChangeCamera());
+    Rest();
+    EXPECT_EQ(Windows().CurrentWindow()->Cfg(), Cfg("G000_HUD"));
+}
+
 TEST_F(DriveScreens, APauseRecordGoesToTheGarageBeforeTheInventory) {
     auto record = std::make_shared<G001_PauseWindowViewConfiguration>();
     record->AutoGo2Garage = record->AutoOpenInventory = true;
