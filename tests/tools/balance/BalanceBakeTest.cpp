@@ -2,6 +2,7 @@
 #include "game/progression/balance/ZEPHONTweaksData.h"
 #include "tests/fixtures/GameContent.h"
 #include "tools/bake/balance/BalanceTables.h"
+#include "tools/bake/balance/RewardRules.h"
 #include "tools/bake/pipeline/Job.h"
 #include "tools/bake/pipeline/Yaml.h"
 
@@ -110,6 +111,40 @@ TEST_F(BalanceBake, RefusesABrokenTableWithItsFileAndLine) {
         EXPECT_THAT(
             [&] { Bake::ReadBalanceTables(tables.node); },
             testing::ThrowsMessage<Engine::ContentError>(testing::AllOf(HasSubstr(place), HasSubstr(test.message))));
+    }
+}
+
+TEST_F(BalanceBake, RefusesRewardAndStoreSettingsThatTheGameCannotWorkWith) {
+    struct Case {
+        std::string path, yaml, fault;  ///< No fault for settings that pass.
+    };
+    const std::string starter = "class: RevenueInAppBackendAddonConfig\nInAppPurchaseCatalog:\n  Products:\n"
+                                "    - {class: StarterPackInAppPurchaseItem, ProductName: zephon.starter";
+    const Case cases[] = {
+        {"addons/rewards",
+         "class: RewardBackendAddonConfig\nAvailableQueueSlots: 4\nAvailableUnlockSlots: 1\n"
+         "MaxAllowedQueueAndUnlocks: 4\n",
+         ""},
+        {"addons/rewards",
+         "class: RewardBackendAddonConfig\nAvailableQueueSlots: 4\nAvailableUnlockSlots: 2\n"
+         "MaxAllowedQueueAndUnlocks: 4\n",
+         "addons/rewards.yaml:3: AvailableUnlockSlots: one box"},
+        {"addons/rewards", "class: RewardBackendAddonConfig\nAvailableQueueSlots: 4\nAvailableUnlockSlots: 1\n",
+         "addons/rewards.yaml:1: the player holds as many boxes as the inventory has slots, 4"},
+        {"addons/purchases", starter + ", ProductType: NonConsumable}\n", ""},
+        {"addons/purchases", starter + "}\n", "addons/purchases.yaml:2: InAppPurchaseCatalog: the starter bundle"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.yaml);
+        const auto baked = std::make_shared<Bake::MemorySource>();
+        baked->documents[test.path] = Bake::ParseYaml(test.yaml, test.path + ".yaml");
+        Engine::Content content{baked, std::shared_ptr<const Engine::TypeRegistry>(&world.Types(), [](auto*) {})};
+        content.Load<Engine::Asset>(test.path);
+        if (test.fault.empty())
+            EXPECT_NO_THROW(Bake::CheckRewardsAndStore(content, *baked));
+        else
+            EXPECT_THAT([&] { Bake::CheckRewardsAndStore(content, *baked); },
+                        testing::ThrowsMessage<Engine::ContentError>(HasSubstr(test.fault)));
     }
 }
 

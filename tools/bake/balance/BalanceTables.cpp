@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/progression/balance/Register.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
+#include "tools/bake/balance/RewardRules.h"
 #include "tools/bake/pipeline/Baker.h"
 
 #include <fmt/format.h>
@@ -571,6 +572,7 @@ Engine::Bytes WriteBalanceData(ZEPHONTweaksData& data) {
 
 void AddBalance(Baker& baker) {
     baker.AddGenerator("balance", GenerateBalance, Baker::Uses::GameCode);
+    baker.AddCheck(CheckRewardsAndStore);
 }
 
 }  // namespace Bake

@@ -25,7 +25,8 @@ std::shared_ptr<QOR::ZEPHON::ZEPHONTweaksData> ReadBalanceTables(const Engine::N
 /// The data in the keyed binary form that the balance add-on reads.
 Engine::Bytes WriteBalanceData(QOR::ZEPHON::ZEPHONTweaksData& data);
 
-/// Adds the generator "balance", whose document lists the table files and names the file to write.
+/// Adds the generator "balance", whose document lists the table files and names the file to write, and the check of
+/// the reward and store configurations.
 void AddBalance(Baker& baker);
 
 }  // namespace Bake
