@@ -9,6 +9,7 @@ void RegisterCommands(Player& player) {
     AddWindowCommands(player);
     AddUserCommands(player);
     AddGameCommands(player);
+    AddChallengeCommands(player);
 }
 
 }  // namespace Script

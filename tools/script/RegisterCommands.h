@@ -13,5 +13,6 @@ void AddPictureCommands(Player& player);
 void AddWindowCommands(Player& player);
 void AddUserCommands(Player& player);
 void AddGameCommands(Player& player);
+void AddChallengeCommands(Player& player);
 
 }  // namespace Script

@@ -122,7 +122,9 @@ void AddBoxContents(AnalyticsParams& params, const RewardItemMisteryBox& box) {
     for (const auto& reward : box.Rewards) {
         ++position;
         const RewardItem& item = *reward;
-        const auto key = [position](const char* name) { return fmt::format("{}_{}", name, position); };
+        const auto key = [position](std::string_view format) {
+            return Engine::Format(Engine::Culture::Invariant(), format, position);
+        };
         std::string type = "unknown", id = reward->GetClassName(), quantity = "0";
         if (const auto* currency = dynamic_cast<const RewardItemCurrency*>(reward.get())) {
             type = CurrencyTypeOf(currency->CurrencyName());
@@ -135,7 +137,7 @@ void AddBoxContents(AnalyticsParams& params, const RewardItemMisteryBox& box) {
                                       range->MinMultiplier, range->MaxMultiplier);
         } else if (typeid(item) == typeid(RewardItemCarBlueprint)) {
             const auto& blueprint = static_cast<const RewardItemCarBlueprint&>(*reward);
-            params[key("car_name")] = CarInfo::GetDisplayName(blueprint.Type);
+            params[key("car_name_{0}")] = CarInfo::GetDisplayName(blueprint.Type);
             type = "bp";
             id = Text(static_cast<int>(blueprint.Type));
             quantity = std::to_string(blueprint.Quantity);
@@ -145,9 +147,9 @@ void AddBoxContents(AnalyticsParams& params, const RewardItemMisteryBox& box) {
             id = Text(static_cast<int>(points.Type));
             quantity = std::to_string(points.Quantity);
         }
-        params[key("reward_id_type")] = type;
-        params[key("reward_id")] = id;
-        params[key("reward_quantity")] = quantity;
+        params[key("reward_id_type_{0}")] = type;
+        params[key("reward_id_{0}")] = id;
+        params[key("reward_quantity_{0}")] = quantity;
     }
 }
 

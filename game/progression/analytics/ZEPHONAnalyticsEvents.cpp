@@ -195,8 +195,8 @@ AnalyticsParams ItemCollectedAnalyticsAction::ComputeParams() const {
         ClusterType cluster = ClusterType::INVALID;
         GroupType group{};
         spawner->FindClusterAndGroup4SpawnPoint(m_spawnPointId, cluster, group);
-        params["cluster"] = Text(static_cast<int>(cluster));
-        params["group_item"] = Text(static_cast<int>(group));
+        params["cluster"] = Engine::EnumName(cluster);
+        params["group_item"] = Engine::EnumName(group);
         params["challenge_or_free_roam"] = m_inChallenge ? "challenge" : "free_roam";
     }
     return params;

@@ -129,7 +129,7 @@ QuantityByItemType ZEPHON_TimeTiersChallengeReward::QuantitySummaryOfGivenReward
 }
 
 void ZEPHON_ChallengeUIData::Go2(const WindowCfgPtr& window) {
-    if (!GameApp::IsInstanceValid())
+    if (!window || !GameApp::IsInstanceValid())
         return;
     const auto ui = FindAddon<UIBackendAddon>();
     if (!ui)

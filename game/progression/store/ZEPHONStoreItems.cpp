@@ -44,6 +44,22 @@ std::shared_ptr<ZEPHONTweaksData> GetTweakData() {
     return addon ? addon->DataAs<ZEPHONTweaksData>() : nullptr;
 }
 
+std::uint32_t PackAmount(PackHardCurrencyType pack) {
+    return AmountOf(pack);
+}
+
+std::uint32_t PackAmount(PackSoftCurrencyType pack) {
+    return AmountOf(pack);
+}
+
+bool HasPackRecord(PackHardCurrencyType pack) {
+    return RecordOf(pack) != nullptr;
+}
+
+bool HasPackRecord(PackSoftCurrencyType pack) {
+    return RecordOf(pack) != nullptr;
+}
+
 std::string StarterPackInAppPurchaseItem::QuantityDisplay() const {
     if (m_quantity2Display.empty()) {
         const auto ui = FindAddon<UIBackendAddon>();
@@ -105,22 +121,6 @@ bool TweakableCurrencyInAppPurchaseItem::GivePurchaseImpl() {
     return wallet && HasRecord() && wallet->EarnOfCurrency(GetCurrencyToken(), Quantity());
 }
 
-std::uint32_t TweakableHardCurrencyInAppPurchaseItem::Quantity() const {
-    return AmountOf(PackId);
-}
-
-bool TweakableHardCurrencyInAppPurchaseItem::HasRecord() const {
-    return RecordOf(PackId) != nullptr;
-}
-
-std::uint32_t TweakableSoftCurrencyInAppPurchaseItem::Quantity() const {
-    return AmountOf(PackId);
-}
-
-bool TweakableSoftCurrencyInAppPurchaseItem::HasRecord() const {
-    return RecordOf(PackId) != nullptr;
-}
-
 std::string TweakableCurrencyWithHardCurrencyInAppPurchaseItem::PriceDisplay() const {
     return Grouped(HardCurrencyCost());
 }
@@ -144,7 +144,7 @@ bool TweakableCurrencyWithHardCurrencyInAppPurchaseItem::GivePurchaseImpl() {
 }
 
 std::uint32_t TweakableSoftCurrencyWithHardCurrencyInAppPurchaseItem::Quantity() const {
-    return AmountOf(PackId);
+    return PackAmount(PackId);
 }
 
 std::uint32_t TweakableSoftCurrencyWithHardCurrencyInAppPurchaseItem::HardCurrencyCost() const {
@@ -233,22 +233,6 @@ void TweakableVideo2CurrencyInAppPurchaseItem::OnIncentivizedAdAudioMuteRequestE
                                                                                             const std::string&) {
     if (!shouldMute)
         UnregisterEvents(true);
-}
-
-std::uint32_t TweakableVideo2HardCurrencyInAppPurchaseItem::Quantity() const {
-    return AmountOf(PackId);
-}
-
-bool TweakableVideo2HardCurrencyInAppPurchaseItem::HasRecord() const {
-    return RecordOf(PackId) != nullptr;
-}
-
-std::uint32_t TweakableVideo2SoftCurrencyInAppPurchaseItem::Quantity() const {
-    return AmountOf(PackId);
-}
-
-bool TweakableVideo2SoftCurrencyInAppPurchaseItem::HasRecord() const {
-    return RecordOf(PackId) != nullptr;
 }
 
 }  // namespace QOR::ZEPHON::Gameplay::Revenue

@@ -25,6 +25,12 @@ using RozuVeviviv::InAppPurchaseItem;
 /// The balance data, when it is the game's; else null.
 std::shared_ptr<ZEPHONTweaksData> GetTweakData();
 
+/// A currency pack's amount in the balance data; 0 without the data or a record of the pack.
+std::uint32_t PackAmount(PackHardCurrencyType pack);
+std::uint32_t PackAmount(PackSoftCurrencyType pack);
+bool HasPackRecord(PackHardCurrencyType pack);
+bool HasPackRecord(PackSoftCurrencyType pack);
+
 /// A time-limited bundle for real money: hard and soft currency and a car's blueprints. Buying it ends the offer.
 class StarterPackInAppPurchaseItem : public RozuVeviviv::TimeLimitedInAppPurchaseItem {
 public:
@@ -96,12 +102,12 @@ public:
     PackHardCurrencyType PackId = PackHardCurrencyType::INVALID;
 
     std::string GetCurrencyToken() const override { return RozuVeviviv::UserWallet::HARD_CURRENCY_TOKEN; }
-    std::uint32_t Quantity() const override;
+    std::uint32_t Quantity() const override { return PackAmount(PackId); }
 
     ENGINE_CLASS(TweakableHardCurrencyInAppPurchaseItem, TweakableCurrencyInAppPurchaseItem, PackId)
 
 protected:
-    bool HasRecord() const override;
+    bool HasRecord() const override { return HasPackRecord(PackId); }
 };
 
 class TweakableSoftCurrencyInAppPurchaseItem : public TweakableCurrencyInAppPurchaseItem {
@@ -109,12 +115,12 @@ public:
     PackSoftCurrencyType PackId = PackSoftCurrencyType::INVALID;
 
     std::string GetCurrencyToken() const override { return RozuVeviviv::UserWallet::SOFT_CURRENCY_TOKEN; }
-    std::uint32_t Quantity() const override;
+    std::uint32_t Quantity() const override { return PackAmount(PackId); }
 
     ENGINE_CLASS(TweakableSoftCurrencyInAppPurchaseItem, TweakableCurrencyInAppPurchaseItem, PackId)
 
 protected:
-    bool HasRecord() const override;
+    bool HasRecord() const override { return HasPackRecord(PackId); }
 };
 
 /// A currency pack paid with hard currency.
@@ -206,12 +212,12 @@ public:
     PackHardCurrencyType PackId = PackHardCurrencyType::INVALID;
 
     std::string GetCurrencyToken() const override { return RozuVeviviv::UserWallet::HARD_CURRENCY_TOKEN; }
-    std::uint32_t Quantity() const override;
+    std::uint32_t Quantity() const override { return PackAmount(PackId); }
 
     ENGINE_CLASS(TweakableVideo2HardCurrencyInAppPurchaseItem, TweakableVideo2CurrencyInAppPurchaseItem, PackId)
 
 protected:
-    bool HasRecord() const override;
+    bool HasRecord() const override { return HasPackRecord(PackId); }
 };
 
 class TweakableVideo2SoftCurrencyInAppPurchaseItem : public TweakableVideo2CurrencyInAppPurchaseItem {
@@ -219,12 +225,12 @@ public:
     PackSoftCurrencyType PackId = PackSoftCurrencyType::INVALID;
 
     std::string GetCurrencyToken() const override { return RozuVeviviv::UserWallet::SOFT_CURRENCY_TOKEN; }
-    std::uint32_t Quantity() const override;
+    std::uint32_t Quantity() const override { return PackAmount(PackId); }
 
     ENGINE_CLASS(TweakableVideo2SoftCurrencyInAppPurchaseItem, TweakableVideo2CurrencyInAppPurchaseItem, PackId)
 
 protected:
-    bool HasRecord() const override;
+    bool HasRecord() const override { return HasPackRecord(PackId); }
 };
 
 }  // namespace QOR::ZEPHON::Gameplay::Revenue

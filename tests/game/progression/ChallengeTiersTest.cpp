@@ -1,5 +1,8 @@
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Scenes.h"
 #include "engine/runtime/Time.h"
+#include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/zones/CarLoader.h"
 #include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/challenges/ZEPHON_ChallengeHelper.h"
 #include "game/progression/challenges/ZEPHON_TimeTiersChallenge.h"
@@ -39,7 +42,7 @@ components:
     CheckpointTemplate: test/gate
     GoalTemplate: test/finish
 children:
-  Start: {position: [0, 0, 0]}
+  Start: {position: [0, 0, 0], rotation: [0, 90, 0]}
   One: {position: [0, 0, 100]}
   Two: {position: [50, 0, 150]}
   Goal: {position: [50, 0, 300]}
@@ -91,9 +94,12 @@ protected:
         return Contents(*Sprint().GiveReward());
     }
 
-    TestGame game{{.addons = {"addons/time", "test/challenges"},
-                   .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"}},
-                   .prepare = Prepare}};
+    TestGame game{
+        {.addons = {"addons/time", "test/challenges"},
+         .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"}, {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
+         .prepare = Prepare,
+         .project = "{scenes: [boot, empty, base], layers: [Default, UI, Player, Traffic Cars, Ground, "
+                    "Props, Triggers, VisibleInMiniMap, Preview]}"}};
     ZEPHON_RewardSummary summary;
     std::array<ChallengeRewardResultType, TIER_COUNT> results{};
 };
@@ -191,6 +197,52 @@ TEST_F(ChallengeTiers, ARunFollowsTheCheckpointsInOrderToTheGoal) {
     game.Settle();
     EXPECT_FALSE(instance);
     EXPECT_EQ(dynamic_cast<Screens&>(*Sprint().ChallengeUIData).shown, 0);
+}
+
+/// A drive in the city with the starter car, for the challenge to take the car to its start and back.
+class ChallengeCar : public ChallengeTiers {
+protected:
+    ChallengeCar() {
+        game.World().AddDocument("base", R"(
+children:
+  DrivingCamera: {from: driving/camera}
+  City:
+    position: [10, 0, -20]
+    components:
+      SpawnLocationBehaviour: {Location: {ZoneId: CITY}}
+  Loader:
+    position: [-40, 0, 60]
+    components:
+      CarLoader:
+        VCTCameraTarget: ../DrivingCamera
+        AvailableCars: {Cars: [{CarType: SC01_MAXI5, ActionTemplate: cars/amplet/driving}]}
+        SpawnLocations: [../City]
+)");
+        Engine::Service<Engine::Scenes>().Load("base");
+        game.Run(0.1);
+        car = &Engine::FindFirst<VCT_CarControllerV3>()->GetTransform();
+    }
+
+    Engine::Vec2 Ground(const Engine::Transform& transform) const {
+        return {transform.Position().x, transform.Position().z};
+    }
+
+    Engine::Ref<Engine::Transform> car;
+};
+
+TEST_F(ChallengeCar, LoadingTakesThePlayersCarToTheStartAndUnloadingBringsItBack) {
+    ASSERT_TRUE(car);
+    const Engine::Vec2 before = Ground(*car);
+    auto& manager = *CurrentChallengesManager();
+    ASSERT_TRUE(manager.LoadChallenge(manager.Challenges().at(0)));
+    EXPECT_LT(glm::distance(Ground(*car), Engine::Vec2{0.f, 0.f}), 0.5f);
+    EXPECT_NEAR(car->EulerAngles().y, 90.f, 0.5f);
+    EXPECT_EQ(Helper().StartZone, ZoneType::CITY);
+    EXPECT_LT(glm::distance(Engine::Vec2{Helper().OriginalPlayerPosition.x, Helper().OriginalPlayerPosition.z}, before),
+              0.5f);
+    game.Run(3.);
+    ASSERT_TRUE(manager.UnloadChallenge(manager.Challenges().at(0)));
+    EXPECT_LT(glm::distance(Ground(*car), before), 0.5f);
 }
 
 }  // namespace ChallengeTiersTest
