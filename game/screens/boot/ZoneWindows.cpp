@@ -7,6 +7,7 @@
 #include "engine/content/Template.h"
 #include "game/driving/garage/GarageCameraManager.h"
 #include "game/driving/zones/LoadingWindowViewConfiguration.h"
+#include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/progression/save/ZEPHONSlot.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "game/screens/boot/BootWindows.h"
@@ -65,6 +66,7 @@ void ZoneLoaderButton::OnClickEventHandler() {
     // Saved with the next save; the drive reads it from memory.
     if (TheSlot)
         TheSlot->SelectedSpawnLocation = Zone2Load;
+    Analytics::Data::GameStartAnalyticsAction(Zone2Load->ZoneId).Send();
 }
 
 void LoadingLevelLink::Link() {

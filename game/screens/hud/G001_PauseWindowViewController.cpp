@@ -6,6 +6,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/content/Template.h"
 #include "game/driving/audio/ManagerAudio.h"
+#include "game/screens/hud/PauseUpgradeStatItem.h"
 
 namespace QOR::ZEPHON::UI::Windows {
 
@@ -31,6 +32,17 @@ void G001_PauseWindowViewController::OnTranslate() {
 void G001_PauseWindowViewController::OnInitialize() {
     ZEPHONPopupWindowViewController::OnInitialize();
     m_stats.reserve(3);
+    if (!StatTemplate || !StatsParent)
+        return;
+    for (const UpgradeType type : {UpgradeType::POWER, UpgradeType::HANDLING, UpgradeType::BRAKE}) {
+        const std::size_t index = static_cast<std::size_t>(type) - 1;
+        if (index >= m_stats.size())
+            m_stats.emplace_back(&StatTemplate->Instantiate(&StatsParent->GetTransform()));
+        if (const auto row = m_stats[index]->GetComponent<Widgets::PauseUpgradeStatItem>()) {
+            row->UpgradeType = type;
+            row->Initialize();
+        }
+    }
 }
 
 void G001_PauseWindowViewController::OnTerminate() {
@@ -48,13 +60,14 @@ void G001_PauseWindowViewController::DynamicConfigure() {
     if (!record)
         throw std::invalid_argument("The pause popup takes a G001_PauseWindowViewConfiguration");
     if (record->AutoGo2Garage) {
-        if (Go2GarageConfiguration)
+        if (Go2GarageConfiguration) {
+            Go2GarageConfiguration->SelectedCar = record->Car2BeLoadOnGarage;
             Go2GarageConfiguration->HideLoading = true;
+        }
         if (const auto app = GameApp::ValidInstance())
             app->StartTask(ClickAtEndOfFrame(Go2GarageButton));
     } else if (record->AutoOpenInventory && InventoryWindowCfg) {
-        // The popup is still on its way in: the inventory waits for it instead of being dropped.
-        WindowMgr->NavigateTo(InventoryWindowCfg, nullptr, false, NavigationActionPriority::ExecuteWhenReady);
+        m_openInventory = true;
     }
 }
 
@@ -72,6 +85,9 @@ void G001_PauseWindowViewController::OnShow() {
     }
     if (const auto audio = ManagerAudio::ValidInstance())
         audio->MuteGameplayAndCarFx();
+    // The inventory goes over the pause once the pause is in; queued, so that a busy manager does not drop it.
+    if (std::exchange(m_openInventory, false))
+        WindowMgr->NavigateTo(InventoryWindowCfg, nullptr, false, NavigationActionPriority::ExecuteWhenReady);
 }
 
 void G001_PauseWindowViewController::OnHide() {

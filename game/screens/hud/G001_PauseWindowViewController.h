@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/progression/GameEnums.h"
+#include "game/screens/garage/M200_GarageWindowViewController.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 
 namespace Engine {
@@ -28,8 +29,8 @@ public:
     std::shared_ptr<Engine::Template> StatTemplate;
     RozuVeviviv::WindowCfgPtr InventoryWindowCfg;
     Engine::Ref<Engine::Button> Go2GarageButton;
-    /// Handed to the garage; a `ZEPHONWindowViewConfiguration` until the garage's own record is known here.
-    std::shared_ptr<ZEPHONWindowViewConfiguration> Go2GarageConfiguration;
+    /// Handed to the garage by the garage button.
+    std::shared_ptr<M200_GarageWindowViewConfiguration> Go2GarageConfiguration;
     Engine::Ref<Engine::Text> PauseTitleLabel, CarInfoTitleLabel, Go2GarageTitleLabel, Go2GarageDescriptionLabel,
         InventoryTitleLabel, InventoryDescriptionLabel, ResumeTitleLabel, ResumeDescriptionLabel;
 
@@ -50,6 +51,7 @@ private:
 
     std::vector<Engine::Ref<Engine::SceneObject>> m_stats;
     bool m_pausedHere = false;  ///< Only its own pause is the popup's to end.
+    bool m_openInventory = false;
 };
 
 }  // namespace QOR::ZEPHON::UI::Windows

@@ -13,6 +13,7 @@
 #include "game/driving/car/VCT_Dashboard.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
+#include "game/screens/hud/PauseUpgradeStatItem.h"
 
 namespace QOR::ZEPHON {
 
@@ -20,6 +21,7 @@ void RegisterHudScreenClasses(Engine::TypeRegistry& types) {
     using namespace UI::Windows;
     types.Add<G000_HUDWindowViewController, Components::CarClassWarningToast, Components::Go2GarageToast>();
     types.Add<G001_PauseWindowViewConfiguration, G001_PauseWindowViewController, UI::Components::HoldEvents>();
+    types.Add<UI::Widgets::PauseUpgradeStatItem>();
 }
 
 }  // namespace QOR::ZEPHON

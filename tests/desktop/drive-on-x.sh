@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual X display, clicks from the title to the city as a player would, drives with the
+# arrow keys, pauses, and closes the window. usage: drive-on-x.sh ZEPHON
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
+
+export SDL_AUDIODRIVER=dummy
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+  set -euo pipefail
+  "$0" --data-dir "$1" --size 1280x720 &
+  pid=$!
+  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "$3"; }
+  # The title once the garage is in; home; the game modes; the first zone, the city.
+  sleep 10
+  click 640 360 3
+  click 1106 654 3
+  click 704 402 3
+  click 340 402 12
+  # Forwards for a while, then a little to the left, then pause and resume.
+  xdotool keydown --window "$window" Up; sleep 4; xdotool keydown --window "$window" Left; sleep 1
+  xdotool keyup --window "$window" Left Up; sleep 1
+  xdotool key --window "$window" p; sleep 2; xdotool key --window "$window" p; sleep 1
+  kill -0 "$pid"
+  kill -TERM "$pid"
+  wait "$pid"
+' "$game" "$data" &
+pid=$!
+wait "$pid"
+
+grep -q '"event":"game_start"' "$data/analytics.jsonl" || { echo "never reached a zone"; exit 1; }
+echo "drove in the city"
