@@ -14,7 +14,7 @@ using namespace RozuVeviviv;
 
 CachedCarInfoList::CachedCarInfoList(Engine::Ref<Addon> owner, std::shared_ptr<AvailableCars> cars,
                                      std::shared_ptr<ZEPHONTweaksData> tweaksData)
-    : CacheList(std::move(owner)), m_cars(std::move(cars)), m_theTweaksData(std::move(tweaksData)) {}
+    : LocalCacheList(std::move(owner)), m_cars(std::move(cars)), m_theTweaksData(std::move(tweaksData)) {}
 
 void CachedCarInfoList::PopulateListImpl(PopulateCallback callback) {
     std::vector<Item> cars;

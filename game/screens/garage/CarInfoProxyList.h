@@ -4,6 +4,7 @@
 #include "game/progression/GameEnums.h"
 #include "game/progression/cars/CarClass.h"
 #include "game/progression/cars/CarInfo.h"
+#include "game/screens/widgets/LocalCacheList.h"
 #include "ui/lists/ProxyList.h"
 
 namespace QOR::ZEPHON {
@@ -26,16 +27,13 @@ class GarageStandCarSelector;
 
 /// The cars of the garage in the order of the balance tables. An id of that order without a catalogue entry is left
 /// out, and so is a car that the order does not name.
-class CachedCarInfoList : public RozuVeviviv::CacheList<const CarInfo> {
+class CachedCarInfoList : public LocalCacheList<const CarInfo> {
 public:
     CachedCarInfoList(Engine::Ref<RozuVeviviv::Addon> owner, std::shared_ptr<AvailableCars> cars,
                       std::shared_ptr<ZEPHONTweaksData> tweaksData);
 
 protected:
-    bool DataIsLocal() const override { return true; }
     void PopulateListImpl(PopulateCallback callback) override;
-    void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
-    bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
 
 private:
     std::shared_ptr<AvailableCars> m_cars;

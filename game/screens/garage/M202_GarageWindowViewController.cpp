@@ -15,7 +15,7 @@ namespace QOR::ZEPHON::UI::Widgets {
 using namespace RozuVeviviv;
 
 CachedCarColorList::CachedCarColorList(Engine::Ref<Addon> owner, std::shared_ptr<AvailableCarColors> carColors)
-    : CacheList(std::move(owner)), m_carColors(std::move(carColors)) {}
+    : LocalCacheList(std::move(owner)), m_carColors(std::move(carColors)) {}
 
 void CachedCarColorList::PopulateListImpl(PopulateCallback callback) {
     std::vector<Item> colors;
@@ -102,7 +102,7 @@ void CarColorProxyList::OnSelectedCountChanged(int count) {
     OnCarColorChangedEvent.Raise(selected->Item()->Id);
 }
 
-void ApplyChangesPopup::SetPaintPrice(std::string price) {
+void ApplyChangesPopup::PaintPrice(std::string price) {
     SetText(ApplyButtonLabel, std::move(price));
 }
 

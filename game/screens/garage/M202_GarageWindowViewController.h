@@ -6,6 +6,7 @@
 #include "game/progression/GameEnums.h"
 #include "game/progression/cars/CarColor.h"
 #include "game/progression/cars/CarInfo.h"
+#include "game/screens/widgets/LocalCacheList.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "ui/lists/ProxyList.h"
 
@@ -39,15 +40,12 @@ public:
 namespace QOR::ZEPHON::UI::Widgets {
 
 /// Every paint of the catalogue, in its order.
-class CachedCarColorList : public RozuVeviviv::CacheList<const CarColor> {
+class CachedCarColorList : public LocalCacheList<const CarColor> {
 public:
     CachedCarColorList(Engine::Ref<RozuVeviviv::Addon> owner, std::shared_ptr<AvailableCarColors> carColors);
 
 protected:
-    bool DataIsLocal() const override { return true; }
     void PopulateListImpl(PopulateCallback callback) override;
-    void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
-    bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
 
 private:
     std::shared_ptr<AvailableCarColors> m_carColors;
@@ -110,7 +108,8 @@ public:
     Engine::Ref<Engine::Button> ApplyButton, CancelButton;
     ClickEvent OnApplyClickEvent, OnCancelClickEvent;
 
-    void SetPaintPrice(std::string price);
+    /// Writes the price on the apply button.
+    void PaintPrice(std::string price);
 
     void HandleEnabled() override;
     void HandleDisabled() override;

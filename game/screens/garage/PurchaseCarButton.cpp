@@ -1,5 +1,6 @@
 #include "game/screens/garage/PurchaseCarButton.h"
 
+#include "engine/platform/Format.h"
 #include "game/screens/GameData.h"
 #include "game/screens/garage/DistanceBanner.h"
 #include "game/screens/widgets/Icons.h"
@@ -90,9 +91,9 @@ void PurchaseCarButton::UpdatePrice() {
     case PriceType::DISTANCE:
         if (owned < price) {
             const std::string pending = TranslationMgr ? TranslationMgr->GetString("STR_PENDING_DISTANCE") : "";
-            SetText(PriceLabel,
-                    pending + ' ' +
-                        DistanceBanner::FormatDistance(static_cast<float>(owned), static_cast<float>(price), true));
+            SetText(PriceLabel, Engine::Format("{0} {1}", pending,
+                                               DistanceBanner::FormatDistance(static_cast<float>(owned),
+                                                                              static_cast<float>(price), true)));
         } else {
             SetText(PriceLabel, TranslationMgr ? TranslationMgr->GetString("STR_VIDEO") : "");
         }

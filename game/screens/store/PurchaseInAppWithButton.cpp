@@ -53,6 +53,8 @@ void PurchaseInAppWithButton::HandleCreated() {
 
 void PurchaseInAppWithButton::HandleEnabled() {
     LocalizableComponent::HandleEnabled();
+    // The store may have learnt its prices since the button was made.
+    DoTranslateImpl();
     if (m_theButton)
         m_theButton->onClick.AddUniqueListener(this, &PurchaseInAppWithButton::OnClickEventHandler);
 }
