@@ -3,6 +3,8 @@
 #include "engine/runtime/EnumNames.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
+#include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/rewards/RewardAddonUserData.h"
 #include "game/progression/rewards/ZEPHONRewardItems.h"
 
@@ -342,6 +344,8 @@ std::shared_ptr<RewardItem> ZEPHONRewardSpawner::MakeRewardItem(const ZEPHONTwea
 void ZEPHONRewardSpawnPoint::OnPickUp() {
     if (Visuals)
         Visuals->SetActive(false);
+    const auto challenges = RozuVeviviv::CurrentChallengesManager();
+    Analytics::Data::ItemCollectedAnalyticsAction(*this, challenges && challenges->IsAnyChallengeActive()).Send();
 }
 
 }  // namespace QOR::ZEPHON
