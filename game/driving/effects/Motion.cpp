@@ -2,8 +2,12 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/math/Noise.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "game/driving/camera/VCT_Camera.h"
+#include "game/driving/zones/CarLoader.h"
 
 namespace QOR::ZEPHON {
 
@@ -81,6 +85,41 @@ void Text_ChangeAlpha::HandleStarted() {
 void Text_ChangeAlpha::HandleUpdate() {
     if (textMesh)
         textMesh->color = labelColor.WithAlpha(alphaValue);
+}
+
+void ChestBoxMovements::HandleStarted() {
+    if (!carLoader)
+        carLoader = FindFirst<Gameplay::CarLoader>();
+    if (!carLoader || !carLoader->VCTCameraTarget)
+        return;
+    const VCT_Camera& camera = *carLoader->VCTCameraTarget;
+    if (camera.cam)
+        targetExteriorCamera = &camera.cam->GetSceneObject();
+    if (camera.camFixed)
+        targetInteriorCamera = &camera.camFixed->GetSceneObject();
+    FaceActiveCamera();
+}
+
+void ChestBoxMovements::FaceActiveCamera() const {
+    if (!flaresLookAt || !targetExteriorCamera)
+        return;
+    const Ref<SceneObject>& active = targetExteriorCamera->IsActiveInHierarchy() || !targetInteriorCamera
+                                         ? targetExteriorCamera
+                                         : targetInteriorCamera;
+    flaresLookAt->target = &active->GetTransform();
+}
+
+void ChestBoxMovements::HandleUpdate() {
+    if (!isVisibleCheck || !isVisibleCheck->IsVisible())
+        return;
+    if (boxRotation)
+        boxRotation->Rotate();
+    if (flaresRotation)
+        flaresRotation->Rotate();
+    if (targetExteriorCamera && flaresLookAt) {
+        FaceActiveCamera();
+        flaresLookAt->LookAt();
+    }
 }
 
 }  // namespace QOR::ZEPHON

@@ -65,6 +65,30 @@ public:
     ENGINE_CLASS(RotatingObject, RotatingObjectBasic, updateLoop)
 };
 
+namespace Gameplay {
+class CarLoader;
+}
+
+/// A reward chest in the world: the box turns, and its flares turn and face the driving view that is in use. All of it
+/// rests while the chest is out of sight.
+class ChestBoxMovements : public Engine::Component {
+public:
+    Engine::Ref<RotatingObjectBasic> boxRotation, flaresRotation;
+    Engine::Ref<Qor_LookAtBasic> flaresLookAt;
+    Engine::Ref<Engine::Renderer> isVisibleCheck;
+    Engine::Ref<Gameplay::CarLoader> carLoader;  ///< The scene's when not set.
+    Engine::Ref<Engine::SceneObject> targetExteriorCamera, targetInteriorCamera;
+
+    void HandleStarted() override;
+    void HandleUpdate() override;
+
+    ENGINE_CLASS(ChestBoxMovements, Engine::Component, boxRotation, flaresRotation, flaresLookAt, isVisibleCheck,
+                 carLoader)
+
+private:
+    void FaceActiveCamera() const;
+};
+
 /// Turns about its y axis in ticks, seen or not.
 class RewardRotation : public Engine::Component {
 public:

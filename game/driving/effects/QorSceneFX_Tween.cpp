@@ -29,13 +29,18 @@ void QorSceneFX_TweenScale::HandleUpdate() {
 }
 
 void QorSceneFX_TweenScale::Apply(float factor) {
+    currentScaleChangeFactor = factor;
+    currentScaleChangeValue = LerpUnclamped(originalScale, targetScale, factor);
     if (animationTarget)
-        animationTarget->SetLocalScale(LerpUnclamped(originalScale, targetScale, factor));
+        animationTarget->SetLocalScale(currentScaleChangeValue);
 }
 
 void QorSceneFX_TweenPosition_BeetweenTransforms::Apply(float factor) {
-    if (animationTarget && originalPosition && targetPosition)
-        animationTarget->SetPosition(LerpUnclamped(originalPosition->Position(), targetPosition->Position(), factor));
+    currentAnimationProgress = factor;
+    if (!animationTarget || !originalPosition || !targetPosition)
+        return;
+    currenTargetPosition = LerpUnclamped(originalPosition->Position(), targetPosition->Position(), factor);
+    animationTarget->SetPosition(currenTargetPosition);
 }
 
 void QorSceneFX_MoveParticles_BeetweenTransforms::HandleStarted() {
@@ -64,9 +69,11 @@ void QorSceneFX_MoveParticles_BeetweenTransforms::PauseResumeAnimation(bool paus
 }
 
 void QorSceneFX_MoveParticles_BeetweenTransforms::Apply(float factor) {
+    currentAnimationProgress = factor;
     if (!animationTarget || !targetPosition || factor <= minimunProgressToMoveParticles)
         return;
-    Vec3 goal = targetPosition->Position();
+    currenTargetPosition = targetPosition->Position();
+    Vec3 goal = currenTargetPosition;
     if (!animationTarget->worldSpace)
         goal = animationTarget->GetTransform().InverseTransformPoint(goal);
     for (Particle& particle : animationTarget->Particles()) {

@@ -45,6 +45,9 @@ public:
     void HandleStarted() override;
     void HandleUpdate() override;
 
+    float currentScaleChangeFactor = 0.f;  ///< What the last step applied, for others to read.
+    Engine::Vec3 currentScaleChangeValue{1.f};
+
     ENGINE_CLASS(QorSceneFX_TweenScale, QorSceneFX_Tween, originalScale, targetScale, TweenConfig)
 
 protected:
@@ -57,6 +60,9 @@ public:
     Engine::Ref<Engine::Transform> animationTarget;
     Engine::Ref<Engine::Transform> originalPosition;
     Engine::Ref<Engine::Transform> targetPosition;
+
+    float currentAnimationProgress = 0.f;
+    Engine::Vec3 currenTargetPosition;
 
     ENGINE_CLASS(QorSceneFX_TweenPosition_BeetweenTransforms, Qor_Tween, animationTarget, originalPosition,
                  targetPosition)
@@ -80,6 +86,9 @@ public:
 
     void HandleStarted() override;
     void HandleUpdate() override;
+
+    float currentAnimationProgress = 0.f;
+    Engine::Vec3 currenTargetPosition;  ///< Where the particles are drawn to.
 
     ENGINE_CLASS(QorSceneFX_MoveParticles_BeetweenTransforms, Qor_Tween, animationTarget, particleTargetSize,
                  minimunProgressToMoveParticles, originalPosition, targetPosition)

@@ -10,27 +10,35 @@ namespace QOR::ZEPHON {
 using namespace Engine;
 
 void QorUIFX_TweenScale::Apply(float factor) {
+    currentScaleChangeFactor = factor;
+    currentScaleChangeValue = LerpUnclamped(originalScale, targetScale, factor);
     if (animationTarget)
-        animationTarget->GetTransform().SetLocalScale(LerpUnclamped(originalScale, targetScale, factor));
+        animationTarget->GetTransform().SetLocalScale(currentScaleChangeValue);
 }
 
 void QorUIFX_TweenScaleWH::Apply(float factor) {
+    currentScaleChangeFactor = factor;
+    currentScaleChangeValue = LerpUnclamped(originalScale, targetScale, factor);
     if (animationTarget)
-        animationTarget->sizeDelta = LerpUnclamped(originalScale, targetScale, factor);
+        animationTarget->sizeDelta = currentScaleChangeValue;
 }
 
 void QorUIFX_TweenPosition_Simple::Apply(float factor) {
+    currentAnimationProgress = factor;
+    currenTargetPosition = LerpUnclamped(originalPosition, targetPosition, factor);
     if (!animationTarget)
         return;
-    const Vec3 position = LerpUnclamped(originalPosition, targetPosition, factor);
+    const Vec3 position = currenTargetPosition;
     animationTarget->anchoredPosition = Vec2{position};
     Transform& transform = animationTarget->GetTransform();
     transform.SetLocalPosition({Vec2{transform.LocalPosition()}, position.z});
 }
 
 void QorUIFX_TweenRotation_Simple::Apply(float factor) {
+    currentAnimationProgress = factor;
+    currenTargetRotation = LerpUnclamped(originalRotation, targetRotation, factor);
     if (animationTarget)
-        animationTarget->GetTransform().SetLocalEulerAngles(LerpUnclamped(originalRotation, targetRotation, factor));
+        animationTarget->GetTransform().SetLocalEulerAngles(currenTargetRotation);
 }
 
 void QorUIFX_TweenRotation_Simple::HandleUpdate() {
@@ -50,13 +58,17 @@ void QorUIFX_TweenColor::PlayAnimation() {
 }
 
 void QorUIFX_TweenColor::Apply(float factor) {
+    currentChangeFactor = factor;
+    currentColorChangeValue = LerpUnclamped(originalColor, targetColor, factor);
     if (Image* image = FindImage())
-        image->color = LerpUnclamped(originalColor, targetColor, factor);
+        image->color = currentColorChangeValue;
 }
 
 void QorUIFX_TweenAlpha::Apply(float factor) {
+    currentChangeFactor = factor;
+    currentAlphaChangeValue = Lerp(originalAlpha, targetAlpha, factor);
     if (Image* image = FindImage())
-        image->color.a = Lerp(originalAlpha, targetAlpha, factor);
+        image->color.a = currentAlphaChangeValue;
 }
 
 }  // namespace QOR::ZEPHON

@@ -23,6 +23,9 @@ public:
     Engine::Vec3 originalScale{1.f};
     Engine::Vec3 targetScale{1.f};
 
+    float currentScaleChangeFactor = 0.f;  ///< What the last step applied, for others to read.
+    Engine::Vec3 currentScaleChangeValue{1.f};
+
     ENGINE_CLASS(QorUIFX_TweenScale, QorUIFX_Tween, originalScale, targetScale)
 
 protected:
@@ -35,6 +38,9 @@ public:
     Engine::Vec2 originalScale;
     Engine::Vec2 targetScale;
 
+    float currentScaleChangeFactor = 0.f;
+    Engine::Vec2 currentScaleChangeValue;
+
     ENGINE_CLASS(QorUIFX_TweenScaleWH, QorUIFX_Tween, originalScale, targetScale)
 
 protected:
@@ -46,6 +52,9 @@ class QorUIFX_TweenPosition_Simple : public QorUIFX_Tween {
 public:
     Engine::Vec3 originalPosition;
     Engine::Vec3 targetPosition;
+
+    float currentAnimationProgress = 0.f;
+    Engine::Vec3 currenTargetPosition;
 
     ENGINE_CLASS(QorUIFX_TweenPosition_Simple, QorUIFX_Tween, originalPosition, targetPosition)
 
@@ -60,6 +69,9 @@ public:
     Engine::Vec3 targetRotation;
 
     void HandleUpdate() override;
+
+    float currentAnimationProgress = 0.f;
+    Engine::Vec3 currenTargetRotation;
 
     ENGINE_CLASS(QorUIFX_TweenRotation_Simple, QorUIFX_Tween, originalRotation, targetRotation)
 
@@ -88,6 +100,9 @@ public:
     /// Without an image it does not start.
     void PlayAnimation() override;
 
+    float currentChangeFactor = 0.f;
+    Engine::Color currentColorChangeValue;
+
     ENGINE_CLASS(QorUIFX_TweenColor, QorUIFX_ImageTween, originalColor, targetColor)
 
 protected:
@@ -99,6 +114,9 @@ class QorUIFX_TweenAlpha : public QorUIFX_ImageTween {
 public:
     float originalAlpha = 0.f;
     float targetAlpha = 1.f;
+
+    float currentChangeFactor = 0.f;
+    float currentAlphaChangeValue = 0.f;
 
     ENGINE_CLASS(QorUIFX_TweenAlpha, QorUIFX_ImageTween, originalAlpha, targetAlpha)
 

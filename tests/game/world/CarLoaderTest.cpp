@@ -130,6 +130,28 @@ TEST_F(CarLoaders, AFallenCarGoesToItsZonesSpawnPointOrElseToWhereTheDriveBegan)
     }
 }
 
+TEST(CarLoader, TheWorldStartsTheStarterCarOnTheGroundOfTheChosenZoneAndBringsItsScene) {
+    Testing::TestGame game{{.fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
+                                       {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
+    ZEPHONSlot& slot = *Ref(game.User<ZEPHONUser>().CurrentSlot().get());
+    for (const auto& [zone, name] : {std::pair{ZoneType::OFFROAD, "offroad"}, std::pair{ZoneType::CITY, "city"}}) {
+        SCOPED_TRACE(name);
+        slot.SelectedSpawnLocation = SpawnLocation{.ZoneId = zone};
+        Service<Scenes>().Load("world");
+        game.Run(3.);
+        const auto car = FindFirst<VCT_CarControllerV3>();
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->GetSceneObject().Name(), "Pipit");
+        EXPECT_EQ(car->groundedWheels, 4);
+        const Transform& spawn = FindFirst<CarLoader>()->GetTransform();
+        EXPECT_LT(glm::distance(car->GetTransform().Position(), spawn.Position()), 1.5f);
+        std::vector<std::string> scenes;
+        for (const int index : Service<Scenes>().Loaded())
+            scenes.push_back(Service<Scenes>().NameOf(index));
+        EXPECT_THAT(scenes, ElementsAre("world", name));
+    }
+}
+
 TEST(CarLoader, WithoutAnApplicationNothingIsMade) {
     Testing::TestWorld world{Testing::GameContent()};
     std::vector<std::string> errors;

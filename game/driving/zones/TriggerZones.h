@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/progression/GameEnums.h"
+#include "game/progression/cars/SpawnLocation.h"
+#include "ui/input/TriggerPopupWindowNavigation.h"
+
+namespace Engine {
+class Template;
+}
+
+namespace RozuVeviviv {
+class Challenge;
+class ChallengesManager;
+}  // namespace RozuVeviviv
+
+namespace QOR::ZEPHON::UI::Windows {
+class G000_HUDWindowViewConfiguration;
+}
+
+/// Zones of the world that tell the free-drive HUD what to offer while the player drives through them. Each fills the
+/// HUD's parameter record, cleaned first so that only one toast is asked for, and only while the HUD is showing.
+namespace QOR::ZEPHON::Gameplay::ActionPhase {
+
+/// The HUD's parameter record, and whether the HUD is the current window; the base of the zones that talk to it.
+class HUDTriggerZone : public RozuVeviviv::TriggerPopupWindowNavigation {
+public:
+    ENGINE_CLASS(HUDTriggerZone, TriggerPopupWindowNavigation)
+
+protected:
+    /// Null when the zone's record is not the HUD's: such a zone never navigates.
+    std::shared_ptr<UI::Windows::G000_HUDWindowViewConfiguration> Record() const;
+    bool IsHUDShowing() const;
+};
+
+/// Offers its challenge. Its children, the sign, are hidden while any challenge is in progress.
+class ChallengeTrigger : public HUDTriggerZone {
+public:
+    std::shared_ptr<RozuVeviviv::Challenge> Challenge2Load;
+    RozuVeviviv::WindowCfgPtr G000_HUD;  ///< The free-drive HUD's window.
+
+    void HandleEnabled() override;
+
+    ENGINE_CLASS(ChallengeTrigger, HUDTriggerZone, Challenge2Load, G000_HUD)
+
+protected:
+    void OnDisableImpl() override;
+    bool PlayerEnteredImpl(Engine::Collider& other) override;
+    bool PlayerLeftImpl(Engine::Collider& other) override;
+    bool OnCloseImpl() override;
+
+private:
+    bool NoChallengeRuns() const;
+    void HideZone() { SetChildrenActive(false); }
+    void ShowZone() { SetChildrenActive(true); }
+    void SetChildrenActive(bool active) const;
+
+    Engine::Ref<RozuVeviviv::ChallengesManager> m_challengesMgr;
+};
+
+/// Suggests going back to the garage.
+class Go2GarageToastTrigger : public HUDTriggerZone {
+public:
+    ENGINE_CLASS(Go2GarageToastTrigger, HUDTriggerZone)
+
+protected:
+    void AwakeImpl() override;
+    bool PlayerEnteredImpl(Engine::Collider& other) override;
+    bool PlayerLeftImpl(Engine::Collider& other) override;
+};
+
+/// Warns that the car is of the wrong class for the way ahead. A car of the recommended class never meets it: its
+/// collider is off from the start.
+class WrongVehicleWarning : public HUDTriggerZone {
+public:
+    CarClassType RecommendedCarClass = CarClassType::OFFROAD;
+
+    ENGINE_CLASS(WrongVehicleWarning, HUDTriggerZone, RecommendedCarClass)
+
+protected:
+    void AwakeImpl() override;
+    bool PlayerEnteredImpl(Engine::Collider& other) override;
+    bool PlayerLeftImpl(Engine::Collider& other) override;
+};
+
+/// Closes the tunnel into a zone that the player does not own, by its colliders alone.
+class InGameTunnelBlocker : public HUDTriggerZone {
+public:
+    SpawnLocation Location;
+
+    ENGINE_CLASS(InGameTunnelBlocker, HUDTriggerZone, Location)
+
+protected:
+    bool PlayerEnteredImpl(Engine::Collider& other) override;
+};
+
+/// Puts a blocker in the tunnel when the scene starts, if the player does not own the zone behind it then.
+class InGameTunelBlockadePosition : public Engine::Component {
+public:
+    SpawnLocation Location;
+    Engine::Ref<Engine::Transform> PositionToSpawnBlocker;
+    std::shared_ptr<Engine::Template> TunelBlockerTemplate;
+
+    void HandleStarted() override;
+
+    ENGINE_CLASS(InGameTunelBlockadePosition, Engine::Component, Location, PositionToSpawnBlocker, TunelBlockerTemplate)
+};
+
+}  // namespace QOR::ZEPHON::Gameplay::ActionPhase

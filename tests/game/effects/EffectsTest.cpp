@@ -1,0 +1,125 @@
+#include "engine/render/LensFlare.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/driving/effects/CarLightRay.h"
+#include "game/driving/effects/Motion.h"
+#include "game/driving/effects/RewardFX.h"
+#include "tests/fixtures/GameContent.h"
+#include "tests/support/PhysicsKit.h"
+
+namespace QOR::ZEPHON {
+namespace {
+
+using namespace Engine;
+
+class Effects : public testing::Test {
+protected:
+    Testing::TestWorld world{Testing::GameContent()};
+};
+
+TEST_F(Effects, ACarEasesIntoTheShadeAndBackIntoTheSunOnceASunIsThere) {
+    const Ref<CarLightRay> shading =
+        world.Instantiate("components: {CarLightRay: {rayDistance: 100, layerMask: [Default]}}")
+            .GetComponent<CarLightRay>();
+    world.Run(1.);
+    EXPECT_FALSE(shading->lightOrigin);
+    EXPECT_EQ(shading->lightValue, 0.f) << "no sun, no shading";
+
+    // Low in the east, so that a wall to the east of the car casts it into shade.
+    world.Instantiate("rotation: [20, -90, 0]\ncomponents: {QORLightSourceFinder: }");
+    SceneObject& flare = world.Instantiate("components: {QORLightFlareFinder: , LensFlare: }");
+    Testing::AddBlock({30.f, 0.f, 0.f}, {2.f, 60.f, 60.f});
+    world.Run(2.1);
+    ASSERT_TRUE(shading->lightOrigin);
+    ASSERT_TRUE(shading->flareSettings);
+    EXPECT_EQ(shading->flareSettings->fadeSpeed, shading->minFlareChangeSpeed) << "a car at rest";
+
+    world.Run(1.1);
+    EXPECT_NEAR(shading->lightValue, shading->onShadowValue, 1e-4f) << "in a second at rest";
+    EXPECT_FALSE(shading->darkenCar);
+
+    shading->GetTransform().SetPosition({0.f, 0.f, 200.f});
+    world.Run(0.5);
+    EXPECT_GT(shading->lightValue, shading->onLightValue);
+    EXPECT_LT(shading->lightValue, shading->onShadowValue);
+    world.Run(0.7);
+    EXPECT_NEAR(shading->lightValue, shading->onLightValue, 1e-4f);
+    Destroy(flare);
+}
+
+TEST_F(Effects, ASecondPickUpStartsTheFlightAgainAndTheParticlesCloseInOnTheEnd) {
+    SceneObject& root = world.Instantiate(R"(
+children:
+  Start: {position: [0, 0, 0]}
+  End: {position: [0, 0, 50]}
+  Particles:
+    components:
+      ParticleSystem: {playOnAwake: false, looping: false, rate: 0, burst: 12, startLifetime: 6, startSpeed: 0}
+components:
+  QOR_CarRewardFX_UI: {ItemFX: ./Particles, StartPosition: ./Start, EndPosition: ./End}
+)");
+    auto& flight = *root.GetComponent<QOR_CarRewardFX_UI>();
+    ParticleSystem& particles = *flight.ItemFX;
+    const auto nearest = [&particles] {
+        float distance = 1e9f;
+        for (const Particle& particle : particles.Particles())
+            distance = std::min(distance, glm::distance(particle.position, Vec3{0.f, 0.f, 50.f}));
+        return distance;
+    };
+
+    flight.OnPickUpEventHandler();
+    world.Run(0.9);
+    ASSERT_EQ(particles.ParticleCount(), 12);
+    EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "they wait a second";
+    world.Run(1.);
+    const float afterASecond = nearest();
+    EXPECT_LT(afterASecond, 45.f);
+
+    flight.OnPickUpEventHandler();
+    world.Step();
+    EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "the first flight is given up";
+    world.Run(2.);
+    EXPECT_NEAR(nearest(), afterASecond, 5.f);
+    EXPECT_LT(particles.Particles().front().startSize, 1.f) << "and they shrink on the way";
+}
+
+TEST_F(Effects, ARewardBurstRestartsOnEachPickUp) {
+    auto& fx = *world
+                    .Instantiate(R"(
+children:
+  Burst: {components: {ParticleSystem: {playOnAwake: false, looping: false, rate: 0, burst: 5, startLifetime: 5}}}
+components:
+  QOR_CarRewardFX: {ItemFX: [./Burst], ChallengeFX: []}
+)")
+                    .GetComponent<QOR_CarRewardFX>();
+    ParticleSystem& burst = *fx.ItemFX.front();
+    fx.OnPickUpEventHandler();
+    world.Step(2);
+    EXPECT_EQ(burst.ParticleCount(), 5);
+    fx.OnPickUpEventHandler();
+    world.Step(2);
+    EXPECT_EQ(burst.ParticleCount(), 5) << "the old sparkles are cleared";
+    fx.OnChallengeCheckPointCross();
+}
+
+TEST_F(Effects, AChestsFlaresTurnAndFaceTheViewOnlyWhileItIsSeen) {
+    SceneObject& chest = world.Instantiate(R"(
+position: [0, 0, 20]
+children:
+  Flares:
+    components:
+      MeshRenderer: {mesh: meshes/cube}
+      RotatingObjectBasic: {rotationVelocity: [0, 0, 10], updateTime: 0.05}
+      Qor_LookAtBasic:
+components:
+  ChestBoxMovements: {flaresRotation: ./Flares, flaresLookAt: ./Flares, isVisibleCheck: ./Flares}
+)");
+    const Transform& flares = *chest.GetTransform().Find("Flares");
+    world.Run(0.5);
+    EXPECT_EQ(flares.LocalEulerAngles().z, 0.f) << "nobody sees it";
+    world.Instantiate("rotation: [0, 10, 0]\ncomponents: {Camera: }");
+    world.Run(0.5);
+    EXPECT_GT(flares.LocalEulerAngles().z, 0.f);
+}
+
+}  // namespace
+}  // namespace QOR::ZEPHON
