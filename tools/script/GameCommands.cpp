@@ -3,12 +3,12 @@
 
 #include "core/app/GameApp.h"
 #include "engine/physics/Physics.h"
-#include "engine/runtime/EnumNames.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
+#include "engine/runtime/EnumNames.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/save/ZEPHONSlot.h"
-#include "game/progression/save/ZEPHONUser.h"
 #include "ui/UIBackendAddon.h"
+#include "game/progression/save/ZEPHONUser.h"
 
 #include <glm/gtc/constants.hpp>
 #include <nlohmann/json.hpp>

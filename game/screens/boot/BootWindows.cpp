@@ -6,8 +6,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Log.h"
-#include "game/driving/garage/GarageCameraManager.h"
 #include "game/driving/zones/LoadingWindowViewConfiguration.h"
+#include "game/driving/garage/GarageCameraManager.h"
 #include "game/progression/UserLoader.h"
 #include "ui/UIBackendAddon.h"
 

@@ -7,15 +7,15 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/content/Template.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "game/driving/graphics/SubstanceLoader.h"
-#include "game/driving/zones/LoadingWindowViewConfiguration.h"
-#include "game/progression/UserLoader.h"
+#include "engine/content/TypeRegistry.h"
 #include "game/screens/boot/BootWindows.h"
 #include "game/screens/boot/LoadingWindowViewController.h"
 #include "game/screens/boot/ZoneWindows.h"
+#include "game/driving/graphics/SubstanceLoader.h"
+#include "game/driving/zones/LoadingWindowViewConfiguration.h"
+#include "game/progression/UserLoader.h"
 
 namespace QOR::ZEPHON {
 

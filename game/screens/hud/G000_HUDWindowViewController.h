@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/input/Pointer.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
+#include "engine/canvas/input/Pointer.h"
 #include "ui/localization/LocalizableComponent.h"
 
 namespace Engine {

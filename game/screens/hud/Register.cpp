@@ -7,12 +7,12 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/content/Template.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "game/driving/car/VCT_Dashboard.h"
+#include "engine/content/TypeRegistry.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
+#include "game/driving/car/VCT_Dashboard.h"
 #include "game/screens/hud/PauseUpgradeStatItem.h"
 
 namespace QOR::ZEPHON {

@@ -7,9 +7,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/content/Template.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/content/TypeRegistry.h"
 #include "game/screens/popups/MessagePopups.h"
 #include "game/screens/popups/P001_SettingsWindowViewController.h"
 

@@ -27,4 +27,5 @@ private:
     Engine::Color cachedColor;  ///< The label's colour when the button was made.
 };
 
+
 }  // namespace QOR::ZEPHON::UI::Components

@@ -37,9 +37,9 @@ void ZEPHONWindowParts::InitializeParts(Engine::Component& window, Engine::Ref<G
     if (ActiveIfInternetGOs.empty() && ActiveIfNoInternetGOs.empty())
         return;
     const auto app = GameApp::ValidInstance();
-    m_theTimeAddon =
-        app ? app->TryGetAddon<IBackendAddon>(TimeManagerBackendAddon::ADDON_TOKEN).As<TimeManagerBackendAddon>()
-            : nullptr;
+    m_theTimeAddon = app ? app->TryGetAddon<IBackendAddon>(TimeManagerBackendAddon::ADDON_TOKEN)
+                               .As<TimeManagerBackendAddon>()
+                         : nullptr;
     // Without the time add-on nobody can tell, so the window shows what it shows offline.
     if (!m_theTimeAddon) {
         ChangeInternetStatus(false);

@@ -55,8 +55,8 @@ public:
     void OnInitialize() override;
     void OnTerminate() override;
 
-    ENGINE_CLASS(ZEPHONNavigationWindowViewController, NavigationWindowViewController, NavigationBarTemplate, WindowCfg,
-                 ActiveIfInternetGOs, ActiveIfNoInternetGOs)
+    ENGINE_CLASS(ZEPHONNavigationWindowViewController, NavigationWindowViewController, NavigationBarTemplate,
+                 WindowCfg, ActiveIfInternetGOs, ActiveIfNoInternetGOs)
 };
 
 class ZEPHONPopupWindowViewController : public RozuVeviviv::PopupWindowViewController, public ZEPHONWindowParts {

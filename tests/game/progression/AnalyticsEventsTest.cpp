@@ -208,6 +208,12 @@ TEST_F(AnalyticsEvents, OnlyTheFirstGameStartOfAPlayerIsItsFirstEvenAfterARestar
     EXPECT_EQ(starts[1]["first_time"], "no");
 }
 
+TEST_F(AnalyticsEvents, ABoughtCarReportsItselfOnceItIsOwned) {
+    ASSERT_TRUE(game.Slot().PurchaseCar(CarType::SC02_SUPERLIGHT, "BluePrint SC02_SUPERLIGHT", "40", "10"));
+    EXPECT_EQ(game.LastEvent("car_bought"), json::parse(R"({"car_id": "102", "car_name": "SC02_SUPERLIGHT",
+        "class": "0", "currency": "Blueprint", "quantity": "40", "discount": "10"})"));
+}
+
 TEST_F(AnalyticsEvents, ADriveIntoAnotherZoneIsRecordedOnce) {
     EventLog log;
     SetZoneOnSlot::OnZoneChangeEvent().AddListener(&log, [&](ZoneType zone) {

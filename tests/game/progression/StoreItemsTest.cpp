@@ -61,8 +61,7 @@ TEST_F(Store, PacksAndTheBundleGrantWhatTheBalanceDataSays) {
 TEST_F(Store, CoinsForGoldAreRefusedWithoutEnoughGold) {
     Buy("zephon.coins.1");
     EXPECT_THAT(Amounts(), ElementsAre(25u, 3500u, 0u));
-    EXPECT_EQ(game.LastEvent("sc_bought"),
-              json::parse(R"({"currency_pack": "zephon.coins.1", "hc_quantity": "25"})"));
+    EXPECT_EQ(game.LastEvent("sc_bought"), json::parse(R"({"currency_pack": "zephon.coins.1", "hc_quantity": "25"})"));
     EXPECT_EQ(Item("zephon.coins.3")->PriceDisplay(), "110");
 
     Buy("zephon.coins.3");
