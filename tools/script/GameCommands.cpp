@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "engine/runtime/EnumNames.h"
+#include "game/progression/rewards/RewardAddonUserData.h"
+#include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/save/ZEPHONSlot.h"
 #include "ui/UIBackendAddon.h"
@@ -50,6 +52,9 @@ void ObserveCar(Json& state) {
     const auto user = RozuVeviviv::CurrentUser<QOR::ZEPHON::ZEPHONUser>();
     const auto slot = user ? user->CurrentSlot() : nullptr;
     state["distance"] = slot ? Json(slot->TotalDistance()) : Json();
+    const auto rewards = RozuVeviviv::CurrentAddonUserData<RozuVeviviv::RewardAddonUserData>(
+        RozuVeviviv::RewardBackendAddon::ADDON_TOKEN);
+    state["boxes"] = rewards ? Json(rewards->CurrentRewardCount()) : Json();
 }
 
 void ObserveSettings(Json& state) {

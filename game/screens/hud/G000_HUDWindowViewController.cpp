@@ -2,11 +2,16 @@
 
 #include "core/time/TimeManagerBackendAddon.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/car/VCT_Dashboard.h"
+#include "game/driving/effects/Qor_Tween.h"
 #include "game/driving/zones/G000_HUDWindowViewConfiguration.h"
+#include "game/progression/rewards/RewardAddonUserData.h"
+#include "game/progression/rewards/RewardBackendAddon.h"
+#include "game/screens/GameData.h"
 
 namespace QOR::ZEPHON::UI::Windows {
 
@@ -28,9 +33,19 @@ void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 
 void G000_HUDWindowViewController::OnInitialize() {
     NavigationWindowViewController::OnInitialize();
+    if (!ShowInventory || !GameApp::IsInstanceValid())
+        return;
+    m_rewardAddon = FindAddon<RewardBackendAddon>();
+    m_rewardConfig = m_rewardAddon ? &m_rewardAddon->GetAddonConfig<RewardBackendAddonConfig>() : nullptr;
+    m_rewardData = CurrentAddonUserData<RewardAddonUserData>(RewardBackendAddon::ADDON_TOKEN);
+    m_theSlot = CurrentSlot();
 }
 
 void G000_HUDWindowViewController::OnTerminate() {
+    m_rewardAddon = nullptr;
+    m_rewardConfig = nullptr;
+    m_rewardData = nullptr;
+    m_theSlot = nullptr;
     m_VCTCamera = nullptr;
     m_carController = nullptr;
     NavigationWindowViewController::OnTerminate();
@@ -49,15 +64,76 @@ void G000_HUDWindowViewController::DynamicConfigure() {
 void G000_HUDWindowViewController::OnShow() {
     NavigationWindowViewController::OnShow();
     FindDrive();
+    if (!m_rewardConfig)
+        return;
+    m_rewardConfig->OnPickUpEvent.AddUniqueListener(this, &G000_HUDWindowViewController::OnPickUp);
+    m_rewardConfig->OnPickUpEvent.AddUniqueListener(this, &G000_HUDWindowViewController::OnChestAdded);
+    m_rewardConfig->OnClaimUnlockEvent.AddUniqueListener(this, &G000_HUDWindowViewController::OnChestRemoved);
+    m_rewardConfig->OnStartUnlockEvent.AddUniqueListener(this, &G000_HUDWindowViewController::UpdateRewardNotification);
+    UpdateRewardNotification();
 }
 
 void G000_HUDWindowViewController::OnForeground() {
     NavigationWindowViewController::OnForeground();
     FindDrive();
+    if (m_rewardConfig)
+        UpdateRewardNotification();
 }
 
 void G000_HUDWindowViewController::OnHide() {
+    if (m_rewardConfig) {
+        m_rewardConfig->OnPickUpEvent.RemoveListeners(this);
+        m_rewardConfig->OnClaimUnlockEvent.RemoveListeners(this);
+        m_rewardConfig->OnStartUnlockEvent.RemoveListeners(this);
+    }
     NavigationWindowViewController::OnHide();
+}
+
+int G000_HUDWindowViewController::RefreshCount() {
+    const int count = m_rewardData ? m_rewardData->CurrentRewardCount() : 0;
+    const bool full = m_rewardConfig && count >= m_rewardConfig->MaxAllowedQueueAndUnlocks;
+    for (const std::shared_ptr<Engine::Material>& material : BoxMaterials)
+        if (material)
+            material->SetFloat("_Opacity", full ? 0.f : 1.f);
+    if (RewardNotificationCountLabel)
+        RewardNotificationCountLabel->text =
+            full ? TranslationMgr->GetString("STR_BOX_BUTTON_FULL") : std::to_string(count);
+    return count;
+}
+
+void G000_HUDWindowViewController::UpdateRewardNotification() {
+    RefreshCount();
+    OnChestAdded();
+}
+
+void G000_HUDWindowViewController::OnChestAdded() {
+    const int count = RefreshCount();
+    if (count < m_rewardConfig->MaxAllowedQueueAndUnlocks) {
+        if (getChestFX)
+            getChestFX->PlayAnimation();
+        if (fullChestFX)
+            fullChestFX->PauseResumeAnimation(true);
+    } else if (fullChestFX) {
+        fullChestFX->PauseResumeAnimation(false);
+        fullChestFX->SetLoop(true);
+        fullChestFX->PlayAnimation();
+    }
+}
+
+void G000_HUDWindowViewController::OnChestRemoved() {
+    const int count = RefreshCount();
+    if (count < m_rewardConfig->MaxAllowedQueueAndUnlocks && fullChestFX)
+        fullChestFX->SetLoop(false);
+}
+
+void G000_HUDWindowViewController::OnPickUp() {
+    if (m_theSlot && m_theSlot->FTUEData) {
+        ZEPHONFTUE& hints = *m_theSlot->FTUEData;
+        for (const ZEPHONFTUE::Action& hint : {hints.Need2Show_B01_Rewards_Panel, hints.Need2Show_C03_Upgrade_Panel})
+            if (hint && !hint->ActionIsDone())
+                StartTask(hint->Trigger([] { RequestSaveGame(); }, true));
+    }
+    UpdateRewardNotification();
 }
 
 void G000_HUDWindowViewController::OnActionPhaseSceneLoaded() {

@@ -8,7 +8,19 @@ namespace Engine {
 class Text;
 }
 
+namespace Engine {
+class Material;
+}
+
+namespace RozuVeviviv {
+class RewardAddonUserData;
+class RewardBackendAddon;
+class RewardBackendAddonConfig;
+}  // namespace RozuVeviviv
+
 namespace QOR::ZEPHON {
+class QorUIFX_ComplexTween;
+class ZEPHONSlot;
 class VCT_Camera;
 class VCT_CarControllerV3;
 class VCT_DashboardInputs;
@@ -29,6 +41,8 @@ public:
     bool ShowToasts = true;
     bool ShowInventory = true;
     Engine::Ref<Engine::Text> RewardNotificationCountLabel;
+    Engine::Ref<QorUIFX_ComplexTween> getChestFX, fullChestFX;
+    std::vector<std::shared_ptr<Engine::Material>> BoxMaterials;  ///< Their "_Opacity" shows that there is room.
 
     void OnInitialize() override;
     void OnTerminate() override;
@@ -46,7 +60,8 @@ public:
 
     ENGINE_CLASS(G000_HUDWindowViewController, NavigationWindowViewController, DashboardInputs, ChallengeToast,
                  Go2GarageToast, CarClassWarningToast, ShowToasts, ShowInventory, RewardNotificationCountLabel,
-                 OnActionPhaseSceneLoaded, ChangeCamera, RepairCar, SlowMoveStart, SlowMoveStop)
+                 getChestFX, fullChestFX, BoxMaterials, OnActionPhaseSceneLoaded, ChangeCamera, RepairCar,
+                 SlowMoveStart, SlowMoveStop)
 
 protected:
     Engine::Ref<VCT_Camera> m_VCTCamera;
@@ -55,6 +70,16 @@ protected:
 private:
     /// The scene may come after the HUD, or the car after the scene.
     void FindDrive();
+    int RefreshCount();
+    void UpdateRewardNotification();
+    void OnChestAdded();
+    void OnChestRemoved();
+    void OnPickUp();
+
+    Engine::Ref<RozuVeviviv::RewardBackendAddon> m_rewardAddon;
+    RozuVeviviv::RewardBackendAddonConfig* m_rewardConfig = nullptr;
+    std::shared_ptr<RozuVeviviv::RewardAddonUserData> m_rewardData;
+    std::shared_ptr<ZEPHONSlot> m_theSlot;
 };
 
 }  // namespace QOR::ZEPHON::UI::Windows
