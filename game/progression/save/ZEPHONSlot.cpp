@@ -58,6 +58,10 @@ void ZEPHONSlot::DefaultPostInitWithPropertiesCustom() {
         for (const CarType car : AllCarTypes)
             if (!HasCarData(car))
                 AddCarData(car);
+    AddMissingZones();
+}
+
+void ZEPHONSlot::AddMissingZones() {
     for (int zone = 0; zone <= static_cast<int>(ZoneType::AIRPORT_EXPANSION_029); ++zone)
         if (!HasZoneData(static_cast<ZoneType>(zone))) {
             auto data = MakeData<ZoneData>();
@@ -67,15 +71,24 @@ void ZEPHONSlot::DefaultPostInitWithPropertiesCustom() {
 }
 
 bool ZEPHONSlot::DeserializeCustom(DataSerializerReader&, std::uint32_t, const std::string&) {
-    // The zone's type is its key, and is not saved with it; records made by the read have none yet.
-    for (const auto& [zone, data] : m_availableZones) {
-        if (!data)
-            return false;
+    // A record that was stored as missing is dropped, and then made again like one that a save lacks: the rest of
+    // the player's progress is worth more than refusing the whole save for it.
+    for (const int car : m_availableCars.Keys())
+        if (!m_availableCars.ValueOr(car))
+            m_availableCars.Remove(car);
+    for (const int zone : m_availableZones.Keys())
+        if (!m_availableZones.ValueOr(zone))
+            m_availableZones.Remove(zone);
+    AddMissingZones();
+    // The zone's type is its key, and is not saved with it; records made by the read have none yet. Everything
+    // looks a car up by its key, so its record follows the key too.
+    for (const auto& [zone, data] : m_availableZones)
         data->ZoneType = static_cast<ZoneType>(zone);
-    }
+    for (const auto& [car, data] : m_availableCars)
+        data->CarType = static_cast<CarType>(car);
     if (!FTUEData)
-        return false;
-    return std::ranges::all_of(m_availableCars, [](const auto& entry) { return entry.second != nullptr; });
+        FTUEData = MakeData<ZEPHONFTUE>();
+    return true;
 }
 
 bool ZEPHONSlot::UpgradeCustom(DataSerializerReader&, std::uint32_t dataVersion) {

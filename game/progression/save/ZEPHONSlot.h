@@ -15,10 +15,10 @@ namespace QOR::ZEPHON {
 /// It also holds the rules of owning things: the starting cars and zones, buying a car and unlocking zones.
 class ZEPHONSlot : public RozuVeviviv::DataContainer {
 public:
-    // Obsolete: these moved into `FTUEData`, and are neither written nor read.
-    bool FTUE_C03_Upgrade = true;
-    bool FTUE_B01_Rewards = true;
-    int FTUE_Box_Counter = 0;
+    // Obsolete and read-only: neither written nor read, so they always hold their defaults.
+    bool FTUE_C03_Upgrade = true;  ///< Moved to FTUEData.Need2Show_C03_Upgrade.
+    bool FTUE_B01_Rewards = true;  ///< Moved to FTUEData.Need2Show_B01_Rewards.
+    int FTUE_Box_Counter = 0;      ///< Moved to FTUEData.Collected_Box_Counter.
 
     std::shared_ptr<ZEPHONFTUE> FTUEData;
 
@@ -95,6 +95,7 @@ protected:
 
 private:
     std::shared_ptr<CarData> AddCarData(CarType type);
+    void AddMissingZones();
     /// Keeps the selection on a car that this version can show.
     void CheckSelectedCar();
 

@@ -48,7 +48,8 @@ std::shared_ptr<Rewards::Group> MakeGroup(GroupType id, int quantity, int cooldo
             box.TierReward.push_back(Make<Rewards::FreeRoamTierReward>([](Rewards::FreeRoamTierReward& tier) {
                 tier.Quantity = 1;
                 tier.MaxItemProbability = 100;
-                for (const auto& [type, quantity] : {std::pair{ItemType::SOFT_CURRENCY, 100}, {ItemType::HARD_CURRENCY, 5}})
+                for (const auto& [type, quantity] :
+                     {std::pair{ItemType::SOFT_CURRENCY, 100}, {ItemType::HARD_CURRENCY, 5}})
                     tier.RewardItems.push_back(Make<Rewards::RewardItem>([&](Rewards::RewardItem& item) {
                         item.Type = type;
                         item.Probability = 100;
@@ -125,8 +126,9 @@ RewardGameServer::RewardGameServer()
           if (m_serverSilent || !clock)
               return std::string("HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\n\r\n");
           const auto now = clock->UtcNow() - std::chrono::seconds(static_cast<long>(m_serverLag));
-          return fmt::format("HTTP/1.1 204 No Content\r\nDate: {:%a, %d %b %Y %H:%M:%S} GMT\r\nConnection: close\r\n\r\n",
-                             fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
+          return fmt::format(
+              "HTTP/1.1 204 No Content\r\nDate: {:%a, %d %b %Y %H:%M:%S} GMT\r\nConnection: close\r\n\r\n",
+              fmt::gmtime(std::chrono::system_clock::to_time_t(now)));
       }) {}
 
 RewardGame::RewardGame(std::function<void(Tables&)> change)
@@ -191,9 +193,8 @@ void RewardGame::SyncTime() {
     Run(TimeManagerBackendAddonConfig{}.CheckDelayInSeconds + 0.1);
     EventLog listener;
     bool answered = false;
-    Time().Config().OnTimeReceivedEvent.AddListener(&listener, [&](bool updated, Engine::DateTime) {
-        answered = answered || updated || m_serverSilent;
-    });
+    Time().Config().OnTimeReceivedEvent.AddListener(
+        &listener, [&](bool updated, Engine::DateTime) { answered = answered || updated || m_serverSilent; });
     Time().RequestServerTime();
     if (!World().RunUntil([&] { return answered || !Time().RequestInProgess(); }))
         throw std::runtime_error("the time server did not answer");
@@ -231,10 +232,10 @@ SpawnPointGroup& RewardGame::AddGroup(std::initializer_list<int> ids) {
 }
 
 void RewardGame::DriveInto(const SpawnPointGroup& group, int point, std::string_view tag) {
-    Engine::SceneObject& car = World().Instantiate(fmt::format(
-        "{{tag: {}, layer: Player, position: [{}, 0.6, 0], components: {{Rigidbody: {{isKinematic: true}}, "
-        "BoxCollider: {{size: [1.8, 1, 4.4]}}}}}}",
-        tag, group.GetTransform().Position().x + 20.f * static_cast<float>(point)));
+    Engine::SceneObject& car = World().Instantiate(
+        fmt::format("{{tag: {}, layer: Player, position: [{}, 0.6, 0], components: {{Rigidbody: {{isKinematic: true}}, "
+                    "BoxCollider: {{size: [1.8, 1, 4.4]}}}}}}",
+                    tag, group.GetTransform().Position().x + 20.f * static_cast<float>(point)));
     Run(0.2);
     Engine::Destroy(car);
     Run(0.1);

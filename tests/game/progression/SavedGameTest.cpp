@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "game/driving/car/QORVehicleUpgrader.h"
 #include "game/progression/UserLoader.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
@@ -216,6 +217,29 @@ TEST(SavedGame, BuyingTheCarThatAZoneNeedsUnlocksItOnceAndSavesOnce) {
     EXPECT_EQ(slot.OwnedLightWeightCarCount(), 2);
     EXPECT_EQ(slot.OwnedClassicCarCount(), 1);
     EXPECT_EQ(slot.OwnedHyperCarCount(), 0);
+}
+
+TEST(SavedGame, ADrivenCarTakesTheFactorsOfItsSavedLevels) {
+    TestGame game{GameClasses()};
+    Play(game);
+    ASSERT_TRUE(RunUserLoader());
+    const auto record = Slot(game).GetCarData(CarType::SC07_FORZONGTX);
+    record->SpeedUpdadeLevel = 2;
+    record->HandlingUpgradeLevel = 99;  // beyond the last step: the last step's
+    const auto upgrades = ZEPHONTweaksData::Current()->GetCarUpgradeRequirement(CarType::SC07_FORZONGTX);
+    const auto power = upgrades->StepsOf(UpgradeType::POWER);
+    const auto handling = upgrades->StepsOf(UpgradeType::HANDLING);
+    ASSERT_GE(power.size(), 2u);
+
+    const auto cars = Engine::LoadAsset<AvailableCars>("cars/catalogue");
+    Engine::SceneObject* car =
+        cars->GetCarInfo4CarType(CarType::SC07_FORZONGTX)
+            ->InstanciateActionCar(nullptr, record, Engine::LoadAsset<AvailableCarColors>("cars/colors").get());
+    ASSERT_TRUE(car);
+    const QORVehicleUpgrader& upgrader = *car->GetComponent<QORVehicleUpgrader>();
+    EXPECT_FLOAT_EQ(upgrader.powerUpgrade, power[1]->Performance / 100.f);
+    EXPECT_FLOAT_EQ(upgrader.handlingUpgrade, handling.back()->Performance / 100.f);
+    EXPECT_EQ(upgrader.brakeUpgrade, 0.f) << "no step bought";
 }
 
 TEST(SavedGame, TheFirstScreensPassGivesEveryCarItsColoursOnce) {
