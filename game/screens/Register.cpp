@@ -1,6 +1,7 @@
 #include "game/screens/Register.h"
 
 #include "game/screens/boot/Register.h"
+#include "game/screens/challenges/Register.h"
 #include "game/screens/garage/Register.h"
 #include "game/screens/hud/Register.h"
 #include "game/screens/popups/Register.h"
@@ -14,6 +15,7 @@ void RegisterScreenClasses(Engine::TypeRegistry& types) {
     RegisterPopupClasses(types);
     RegisterHudScreenClasses(types);
     RegisterGarageScreenClasses(types);
+    RegisterChallengeScreenClasses(types);
 }
 
 }  // namespace QOR::ZEPHON

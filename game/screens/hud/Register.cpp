@@ -15,7 +15,6 @@
 #include "game/driving/effects/Qor_Tween.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
-#include "game/driving/car/VCT_Dashboard.h"
 #include "game/screens/hud/PauseUpgradeStatItem.h"
 
 namespace QOR::ZEPHON {
