@@ -18,13 +18,13 @@ UnLoadStrategy: All
 LoadingWindow: windows/Loading
 WindowsCfg: [windows/M100_Home, windows/Loading, windows/M400_GamePlay, windows/M401_GamePlay, windows/G000_HUD,
              windows/G001_Pause, windows/P001_Settings, windows/AppExit, test/pause,
-             test/settings]
+             test/settings, windows/G100_HUD, windows/G101_Pause]
 )";
 
 }  // namespace
 
 ScreensTest::ScreensTest()
-    : game{{.addons = {"addons/time", "test/ui"},
+    : game{{.addons = {"addons/time", "test/ui", "addons/challenges", "addons/balance"},
             .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                        {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
             .prepare = [](TestWorld& world) {
