@@ -4,6 +4,7 @@
 #include "game/screens/challenges/Register.h"
 #include "game/screens/garage/Register.h"
 #include "game/screens/hud/Register.h"
+#include "game/screens/offers/Register.h"
 #include "game/screens/popups/Register.h"
 #include "game/screens/windows/Register.h"
 
@@ -16,6 +17,7 @@ void RegisterScreenClasses(Engine::TypeRegistry& types) {
     RegisterHudScreenClasses(types);
     RegisterGarageScreenClasses(types);
     RegisterChallengeScreenClasses(types);
+    RegisterOfferScreenClasses(types);
 }
 
 }  // namespace QOR::ZEPHON
