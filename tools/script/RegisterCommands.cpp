@@ -11,6 +11,7 @@ void RegisterCommands(Player& player) {
     AddGameCommands(player);
     AddChallengeCommands(player);
     AddAnalyticsCommands(player);
+    AddDriveCommands(player);
 }
 
 }  // namespace Script

@@ -15,5 +15,6 @@ void AddUserCommands(Player& player);
 void AddGameCommands(Player& player);
 void AddChallengeCommands(Player& player);
 void AddAnalyticsCommands(Player& player);
+void AddDriveCommands(Player& player);
 
 }  // namespace Script

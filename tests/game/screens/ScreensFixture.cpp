@@ -18,7 +18,8 @@ UnLoadStrategy: All
 LoadingWindow: windows/Loading
 WindowsCfg: [windows/M100_Home, windows/Loading, windows/M400_GamePlay, windows/M401_GamePlay, windows/G000_HUD,
              windows/G001_Pause, windows/P001_Settings, windows/AppExit, test/pause,
-             test/settings, windows/G100_HUD, windows/G101_Pause]
+             test/settings, windows/G100_HUD, windows/G101_Pause, windows/P302_Purchase,
+             windows/P200_Purchase]
 )";
 
 }  // namespace
