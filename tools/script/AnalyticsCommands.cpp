@@ -14,7 +14,8 @@ using Json = nlohmann::json;
 
 /// What the stand-in analytics client has written so far: `events`, the names in order, `event`, the parameters of
 /// the latest of each name, and `sales`, the products of the revenue reports. A script reads them as
-/// `expect /events has "bundle"`, `expect /event/bundle/open_method == "forced"` and `expect /sales has "zephon.starter"`.
+/// `expect /events has "bundle"`, `expect /event/bundle/open_method == "forced"` and `expect /sales has
+/// "zephon.starter"`.
 void ObserveAnalytics(Json& state) {
     Json names = Json::array();
     Json latest = Json::object();

@@ -18,7 +18,7 @@ using namespace Engine;
 /// The driver's fingers, one for each control it may hold at once, apart from those of taps and presses.
 constexpr int SteerFinger = Input::ScriptFingers + 20;
 constexpr int PedalFinger = Input::ScriptFingers + 21;
-constexpr float ArrivalRadius = 8.f;   ///< Metres.
+constexpr float ArrivalRadius = 8.f;    ///< Metres.
 constexpr double GiveUpSeconds = 180.;  ///< Of game time for one leg.
 
 /// Holds one control of the HUD with one finger, moving it from control to control as the driver decides.
@@ -81,13 +81,35 @@ bool DriveStep(Finger& steer, Finger& pedal, Vec2 target) {
     return false;
 }
 
+/// Backs off whatever holds the car, steering the other way, as a player would.
+void BackOff(Player& player, Finger& steer, Finger& pedal, float offCourse) {
+    steer.Hold(offCourse > 0.f ? "Left" : "Right");
+    pedal.Hold("Brake");
+    player.Wait(1.5);
+    pedal.Lift();
+    steer.Lift();
+}
+
 void DriveTo(Player& player, Finger& steer, Finger& pedal, const std::function<std::optional<Vec2>()>& target) {
     const double giveUp = Time::GameTime() + GiveUpSeconds;
+    double movingAt = Time::GameTime();
+    int backOffs = 0;
     for (auto next = target(); next; next = target()) {
+        const Vec3 at = Car().GetTransform().Position();
         if (Time::GameTime() > giveUp)
-            throw Failure(fmt::format("the car did not get to ({:.0f}, {:.0f})", next->x, next->y));
+            throw Failure(fmt::format("the car did not get from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", at.x, at.z,
+                                      next->x, next->y));
         if (DriveStep(steer, pedal, *next))
             return;
+        if (std::abs(Car().speed) > 4.f)
+            movingAt = Time::GameTime();
+        else if (Time::GameTime() - movingAt > 3.) {
+            if (++backOffs > 4)
+                throw Failure(fmt::format("the car is stuck at ({:.0f}, {:.0f})", at.x, at.z));
+            const Vec3 forward = ProjectOnPlane(Car().GetTransform().Forward(), Axis::Up);
+            BackOff(player, steer, pedal, SignedAngle(forward, Vec3{next->x - at.x, 0.f, next->y - at.z}, Axis::Up));
+            movingAt = Time::GameTime();
+        }
         player.Step();
     }
 }

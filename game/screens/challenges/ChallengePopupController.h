@@ -56,14 +56,14 @@ public:
 
     const std::shared_ptr<Gameplay::Challenges::ZEPHON_CheckpointChallenge>& Challenge() const { return m_challenge; }
 
-    ENGINE_CLASS(ChallengePopupController, LocalizableComponent, CarClasses, RewardsControllers,
-                 ChallengeHUDController, RewardGiftLabel, RewardBronzeLabel, RewardSilverLabel, RewardGoldLabel,
-                 StartContentObject, StartParentObject, BestPersonalTimeLabel, RecommendedClassIcon,
-                 ChallengeNameStartLabel, PlayerRecordLabel, RecommendedClassLabel, StartButtonLabel,
-                 EndContentObject, EndParentObject, NewRecordObject, PlayerTimeLabel, TotalsRewardHCObject,
-                 TotalRewardsHCLabel, TotalsRewardSCObject, TotalRewardsSCLabel, ChallengeNameEndLabel,
-                 PlayerTimeTitleLabel, NewRecordLabel, TotalRewardsTitleLabel, ClaimButtonLabel, ClaimButtonX2Label,
-                 StartChallengeButton, ClaimButton, ClaimX2Button, ExitButton)
+    ENGINE_CLASS(ChallengePopupController, LocalizableComponent, CarClasses, RewardsControllers, ChallengeHUDController,
+                 RewardGiftLabel, RewardBronzeLabel, RewardSilverLabel, RewardGoldLabel, StartContentObject,
+                 StartParentObject, BestPersonalTimeLabel, RecommendedClassIcon, ChallengeNameStartLabel,
+                 PlayerRecordLabel, RecommendedClassLabel, StartButtonLabel, EndContentObject, EndParentObject,
+                 NewRecordObject, PlayerTimeLabel, TotalsRewardHCObject, TotalRewardsHCLabel, TotalsRewardSCObject,
+                 TotalRewardsSCLabel, ChallengeNameEndLabel, PlayerTimeTitleLabel, NewRecordLabel,
+                 TotalRewardsTitleLabel, ClaimButtonLabel, ClaimButtonX2Label, StartChallengeButton, ClaimButton,
+                 ClaimX2Button, ExitButton)
 
 protected:
     bool AutoTranslateOnEnable() const override { return true; }

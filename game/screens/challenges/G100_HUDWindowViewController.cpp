@@ -22,9 +22,9 @@
 namespace QOR::ZEPHON::UI::Windows {
 
 using namespace RozuVeviviv;
-using UI::Components::ChallengeUIUtils;
 using Gameplay::Challenges::ZEPHON_CheckpointChallenge;
 using Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper;
+using UI::Components::ChallengeUIUtils;
 
 namespace {
 
@@ -173,7 +173,8 @@ void G100_HUDWindowViewController::ShowNextReward() {
     if (m_NextPossibleReward <= 0 || tier >= m_ChallengeRewardTiers.size())
         Widgets::SetText(RecordOrRewardTimeLabel, m_freeTimeLocalizedText);
     else
-        Widgets::SetText(RecordOrRewardTimeLabel, ChallengeUIUtils::GetTimeLabel(m_ChallengeRewardTiers[tier].RequiredTime));
+        Widgets::SetText(RecordOrRewardTimeLabel,
+                         ChallengeUIUtils::GetTimeLabel(m_ChallengeRewardTiers[tier].RequiredTime));
 }
 
 void G100_HUDWindowViewController::AcceptChallenge() {
@@ -260,7 +261,8 @@ void G100_HUDWindowViewController::EndChallenge() {
     m_isClockActive = false;
     Pause();
     m_RewardSummary = m_Challenge->ActualRewardQuantitySummary();
-    Analytics::Data::ChallengeEndsAnalyticsAction(m_Challenge, m_Challenge->ClockTime(), m_RewardSummary.RewardsUnlocked)
+    Analytics::Data::ChallengeEndsAnalyticsAction(m_Challenge, m_Challenge->ClockTime(),
+                                                  m_RewardSummary.RewardsUnlocked)
         .Send();
     m_Reward = m_Challenge->GiveReward();
     // The slots still show the tiers as they were before the reward marked this run's claimed.
@@ -307,8 +309,8 @@ void G100_HUDWindowViewController::OnExitChallengeCallback() {
     StopRun();
     Resume();
     if (m_ChallengesManager)
-        m_ChallengesManager->OnChallengeExitEvent.RemoveListener(this,
-                                                                 &G100_HUDWindowViewController::OnExitChallengeCallback);
+        m_ChallengesManager->OnChallengeExitEvent.RemoveListener(
+            this, &G100_HUDWindowViewController::OnExitChallengeCallback);
     StopListeningToChallenge();
     if (const auto audio = ManagerAudio::ValidInstance())
         audio->UnMuteGameplayAndCarFx();

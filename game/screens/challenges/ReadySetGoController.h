@@ -29,8 +29,7 @@ public:
     void StopAnimation();
     bool IsPlaying() const { return m_playing; }
 
-    ENGINE_CLASS(ReadySetGoController, LocalizableComponent, ReadyLabel, SetLabel, GoLabel, OverlayGO,
-                 ChallengeReady)
+    ENGINE_CLASS(ReadySetGoController, LocalizableComponent, ReadyLabel, SetLabel, GoLabel, OverlayGO, ChallengeReady)
 
 protected:
     bool AutoTranslateOnEnable() const override { return true; }

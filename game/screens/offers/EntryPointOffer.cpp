@@ -64,7 +64,8 @@ Engine::Task EntryPointOffer::UpdateTimer() {
     }
 }
 
-void EntryPointOffer::OnTimeLimitedProductExpiredEventHandler(const std::shared_ptr<TimeLimitedInAppPurchaseItem>& product) {
+void EntryPointOffer::OnTimeLimitedProductExpiredEventHandler(
+    const std::shared_ptr<TimeLimitedInAppPurchaseItem>& product) {
     if (!product || product != Product)
         return;
     m_countdown.Stop();

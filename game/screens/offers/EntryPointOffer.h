@@ -26,8 +26,8 @@ public:
     void HandleEnabled() override;
     void HandleDisabled() override;
 
-    void OnTimeLimitedProductExpiredEventHandler(
-        const std::shared_ptr<RozuVeviviv::TimeLimitedInAppPurchaseItem>& product);
+    void
+    OnTimeLimitedProductExpiredEventHandler(const std::shared_ptr<RozuVeviviv::TimeLimitedInAppPurchaseItem>& product);
 
     ENGINE_CLASS(EntryPointOffer, LocalizableComponent, OfferLastChanceOnTimeExpired, TimeLabel, OfferLabel,
                  DiscountLabel, Product)

@@ -77,7 +77,8 @@ void P002_BundleWindowViewController::OnTerminate() {
 
 void P002_BundleWindowViewController::OnTranslate() {
     ZEPHONPopupWindowViewController::OnTranslate();
-    const auto product = BuyButton ? std::dynamic_pointer_cast<StarterPackInAppPurchaseItem>(BuyButton->Product) : nullptr;
+    const auto product =
+        BuyButton ? std::dynamic_pointer_cast<StarterPackInAppPurchaseItem>(BuyButton->Product) : nullptr;
     if (!product)
         return;
     SetText(DiscountLabel, TranslationMgr->GetString("STR_DISCOUNT", product->Discount()));
@@ -120,8 +121,8 @@ void P002_BundleWindowViewController::OfferLastChance() {
 }
 
 void P002_BundleWindowViewController::ComputePendingTime() {
-    m_time2Display = m_theData ? m_theData->GetLimitedTimeOffer(*Product()) - Engine::DateTime::UtcNow()
-                               : Engine::TimeSpan::Zero();
+    m_time2Display =
+        m_theData ? m_theData->GetLimitedTimeOffer(*Product()) - Engine::DateTime::UtcNow() : Engine::TimeSpan::Zero();
 }
 
 void P002_BundleWindowViewController::OnShow() {

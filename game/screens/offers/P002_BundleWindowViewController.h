@@ -55,8 +55,8 @@ public:
 
     void OfferLastChance();
     void ComputePendingTime();
-    void OnTimeLimitedProductExpiredEventHandler(
-        const std::shared_ptr<RozuVeviviv::TimeLimitedInAppPurchaseItem>& product);
+    void
+    OnTimeLimitedProductExpiredEventHandler(const std::shared_ptr<RozuVeviviv::TimeLimitedInAppPurchaseItem>& product);
 
     /// What the pack would cost without its discount: the store's exact price, cents included.
     static float RealValue(double price, int discount);

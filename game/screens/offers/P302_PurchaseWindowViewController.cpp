@@ -103,12 +103,14 @@ void P302_PurchaseWindowViewController::DynamicConfigure() {
     std::array<PackHardCurrencyType, ItemCount> hard{PackHardCurrencyType::INVALID, PackHardCurrencyType::INVALID};
     std::array<PackSoftCurrencyType, ItemCount> soft{PackSoftCurrencyType::INVALID, PackSoftCurrencyType::INVALID};
     if (record->CurrencyType == PriceType::HARD_CURRENCY) {
-        if (const auto pack = m_tweaksData ? m_tweaksData->GetRecommendedHardCurrencyPack(record->RequiredAmount) : nullptr)
+        if (const auto pack =
+                m_tweaksData ? m_tweaksData->GetRecommendedHardCurrencyPack(record->RequiredAmount) : nullptr)
             hard = {pack->Pack1, pack->Pack2};
         for (int index = 0; index < ItemCount; ++index)
             ConfigureHardItem(index, hard[index]);
     } else {
-        if (const auto pack = m_tweaksData ? m_tweaksData->GetRecommendedSoftCurrencyPack(record->RequiredAmount) : nullptr)
+        if (const auto pack =
+                m_tweaksData ? m_tweaksData->GetRecommendedSoftCurrencyPack(record->RequiredAmount) : nullptr)
             soft = {pack->Pack1, pack->Pack2};
         for (int index = 0; index < ItemCount; ++index)
             ConfigureSoftItem(index, soft[index]);

@@ -43,8 +43,8 @@ public:
     std::shared_ptr<P302_PurchaseWindowViewConfiguration> CFG() const;
     const std::vector<Engine::Ref<Widgets::PurchaseInAppWithButton>>& RuntimeItems() const { return m_runtimeItems; }
 
-    ENGINE_CLASS(P302_PurchaseWindowViewController, ZEPHONPopupWindowViewController, Catalog,
-                 StoreWindowConfiguration, ItemTemplate, ItemParent, TitleLabel, ButtonLabel)
+    ENGINE_CLASS(P302_PurchaseWindowViewController, ZEPHONPopupWindowViewController, Catalog, StoreWindowConfiguration,
+                 ItemTemplate, ItemParent, TitleLabel, ButtonLabel)
 
 private:
     void Clear();

@@ -19,7 +19,8 @@ void RegisterOfferScreenClasses(Engine::TypeRegistry& types) {
     using namespace UI::Windows;
     types.Add<P002_BundleWindowViewConfiguration, P002_BundleWindowViewController, P200_PurchaseWindowViewController,
               P302_PurchaseWindowViewController>();
-    types.Add<UI::Components::EntryPointOffer, UI::Components::StarterPackEntryPointOffer, UI::Components::ShowInterstitialAndAction>();
+    types.Add<UI::Components::EntryPointOffer, UI::Components::StarterPackEntryPointOffer,
+              UI::Components::ShowInterstitialAndAction>();
 }
 
 }  // namespace QOR::ZEPHON

@@ -37,9 +37,9 @@ void ShowInterstitialAndAction::DoAction() {
     const auto app = GameApp::ValidInstance();
     const auto backend = FindAddon<IronSourceBackendAddon>();
     const auto manager = backend ? backend->GetIronSourceManager() : nullptr;
-    const auto ads = app ? app->TryGetAddon<IRevenueAdsAddon>(IronSourceBackendAddon::ADDON_TOKEN)
-                               .As<IronSourceRevenueAdsAddon>()
-                         : nullptr;
+    const auto ads =
+        app ? app->TryGetAddon<IRevenueAdsAddon>(IronSourceBackendAddon::ADDON_TOKEN).As<IronSourceRevenueAdsAddon>()
+            : nullptr;
     if (!manager || !manager->IsInterstitialAvailable() || !ads || !ads->IsInterestitialAllowed())
         return Act();
     const std::string placement = input ? GetAdplacementKey() : GetAdplacementKeyNav();

@@ -18,12 +18,12 @@ namespace QOR::ZEPHON::UI::Windows {
 namespace {
 
 using namespace RozuVeviviv;
+using Gameplay::Challenges::ZEPHON_CheckpointChallenge;
+using Gameplay::Challenges::ZEPHON_RewardSummary;
 using ::QOR::ZEPHON::UI::Components::ChallengePopupController;
 using ::QOR::ZEPHON::UI::Components::ChallengeRewardSlotController;
 using ::QOR::ZEPHON::UI::Components::ChallengeToast;
 using ::QOR::ZEPHON::UI::Components::ChallengeUIUtils;
-using Gameplay::Challenges::ZEPHON_CheckpointChallenge;
-using Gameplay::Challenges::ZEPHON_RewardSummary;
 
 constexpr auto SC = ChallengeUIUtils::SC_TMP_TOKEN;
 constexpr auto HC = ChallengeUIUtils::HC_TMP_TOKEN;
@@ -89,8 +89,9 @@ TEST_F(ChallengeScreens, DistancesReadInMetresOrInTheGamesYards) {
         float metres;
         const char* shown;
     } cases[] = {
-        {DisplayUnits::KmH, 5.26f, "05.3m"},   {DisplayUnits::KmH, 1234.f, "1234.0m"}, {DisplayUnits::KmH, 0.f, "---m"},
-        {DisplayUnits::MpH, 182.f, "200.0yd"}, {DisplayUnits::MpH, 9.14f, "10.0yd"},   {DisplayUnits::MpH, -1.f, "---yd"},
+        {DisplayUnits::KmH, 5.26f, "05.3m"},  {DisplayUnits::KmH, 1234.f, "1234.0m"},
+        {DisplayUnits::KmH, 0.f, "---m"},     {DisplayUnits::MpH, 182.f, "200.0yd"},
+        {DisplayUnits::MpH, 9.14f, "10.0yd"}, {DisplayUnits::MpH, -1.f, "---yd"},
     };
     for (const auto& row : cases) {
         settings.Units = row.units;
@@ -198,8 +199,8 @@ TEST_F(ChallengeScreens, TheToastLoadsItsChallengeOnlyFromTheFreeDriveWithNoPopu
 }
 
 TEST_F(ChallengeScreens, AChangeOfHudAskedForDuringAnotherIsNotLost) {
-    const auto screens = std::dynamic_pointer_cast<Gameplay::Challenges::ZEPHON_ChallengeUIData>(
-        Course("city-sprint")->ChallengeUIData);
+    const auto screens =
+        std::dynamic_pointer_cast<Gameplay::Challenges::ZEPHON_ChallengeUIData>(Course("city-sprint")->ChallengeUIData);
     ASSERT_TRUE(screens);
     screens->Go2ChallengeHUD();
     Rest();

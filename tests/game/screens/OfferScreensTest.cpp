@@ -17,7 +17,8 @@ using ::QOR::ZEPHON::UI::Components::ShowInterstitialAndAction;
 
 TEST(OfferTexts, TheBundlesRealValueKeepsThePricesCents) {
     const auto shown = [](double price) {
-        return Engine::Format(Engine::Culture::Invariant(), "{0:f2}", P002_BundleWindowViewController::RealValue(price, 90));
+        return Engine::Format(Engine::Culture::Invariant(), "{0:f2}",
+                              P002_BundleWindowViewController::RealValue(price, 90));
     };
     EXPECT_EQ(shown(0.99), "9.90");
     EXPECT_EQ(shown(4.99), "49.90");
