@@ -86,10 +86,11 @@ TEST_F(Store, AnItemWithoutItsBalanceRecordOrCurrencyGrantsNothingAndSpendsNothi
     std::vector<std::shared_ptr<InAppPurchaseItem>> items;
     items.push_back(std::make_shared<TweakableHardCurrencyInAppPurchaseItem>());
     auto coins = std::make_shared<TweakableSoftCurrencyWithHardCurrencyInAppPurchaseItem>();
-    coins->PackId = PackSoftCurrencyType::PACK_006;
+    // Every pack has a record now, so these name none.
+    coins->PackId = PackSoftCurrencyType::INVALID;
     items.push_back(coins);
     auto video = std::make_shared<TweakableVideo2SoftCurrencyInAppPurchaseItem>();
-    video->PackId = PackSoftCurrencyType::PACK_006;
+    video->PackId = PackSoftCurrencyType::INVALID;
     items.push_back(video);
     items.push_back(std::make_shared<TweakableCarPaintInAppPurchaseItem>());
     for (const auto& item : items) {
