@@ -57,27 +57,39 @@ QOR::ZEPHON::VCT_CarControllerV3& Car() {
     return *car;
 }
 
-/// The fastest speed, in km/h, at which the car can still turn by `degrees` over the road it has left.
-float WantedSpeed(float degrees, float distance) {
-    const float turning = std::max(25.f, 2600.f / std::max(std::abs(degrees), 1.f));
-    // Slows down near a sharp change of direction rather than at the last moment.
-    return std::min({150.f, turning, 30.f + distance * 2.5f + (std::abs(degrees) < 15.f ? 200.f : 0.f)});
+/// Where the driver is going: the point to reach, and the one after it, if it knows, to slow down for the bend.
+struct Leg {
+    Vec2 point;
+    std::optional<Vec2> then;
+};
+
+/// Km/h at which the car can take a bend of `degrees`.
+float SpeedToTurn(float degrees) {
+    return std::max(45.f, 5000.f / std::max(std::abs(degrees), 1.f));
 }
 
-/// One frame of driving towards `target` (x, z) through the on-screen controls. True once it is there.
-bool DriveStep(Finger& steer, Finger& pedal, Vec2 target) {
+/// One frame of driving along `leg` through the on-screen controls. True once the point is reached.
+bool DriveStep(Finger& steer, Finger& pedal, const Leg& leg) {
     auto& car = Car();
     const Transform& transform = car.GetTransform();
     const Vec3 position = transform.Position();
-    const Vec2 ahead = target - Vec2{position.x, position.z};
+    const Vec2 here{position.x, position.z};
+    const Vec2 ahead = leg.point - here;
     const float distance = glm::length(ahead);
     if (distance < ArrivalRadius)
         return true;
     const Vec3 forward = ProjectOnPlane(transform.Forward(), Axis::Up);
     const float offCourse = SignedAngle(forward, Vec3{ahead.x, 0.f, ahead.y}, Axis::Up);
-    steer.Hold(offCourse > 4.f ? "Right" : offCourse < -4.f ? "Left" : "");
-    const float wanted = WantedSpeed(offCourse, distance);
-    pedal.Hold(car.speed < wanted ? "Gas" : car.speed > wanted + 8.f ? "Brake" : "");
+    steer.Hold(offCourse > 2.f ? "Right" : offCourse < -2.f ? "Left" : "");
+
+    // As a careful driver: slow for the bend at the point in time to take it, braking at about 6 m/s².
+    const float bend = leg.then ? Angle(ahead, *leg.then - leg.point) : 0.f;
+    const float atBend = SpeedToTurn(bend) / 3.6f;
+    const float room = std::max(0.f, distance - ArrivalRadius);
+    // Far off course it turns slowly, so as not to circle round the point.
+    const float toTurn = std::max(15.f, 2500.f / std::max(std::abs(offCourse), 1.f));
+    const float wanted = std::min({150.f, toTurn, std::sqrt(atBend * atBend + 2.f * 9.f * room) * 3.6f});
+    pedal.Hold(car.speed < wanted ? "Gas" : car.speed > wanted + 6.f ? "Brake" : "");
     return false;
 }
 
@@ -90,43 +102,55 @@ void BackOff(Player& player, Finger& steer, Finger& pedal, float offCourse) {
     steer.Lift();
 }
 
-void DriveTo(Player& player, Finger& steer, Finger& pedal, const std::function<std::optional<Vec2>()>& target) {
-    const double giveUp = Time::GameTime() + GiveUpSeconds;
-    double movingAt = Time::GameTime();
+void DriveTo(Player& player, Finger& steer, Finger& pedal, const std::function<std::optional<Leg>()>& target) {
+    const double giveUp = Time::RealTime() + GiveUpSeconds;
+    double movingAt = Time::RealTime();
     int backOffs = 0;
-    for (auto next = target(); next; next = target()) {
+    for (auto leg = target(); leg; leg = target()) {
         const Vec3 at = Car().GetTransform().Position();
-        if (Time::GameTime() > giveUp)
+        if (Time::RealTime() > giveUp)
             throw Failure(fmt::format("the car did not get from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", at.x, at.z,
-                                      next->x, next->y));
-        if (DriveStep(steer, pedal, *next))
+                                      leg->point.x, leg->point.y));
+        if (DriveStep(steer, pedal, *leg))
             return;
-        if (std::abs(Car().speed) > 4.f)
-            movingAt = Time::GameTime();
-        else if (Time::GameTime() - movingAt > 3.) {
+        if (std::abs(Car().speed) > 4.f) {
+            movingAt = Time::RealTime();
+        } else if (Time::RealTime() - movingAt > 3.) {
             if (++backOffs > 4)
                 throw Failure(fmt::format("the car is stuck at ({:.0f}, {:.0f})", at.x, at.z));
             const Vec3 forward = ProjectOnPlane(Car().GetTransform().Forward(), Axis::Up);
-            BackOff(player, steer, pedal, SignedAngle(forward, Vec3{next->x - at.x, 0.f, next->y - at.z}, Axis::Up));
-            movingAt = Time::GameTime();
+            BackOff(player, steer, pedal,
+                    SignedAngle(forward, Vec3{leg->point.x - at.x, 0.f, leg->point.y - at.z}, Axis::Up));
+            movingAt = Time::RealTime();
         }
         player.Step();
     }
 }
 
-/// The next checkpoint of the run in progress, while its clock runs.
-std::optional<Vec2> RunTarget() {
+Vec2 Flat(const Transform& place) {
+    return {place.Position().x, place.Position().z};
+}
+
+/// The next checkpoint of the run in progress and the one after, while its clock runs.
+std::optional<Leg> RunLeg() {
+    using QOR::ZEPHON::Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper;
     const auto manager = RozuVeviviv::CurrentChallengesManager();
     const auto challenge = manager ? manager->InProgressChallenge : nullptr;
     const auto* timed = dynamic_cast<RozuVeviviv::TimeBasedChallenge*>(challenge.get());
     if (!timed || !timed->IsClockActive())
         return std::nullopt;
-    const auto helper =
-        challenge->ChallengeHelper.As<QOR::ZEPHON::Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper>();
+    const auto helper = challenge->ChallengeHelper.As<ZEPHON_CheckpointChallengeHelper>();
     if (!helper)
         return std::nullopt;
     const Vec3 point = helper->TargetPosition();
-    return Vec2{point.x, point.z};
+    Leg leg{{point.x, point.z}, std::nullopt};
+    const auto& checkpoints = helper->CheckpointPositions;
+    const auto next = static_cast<std::size_t>(helper->ActualCheckpoint) + 1;
+    if (next < checkpoints.size() && checkpoints[next])
+        leg.then = Flat(*checkpoints[next]);
+    else if (next == checkpoints.size() && helper->GoalPosition)
+        leg.then = Flat(*helper->GoalPosition);
+    return leg;
 }
 
 }  // namespace
@@ -138,18 +162,18 @@ void AddDriveCommands(Player& player) {
         Finger steer(SteerFinger), pedal(PedalFinger);
         const std::string first = arguments.Word();
         if (first == "run") {
-            if (!RunTarget())
+            if (!RunLeg())
                 throw Failure("no run is under way");
-            const double giveUp = Time::GameTime() + GiveUpSeconds * 3;
-            while (RunTarget()) {
-                if (Time::GameTime() > giveUp)
+            const double giveUp = Time::RealTime() + GiveUpSeconds * 3;
+            while (RunLeg()) {
+                if (Time::RealTime() > giveUp)
                     throw Failure("the run did not end");
-                DriveTo(self, steer, pedal, RunTarget);
+                DriveTo(self, steer, pedal, RunLeg);
                 self.Step();
             }
         } else {
             const Vec2 point{std::stof(first), static_cast<float>(arguments.Number())};
-            DriveTo(self, steer, pedal, [point]() -> std::optional<Vec2> { return point; });
+            DriveTo(self, steer, pedal, [point]() -> std::optional<Leg> { return Leg{point, std::nullopt}; });
         }
         steer.Lift();
         pedal.Hold("Brake");
