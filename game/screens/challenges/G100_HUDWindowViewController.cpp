@@ -303,7 +303,8 @@ void G100_HUDWindowViewController::CloseChallenge() {
 }
 
 void G100_HUDWindowViewController::OnExitChallengeCallback() {
-    Analytics::Data::ChallengeExitAnalyticsAction(m_Challenge).Send();
+    if (m_Challenge)
+        Analytics::Data::ChallengeExitAnalyticsAction(m_Challenge).Send();
     if (ChallengePanelController)
         ChallengePanelController->HideChallengePopup();
     StopRun();
