@@ -36,7 +36,7 @@ std::string ChallengeUIUtils::GetCurrencyTokenByItemType(ItemType itemType) {
 }
 
 std::string ChallengeUIUtils::QuantityWithToken(std::uint32_t quantity, ItemType itemType) {
-    return Engine::Format("{1:N0}{0}", GetCurrencyTokenByItemType(itemType), quantity);
+    return Engine::Format("{1}{0}", GetCurrencyTokenByItemType(itemType), Engine::ToString(quantity, "N0"));
 }
 
 void ChallengeUIUtils::SetRewardQuantitySummary(const Gameplay::Challenges::QuantityByItemType& rewardsQuantity,
@@ -51,8 +51,11 @@ std::string
 ChallengeUIUtils::GetRewardSummaryCurrenciesString(const Gameplay::Challenges::QuantityByItemType& rewardsQuantity) {
     const std::uint32_t soft = rewardsQuantity.ValueOr(ItemType::SOFT_CURRENCY, 0u);
     const std::uint32_t hard = rewardsQuantity.ValueOr(ItemType::HARD_CURRENCY, 0u);
-    const std::string softPart = soft == 0 ? std::string() : Engine::Format("{0:N0}{1}", soft, SC_TMP_TOKEN);
-    const std::string hardPart = hard == 0 ? std::string() : Engine::Format("{0:N0}{1}", hard, HC_TMP_TOKEN);
+    const auto part = [](std::uint32_t amount, const char* token) {
+        return amount == 0 ? std::string() : Engine::Format("{0}{1}", Engine::ToString(amount, "N0"), token);
+    };
+    const std::string softPart = part(soft, SC_TMP_TOKEN);
+    const std::string hardPart = part(hard, HC_TMP_TOKEN);
     return softPart + " " + hardPart;
 }
 
