@@ -256,7 +256,7 @@ void ZEPHONGameManager::Open(const WindowCfgPtr& window, ViewCfgPtr parameters, 
     // A popup that the content does not name is not shown; nothing else can be done for the player then.
     if (!window || !m_windowMgr)
         return;
-    m_windowMgr->NavigateTo(window, std::move(parameters), allowReuse, NavigationActionPriority::ExecuteIfReady);
+    m_windowMgr->NavigateTo(window, std::move(parameters), allowReuse, NavigationActionPriority::ExecuteWhenReady);
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,8 +1,10 @@
 #include "game/screens/Register.h"
 
 #include "game/screens/boot/Register.h"
+#include "game/screens/challenges/Register.h"
 #include "game/screens/garage/Register.h"
 #include "game/screens/hud/Register.h"
+#include "game/screens/offers/Register.h"
 #include "game/screens/popups/Register.h"
 #include "game/screens/rewards/Register.h"
 #include "game/screens/windows/Register.h"
@@ -16,6 +18,8 @@ void RegisterScreenClasses(Engine::TypeRegistry& types) {
     RegisterHudScreenClasses(types);
     RegisterGarageScreenClasses(types);
     RegisterRewardScreenClasses(types);
+    RegisterChallengeScreenClasses(types);
+    RegisterOfferScreenClasses(types);
 }
 
 }  // namespace QOR::ZEPHON

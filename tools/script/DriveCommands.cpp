@@ -234,8 +234,12 @@ private:
 }  // namespace
 
 void AddDriveCommands(Player& player) {
+    // `drive X Z` takes the car to that point; `drive run` follows the run in progress until its clock stops.
     player.AddCommand("drive", [](Player& self, Arguments& arguments) {
-        const float x = static_cast<float>(arguments.Number());
+        const std::string first = arguments.Word();
+        if (first == "run")
+            return DriveTheRun(self);
+        const float x = std::stof(first);
         const float z = static_cast<float>(arguments.Number());
         Driver(self, {x, z}).Go();
     });

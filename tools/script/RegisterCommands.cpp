@@ -11,6 +11,7 @@ void RegisterCommands(Player& player) {
     AddGameCommands(player);
     AddRewardCommands(player);
     AddChallengeCommands(player);
+    AddAnalyticsCommands(player);
     AddDriveCommands(player);
 }
 

@@ -15,6 +15,9 @@ void AddUserCommands(Player& player);
 void AddGameCommands(Player& player);
 void AddRewardCommands(Player& player);
 void AddChallengeCommands(Player& player);
+void AddAnalyticsCommands(Player& player);
 void AddDriveCommands(Player& player);
+/// Follows the challenge run in progress from checkpoint to checkpoint until its clock stops.
+void DriveTheRun(Player& player);
 
 }  // namespace Script

@@ -87,6 +87,7 @@ TEST_F(Store, AnItemWithoutItsBalanceRecordOrCurrencyGrantsNothingAndSpendsNothi
     std::vector<std::shared_ptr<InAppPurchaseItem>> items;
     items.push_back(std::make_shared<TweakableHardCurrencyInAppPurchaseItem>());
     auto coins = std::make_shared<TweakableSoftCurrencyWithHardCurrencyInAppPurchaseItem>();
+    // Every pack has a record now, so these name none.
     coins->PackId = PackSoftCurrencyType::INVALID;
     items.push_back(coins);
     auto video = std::make_shared<TweakableVideo2SoftCurrencyInAppPurchaseItem>();
