@@ -7,8 +7,12 @@
 #include "game/driving/car/CarefulDriver.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/controls/QOR_SteeringWheel.h"
+#include "game/progression/challenges/ChallengesBackendAddon.h"
+#include "game/progression/challenges/ZEPHON_ChallengeHelper.h"
 
 #include <fmt/format.h>
+
+#include <functional>
 
 namespace Script {
 namespace {
@@ -120,10 +124,22 @@ private:
     float m_radius = 0.f;
 };
 
-/// Takes the player's car to a point as a player would, with the controls of whichever scheme is on the screen.
+/// Where the driver is going: the point to reach, and the one after it, if it knows, to slow down for the bend.
+struct Leg {
+    Vec2 target;
+    std::optional<Vec2> then;
+};
+
+/// Takes the player's car along a course as a player would, with the controls of whichever scheme is on the screen.
+/// A course tells the leg to drive now, and none once it is over; a single point is a course that ends on arrival.
 class Driver {
 public:
-    Driver(Player& player, Vec2 target) : m_player(player), m_target(target) {}
+    using Course = std::function<std::optional<Leg>()>;
+
+    /// To one point, where it slows to a stop.
+    Driver(Player& player, Vec2 target) : m_player(player), m_target(target), m_stopAtEnd(true) {}
+    /// Along legs that the course hands out until it has none, without stopping between them.
+    Driver(Player& player, Course course) : m_player(player), m_course(std::move(course)), m_stopAtEnd(false) {}
 
     ~Driver() {
         Service<Input>().SetAcceleration(m_level);
@@ -134,14 +150,15 @@ public:
     }
 
     void Go() {
-        const auto car = PlayersCar();
-        if (!car)
+        if (!PlayersCar())
             throw Failure("there is no car to drive");
-        const float distance = glm::distance(Flat(car->GetTransform().Position()), m_target);
-        const double deadline = Time::RealTime() + 30. + distance / 4.;
-        m_lastHeadway = Time::RealTime();
-        m_closest = distance;
-        while (!Arrived()) {
+        double deadline = 0.;
+        while (NextLeg()) {
+            if (m_newLeg) {
+                deadline = Time::RealTime() + 30. + Remaining() / 4.;
+                m_lastHeadway = Time::RealTime();
+                m_closest = Remaining();
+            }
             if (Time::RealTime() > deadline)
                 throw Failure(fmt::format("the car stopped {:.0f} m short, at {}", Remaining(), Where()));
             Steer();
@@ -174,7 +191,21 @@ private:
         const Vec3 at = Car().GetTransform().Position();
         return fmt::format("({:.0f}, {:.0f}, {:.0f})", at.x, at.y, at.z);
     }
-    bool Arrived() const { return Remaining() < CarefulDriver::ArrivalRadius; }
+    /// False once the course is over; notes whether the leg is another than before.
+    bool NextLeg() {
+        if (!m_course) {
+            m_newLeg = !std::exchange(m_started, true);
+            return Remaining() >= CarefulDriver::ArrivalRadius;
+        }
+        const std::optional<Leg> leg = m_course();
+        if (!leg)
+            return false;
+        m_newLeg = !m_started || leg->target != m_target;
+        m_started = true;
+        m_target = leg->target;
+        m_then = leg->then;
+        return true;
+    }
 
     /// From which it stops in `metres`, braking gently.
     static float StoppingSpeed(float metres) { return 2.f + std::sqrt(2.f * Deceleration * std::max(metres, 0.f)); }
@@ -192,8 +223,9 @@ private:
         float steering = CarefulDriver::Steering(CarefulDriver::OffCourse(transform, m_target));
         const float speed = glm::length(car.rigid->Velocity());
         // It means to stop at the point, and slows in time for it.
-        const float wanted = std::min(CarefulDriver{}.WantedSpeed(transform, m_target, std::nullopt),
-                                      StoppingSpeed(Remaining() - 0.5f * CarefulDriver::ArrivalRadius));
+        float wanted = CarefulDriver{}.WantedSpeed(transform, m_target, m_then);
+        if (m_stopAtEnd)
+            wanted = std::min(wanted, StoppingSpeed(Remaining() - 0.5f * CarefulDriver::ArrivalRadius));
         bool gas = speed < wanted;
         bool brake = speed > wanted + 1.5f;
 
@@ -222,7 +254,11 @@ private:
     }
 
     Player& m_player;
-    Vec2 m_target;
+    Vec2 m_target{0.f};
+    std::optional<Vec2> m_then;
+    Course m_course;
+    bool m_stopAtEnd;
+    bool m_started = false, m_newLeg = false;
     Vec3 m_level = Service<Input>().Acceleration();
     Thumb m_gas{GasFinger}, m_brake{BrakeFinger}, m_steering{SteeringFinger};
     WheelThumb m_wheel;
@@ -231,14 +267,43 @@ private:
     float m_backingSide = -1.f;
 };
 
+Vec2 Flat(const Transform& place) {
+    return {place.Position().x, place.Position().z};
+}
+
+/// The next checkpoint of the run in progress and the one after, while its clock runs.
+std::optional<Leg> RunLeg() {
+    using QOR::ZEPHON::Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper;
+    const auto manager = RozuVeviviv::CurrentChallengesManager();
+    const auto challenge = manager ? manager->InProgressChallenge : nullptr;
+    const auto* timed = dynamic_cast<RozuVeviviv::TimeBasedChallenge*>(challenge.get());
+    if (!timed || !timed->IsClockActive())
+        return std::nullopt;
+    const auto helper = challenge->ChallengeHelper.As<ZEPHON_CheckpointChallengeHelper>();
+    if (!helper)
+        return std::nullopt;
+    const Vec3 point = helper->TargetPosition();
+    Leg leg{{point.x, point.z}, std::nullopt};
+    const auto& checkpoints = helper->CheckpointPositions;
+    const auto next = static_cast<std::size_t>(helper->ActualCheckpoint) + 1;
+    if (next < checkpoints.size() && checkpoints[next])
+        leg.then = Flat(*checkpoints[next]);
+    else if (next == checkpoints.size() && helper->GoalPosition)
+        leg.then = Flat(*helper->GoalPosition);
+    return leg;
+}
+
 }  // namespace
 
 void AddDriveCommands(Player& player) {
     // `drive X Z` takes the car to that point; `drive run` follows the run in progress until its clock stops.
     player.AddCommand("drive", [](Player& self, Arguments& arguments) {
         const std::string first = arguments.Word();
-        if (first == "run")
-            return DriveTheRun(self);
+        if (first == "run") {
+            if (!RunLeg())
+                throw Failure("no run is under way");
+            return Driver(self, RunLeg).Go();
+        }
         const float x = std::stof(first);
         const float z = static_cast<float>(arguments.Number());
         Driver(self, {x, z}).Go();

@@ -17,7 +17,5 @@ void AddRewardCommands(Player& player);
 void AddChallengeCommands(Player& player);
 void AddAnalyticsCommands(Player& player);
 void AddDriveCommands(Player& player);
-/// Follows the challenge run in progress from checkpoint to checkpoint until its clock stops.
-void DriveTheRun(Player& player);
 
 }  // namespace Script
