@@ -66,6 +66,10 @@ void M200_GarageWindowViewController::OnPreShow(bool forward) {
         return;
     CarList->OnCarChangeEvent.AddUniqueListener(this, &M200_GarageWindowViewController::OnCarChangeEventHandle);
     if (const auto parameters = ConfigurationAs<M200_GarageWindowViewConfiguration>()) {
+        // The list picks its first car from its own parameters; a visit from the drive brings the car in others.
+        if (CarList->WindowConfiguration && parameters != CarList->WindowConfiguration &&
+            parameters->SelectedCar != CarType::INVALID)
+            CarList->WindowConfiguration->SelectedCar = parameters->SelectedCar;
         CarList->ResetSelection(false);
         OnCarChangeEventHandle(parameters->SelectedCar);
     } else {
