@@ -66,9 +66,9 @@ void M200_GarageWindowViewController::OnPreShow(bool forward) {
         return;
     CarList->OnCarChangeEvent.AddUniqueListener(this, &M200_GarageWindowViewController::OnCarChangeEventHandle);
     if (const auto parameters = ConfigurationAs<M200_GarageWindowViewConfiguration>()) {
-        // The list selects by its own parameters; parameters of another sender (the drive's) must reach it too, or
-        // the list, filled once the scene is there, would put the current car back over the one asked for.
-        if (CarList->WindowConfiguration && CarList->WindowConfiguration != parameters)
+        // The list picks its first car from its own parameters; a visit from the drive brings the car in others.
+        if (CarList->WindowConfiguration && parameters != CarList->WindowConfiguration &&
+            parameters->SelectedCar != CarType::INVALID)
             CarList->WindowConfiguration->SelectedCar = parameters->SelectedCar;
         CarList->ResetSelection(false);
         OnCarChangeEventHandle(parameters->SelectedCar);
