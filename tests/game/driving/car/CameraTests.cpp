@@ -1,5 +1,6 @@
 #include "engine/math/RandomSource.h"
 #include "engine/render/Camera.h"
+#include "game/driving/camera/CameraMounts.h"
 #include "game/driving/camera/VCT_Camera.h"
 #include "tests/game/driving/car/TestDrive.h"
 
@@ -41,6 +42,51 @@ TEST(ChaseCamera, FollowsABendSmoothlyWhetherFramesComeEvenlyOrNot) {
     const float even = LargestJolt(false), uneven = LargestJolt(true);
     EXPECT_LT(even, 0.025f);
     EXPECT_LT(uneven, 0.03f);
+}
+
+/// The modes that one press after another of the camera button shows, from the chase view round to it again.
+std::vector<CameraMode> CameraCycle(VCT_Camera& rig) {
+    std::vector<CameraMode> seen;
+    do {
+        rig.ChangeCamera();
+        seen.push_back(rig.cameraMode);
+    } while (rig.cameraMode != CameraMode::TPS && seen.size() < 20);
+    return seen;
+}
+
+TEST(CameraCycle, SkipsEveryViewWhoseMountIsMissingAndMountsTheOthers) {
+    TestDrive drive{"pipit"};
+    VCT_Camera& rig = *drive.world.Instantiate("from: driving/camera").GetComponent<VCT_Camera>();
+    rig.useFixedCameraMode = rig.useCinematicCameraMode = true;
+    rig.SetPlayerCar(drive.car->GetTransform());
+    drive.world.GetRuntime().Step(1. / 60.);
+    EXPECT_EQ(CameraCycle(rig), (std::vector{CameraMode::FPS, CameraMode::WHEEL, CameraMode::COCKPIT, CameraMode::TPS}))
+        << "the scene has neither a fixed nor a cinematic camera";
+
+    // A cinematic camera that lacks the crane's end is no mount either; once it has one, the view hangs there.
+    auto& crane = drive.world.Instantiate("name: Crane").AddComponent<VCT_CinematicCamera>();
+    rig.SetPlayerCar(drive.car->GetTransform());
+    EXPECT_EQ(CameraCycle(rig),
+              (std::vector{CameraMode::FPS, CameraMode::WHEEL, CameraMode::COCKPIT, CameraMode::TPS}));
+    crane.pivot = drive.world.Instantiate("name: End").GetTransform();
+    crane.pivot->SetParent(&crane.GetTransform());
+    EXPECT_EQ(CameraCycle(rig), (std::vector{CameraMode::FPS, CameraMode::WHEEL, CameraMode::CINEMATIC,
+                                             CameraMode::COCKPIT, CameraMode::TPS}));
+    rig.ChangeCamera(CameraMode::CINEMATIC);
+    EXPECT_EQ(rig.GetTransform().Parent(), crane.pivot.Get());
+    drive.world.GetRuntime().Step(1. / 60.);
+    EXPECT_EQ(crane.player, rig.playerCarPivot) << "the crane follows the car";
+
+    // A car without a cockpit leaves that view out, and a rig that was in it goes back to the chase.
+    rig.ChangeCamera(CameraMode::TPS);
+    for (const auto& cockpit : drive.car->GetComponentsInChildren<VCT_CockpitCamera>(Inactive::Include))
+        Destroy(cockpit->GetSceneObject());
+    drive.world.GetRuntime().Step(1. / 60.);
+    rig.cameraMode = CameraMode::COCKPIT;
+    rig.SetPlayerCar(drive.car->GetTransform());
+    EXPECT_EQ(rig.cameraMode, CameraMode::TPS);
+    EXPECT_EQ(CameraCycle(rig),
+              (std::vector{CameraMode::FPS, CameraMode::WHEEL, CameraMode::CINEMATIC, CameraMode::TPS}));
 }
 
 }  // namespace
