@@ -1,5 +1,6 @@
 #include "engine/math/RandomSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "game/driving/camera/CameraMounts.h"
 #include "game/driving/camera/VCT_Camera.h"
 #include "tests/game/driving/car/TestDrive.h"
@@ -87,6 +88,28 @@ TEST(CameraCycle, SkipsEveryViewWhoseMountIsMissingAndMountsTheOthers) {
     EXPECT_EQ(rig.cameraMode, CameraMode::TPS);
     EXPECT_EQ(CameraCycle(rig),
               (std::vector{CameraMode::FPS, CameraMode::WHEEL, CameraMode::CINEMATIC, CameraMode::TPS}));
+}
+
+TEST(ChaseCamera, DrawsSmallPropsAndTrafficOnlyNearAndTheWorldToTheHorizon) {
+    TestDrive drive{"pipit"};
+    VCT_Camera& rig = *drive.world.Instantiate("from: driving/camera").GetComponent<VCT_Camera>();
+    rig.SetPlayerCar(drive.car->GetTransform());
+    drive.world.GetRuntime().Step(1. / 60.);
+    // The mounted camera wakes when a view from the car first needs it.
+    rig.ChangeCamera(CameraMode::FPS);
+    drive.world.GetRuntime().Step(1. / 60.);
+    for (const auto& camera : {rig.cam, rig.camFixed}) {
+        camera->GetTransform().SetPositionAndRotation({}, {});
+        const View view{*camera, 16.f / 9.f};
+        const auto seesAt = [&](std::string_view layer, float metres) {
+            return view.Sees(LayerNamed(layer), Bounds::Around({0.f, 0.f, metres}, Vec3{1.f}));
+        };
+        EXPECT_TRUE(seesAt("Props", 150.f));
+        EXPECT_FALSE(seesAt("Props", 300.f));
+        EXPECT_TRUE(seesAt("Traffic Cars", 400.f));
+        EXPECT_FALSE(seesAt("Traffic Cars", 600.f));
+        EXPECT_TRUE(seesAt("Default", 1200.f));
+    }
 }
 
 }  // namespace
