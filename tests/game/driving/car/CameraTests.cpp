@@ -3,6 +3,7 @@
 #include "engine/render/View.h"
 #include "game/driving/camera/CameraMounts.h"
 #include "game/driving/camera/VCT_Camera.h"
+#include "game/driving/minimap/FollowMinimapTarget.h"
 #include "tests/game/driving/car/TestDrive.h"
 
 namespace Testing {
@@ -110,6 +111,40 @@ TEST(ChaseCamera, DrawsSmallPropsAndTrafficOnlyNearAndTheWorldToTheHorizon) {
         EXPECT_FALSE(seesAt("Traffic Cars", 600.f));
         EXPECT_TRUE(seesAt("Default", 1200.f));
     }
+}
+
+TEST(Minimap, FollowsTheCarAndWidensWithItsSpeedAndJumpsWhereItWasPut) {
+    TestDrive drive{"pipit"};
+    SceneObject& minimap = drive.world.Instantiate(R"(
+components: {FollowMinimapTarget: {Camera: ./Camera, TargetBlip: ./Arrow}}
+children:
+  Camera: {position: [0, 100, 0], components: {Camera: {orthographic: true, orthographicSize: 80}}}
+  Arrow: {position: [0, 50, 0]}
+)");
+    auto& follow = *minimap.GetComponent<FollowMinimapTarget>();
+    follow.Target = drive.car->GetTransform();
+    drive.Hold({}, 0.1f);
+    drive.car->GetTransform().SetPosition({200.f, 0.5f, 300.f});
+    drive.Hold({}, 1.f / 60.f);
+    EXPECT_LT(glm::distance(minimap.GetTransform().Position(), drive.Position()), 0.5f)
+        << "the car was put somewhere else, which the map shows at once";
+    const Vec3 arrow = follow.TargetBlip->Position();
+    EXPECT_NEAR(arrow.x, drive.Position().x, 0.01f);
+    EXPECT_NEAR(arrow.z, drive.Position().z, 0.01f);
+
+    drive.Launch(drive.car->maxspeed * 0.5f, {200.f, 0.f, 300.f});
+    EXPECT_NEAR(follow.Camera->orthographicSize, 80.f * 1.025f, 0.3f) << "at half its top speed";
+    EXPECT_LT(glm::distance(minimap.GetTransform().Position(), drive.Position()), drive.Kmh() / 3.6f)
+        << "it trails by less than a second's drive";
+
+    // Without its camera it still follows, and without a target it stays.
+    follow.Camera = nullptr;
+    drive.Hold({}, 0.5f);
+    EXPECT_LT(glm::distance(minimap.GetTransform().Position(), drive.Position()), drive.Kmh() / 3.6f);
+    follow.Target = nullptr;
+    const Vec3 stays = minimap.GetTransform().Position();
+    drive.Hold({}, 0.5f);
+    EXPECT_EQ(minimap.GetTransform().Position(), stays);
 }
 
 }  // namespace
