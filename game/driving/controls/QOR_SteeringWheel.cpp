@@ -1,5 +1,9 @@
 #include "game/driving/controls/QOR_SteeringWheel.h"
 
+#include "core/util/Logger.h"
+
+#include <fmt/format.h>
+
 namespace QOR::ZEPHON {
 
 using namespace Engine;
@@ -11,6 +15,9 @@ void QOR_SteeringWheel::ResetSteeringWheel() {
 
 void QOR_SteeringWheel::OnDrag(const PointerEvent& pointer) {
     lastDragedPosition = GetComponent<RectTransform>()->ScreenToLocal(pointer.position);
+    // Only when tracing: a drag sends one of these every frame.
+    RozuVeviviv::Logger::LogInfo(RozuVeviviv::LogLevel::L0_VERBOSE, "LocalCursor: {0}",
+                                 fmt::format("({:.1f}, {:.1f})", lastDragedPosition.x, lastDragedPosition.y));
     steeringWheelPressed = true;
 }
 
