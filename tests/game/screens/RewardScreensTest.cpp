@@ -4,6 +4,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Time.h"
 #include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/rewards/ZEPHONRewardItems.h"
 #include "game/screens/GameData.h"
@@ -117,6 +119,29 @@ TEST_F(RewardScreens, AChestShowsOnlyTheModelOfItsLookAndKnowsWhenItHasNone) {
     EXPECT_FALSE(widget->HasChestModel());
     EXPECT_EQ(widget->BoxAnimator, models[1]);
     EXPECT_FALSE(models[1]->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(RewardScreens, AChestsSparksMoveOnRealTimeOnlyWhileTheGameStandsStill) {
+    const auto sparks = [this](bool unscaled) {
+        SceneObject& object = game.World().Instantiate(
+            "components: {ParticleSystem: {looping: false, burst: 5, rate: 0, startLifetime: 30, startSpeed: 0}}");
+        if (unscaled)
+            object.AddComponent<QORParticleSystemUnscaledTime>();
+        return Ref(object.GetComponent<ParticleSystem>().Get());
+    };
+    const Ref<ParticleSystem> kept = sparks(true), plain = sparks(false);
+    game.Run(0.1);
+    const float start = kept->Particles()[0].age;
+    ASSERT_EQ(plain->Particles()[0].age, start);
+    Time::SetTimeScale(0.f);
+    game.Run(0.5);
+    EXPECT_NEAR(kept->Particles()[0].age - start, 0.5f, 0.05f) << "a chest's effect goes on under a pause";
+    EXPECT_NEAR(plain->Particles()[0].age, start, 0.001f);
+    // At a time scale of 0.01 or more it runs on game time alone, never twice.
+    Time::SetTimeScale(1.f);
+    const float before = kept->Particles()[0].age;
+    game.Run(0.5);
+    EXPECT_NEAR(kept->Particles()[0].age - before, 0.5f, 0.05f);
 }
 
 // The cards of the reveal.
