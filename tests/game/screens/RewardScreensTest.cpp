@@ -9,6 +9,7 @@
 #include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/rewards/ZEPHONRewardItems.h"
 #include "game/screens/GameData.h"
+#include "game/screens/rewards/ChestPopups.h"
 #include "game/screens/rewards/GachaManager.h"
 #include "game/screens/rewards/MisteryBoxVisual.h"
 #include "game/screens/rewards/P301_RewardsWindowViewController.h"
@@ -258,6 +259,41 @@ TEST_F(RevealCards, RevealAllTurnsTheRestInStepsIgnoresPressesMeanwhileAndEndsWi
     panel->GetSceneObject().SetActive(false);
     game.Run(2.);
     EXPECT_EQ(panel->RevealedCards(), 1);
+}
+
+TEST_F(RevealCards, OpeningAStoredChestAtOncePaysOnlyForAChestThatIsThere) {
+    const Ref<P305_RewardsWindowViewController> popup(
+        &SceneObject::Create("UnlockNow").AddComponent<P305_RewardsWindowViewController>());
+    const auto open = [&popup](int slot) {
+        auto parameters = std::make_shared<P305_RewardsWindowViewConfiguration>();
+        parameters->rewardData = FindAddon<RewardBackendAddon>()->GetUserData();
+        parameters->index = slot;
+        popup->SetConfiguration(parameters);
+        popup->UnlockWithHardCurrency();
+    };
+    game.Wallet().EarnOfCurrency(UserWallet::HARD_CURRENCY_TOKEN, 100);
+    const std::uint32_t gold = game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN);
+    const std::uint32_t coins = game.Wallet().GetQuantityOfCurrency(UserWallet::SOFT_CURRENCY_TOKEN);
+    open(1);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN), gold)
+        << "an empty slot costs nothing";
+
+    const auto box = Unlocker({Coins(70)})->Reward;
+    box->RequiredHardCurrency2Unlock = 3;
+    box->RequiredTime2UnlockInSeconds = 3600;
+    box->UnLockedWith = static_cast<RewardItem::UnlockType>(1 | 4);  // Time, or gold to cut it short.
+    ASSERT_TRUE(Rewards().AddWorldRewardForSpawnPoint(201, box));
+    ASSERT_TRUE(FindAddon<RewardBackendAddon>()->AddReward2InventoryFromWorld(201, box));
+    ASSERT_EQ(Rewards().GetRewardFromInventoryAt(0), box);
+    open(0);
+    EXPECT_LT(game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN), gold);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency(UserWallet::SOFT_CURRENCY_TOKEN), coins + 70);
+    EXPECT_EQ(Rewards().GetRewardFromInventoryAt(0), nullptr);
+    EXPECT_EQ(Rewards().GetRewardUnlockerAt(0), nullptr) << "the unlock slot is untouched";
+    // A second tap finds nothing left to pay for.
+    const std::uint32_t paid = game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN);
+    popup->UnlockWithHardCurrency();
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN), paid);
 }
 
 // The premium crate.
