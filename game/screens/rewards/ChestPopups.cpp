@@ -34,6 +34,10 @@ void ChestPopupWindowViewController::CloseSelf() {
         WindowMgr->ClosePopup(Window->Cfg(), NavigationActionPriority::ExecuteWhenReady);
 }
 
+bool ChestPopupWindowViewController::IsShown() const {
+    return Window && Window->IsShown();
+}
+
 void ChestPopupWindowViewController::ShowChest(const RewardItem* box) {
     if (!InventoryChestSlot || !box)
         return;
@@ -93,14 +97,16 @@ void P303_RewardsWindowViewController::Claim_x2_WithVideoReward() {
     }
     if (!m_rewardUnlocker->CanUseVideos())
         return;
-    // The video is counted even if the popup has gone by the time it ends; the claim is the popup's own.
+    // The video is counted even if the popup has gone by the time it ends, and the chest stays doubled; the claim is
+    // the popup's own, made only while it still shows this chest.
     const Engine::Ref<P303_RewardsWindowViewController> popup(this);
     const auto data = m_rewardData;
+    const auto unlocker = m_rewardUnlocker;
     const std::string token = Claimx2_VideoRewardToken;
-    m_rewardUnlocker->WatchVideo(true, token, [popup, data, token] {
+    m_rewardUnlocker->WatchVideo(true, token, [popup, data, unlocker, token] {
         data->ConsumeDailyVideo();
         Analytics::Data::IncentivizedVideoAnalyticsAction(token).Send();
-        if (popup)
+        if (popup && popup->ShowsChest(unlocker))
             popup->ClaimRewardClick();
     });
 }
@@ -187,7 +193,7 @@ void P304_RewardsWindowViewController::SkipTimeWithVideoReward() {
         Analytics::Data::ItemTimeSkippedAnalyticsAction(unlocker, "ad").Send();
         data->ConsumeDailyVideo();
         RequestSaveGame();
-        if (popup && !popup->m_closing) {
+        if (popup && popup->ShowsChest(unlocker) && !popup->m_closing) {
             popup->m_closing = true;
             popup->CloseSelf();
         }

@@ -48,6 +48,8 @@ public:
     ENGINE_CLASS(ChestPopupWindowViewController, ZEPHONPopupWindowViewController, InventoryChestSlot, NoInternetLabel)
 
 protected:
+    /// Whether the popup is on screen: a video that ends after it has gone must not act on it.
+    bool IsShown() const;
     void CloseSelf();
     void ShowChest(const RozuVeviviv::RewardItem* box);
     /// Opens the reveal popup for `unlocker` once this one has gone.
@@ -74,6 +76,10 @@ public:
                  ButtonClaimX2Description, ClaimRewardClick, Claim_x2_WithVideoReward)
 
 private:
+    bool ShowsChest(const std::shared_ptr<RozuVeviviv::RewardUnlocker>& unlocker) const {
+        return IsShown() && m_rewardUnlocker == unlocker;
+    }
+
     std::shared_ptr<RozuVeviviv::RewardAddonUserData> m_rewardData;
     std::shared_ptr<RozuVeviviv::RewardUnlocker> m_rewardUnlocker;
 };
@@ -99,6 +105,10 @@ public:
                  SkipTimeButtonTextLabel, SkipTimeDescriptionLabel, SkipTimeWithHardCurrency, SkipTimeWithVideoReward)
 
 private:
+    bool ShowsChest(const std::shared_ptr<RozuVeviviv::RewardUnlocker>& unlocker) const {
+        return IsShown() && m_rewardUnlocker == unlocker;
+    }
+
     Engine::Ref<RozuVeviviv::TimeManagerBackendAddon> m_theTimeAddon;
     std::shared_ptr<ZEPHONTweaksData> m_tweaksData;
     std::shared_ptr<RozuVeviviv::RewardAddonUserData> m_rewardData;

@@ -64,6 +64,8 @@ void GachaManager::RefreshUI() {
     if (!offer || !offer->Reward) {
         if (GachaPurchaseButton)
             GachaPurchaseButton->SetInteractable(false);
+        // Until the offers are made there is no price to show, and a blank button looks broken.
+        SetText(GachaPriceLabel, "--");
         if (TranslationMgr)
             DoTranslateImpl();
         return;

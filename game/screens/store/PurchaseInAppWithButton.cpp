@@ -97,14 +97,12 @@ void PurchaseInAppWithButton::SetInAppPurchaseItem(std::shared_ptr<InAppPurchase
         if (m_runTimeObject)
             m_runTimeObject->SetInAppPurchaseItem(m_product, showBackground);
     }
-    if (ButtonSprite && m_product) {
-        if (As<TweakableVideo2CurrencyInAppPurchaseItem>(m_product)) {
-            ButtonSprite->color = PayWithVideo;
-            m_sendIncentivizedVideoAnalytic = true;
-        } else {
-            ButtonSprite->color = m_product->PurchaseWithRealMoney() ? PayWithRealCurrency : PayWithInGameCurrency;
-        }
-    }
+    // A video product is reported as one whether or not the button has a background to tint.
+    m_sendIncentivizedVideoAnalytic = As<TweakableVideo2CurrencyInAppPurchaseItem>(m_product) != nullptr;
+    if (ButtonSprite && m_product)
+        ButtonSprite->color = m_sendIncentivizedVideoAnalytic      ? PayWithVideo
+                              : m_product->PurchaseWithRealMoney() ? PayWithRealCurrency
+                                                                   : PayWithInGameCurrency;
     // Only a video's label has words; the prices show at once, with or without the interface's texts.
     DoTranslateImpl();
     Translate();

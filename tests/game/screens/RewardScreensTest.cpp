@@ -4,9 +4,12 @@
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Time.h"
 #include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/rewards/ZEPHONRewardItems.h"
 #include "game/screens/GameData.h"
+#include "game/screens/rewards/ChestPopups.h"
 #include "game/screens/rewards/GachaManager.h"
 #include "game/screens/rewards/MisteryBoxVisual.h"
 #include "game/screens/rewards/P301_RewardsWindowViewController.h"
@@ -117,6 +120,29 @@ TEST_F(RewardScreens, AChestShowsOnlyTheModelOfItsLookAndKnowsWhenItHasNone) {
     EXPECT_FALSE(widget->HasChestModel());
     EXPECT_EQ(widget->BoxAnimator, models[1]);
     EXPECT_FALSE(models[1]->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(RewardScreens, AChestsSparksMoveOnRealTimeOnlyWhileTheGameStandsStill) {
+    const auto sparks = [this](bool unscaled) {
+        SceneObject& object = game.World().Instantiate(
+            "components: {ParticleSystem: {looping: false, burst: 5, rate: 0, startLifetime: 30, startSpeed: 0}}");
+        if (unscaled)
+            object.AddComponent<QORParticleSystemUnscaledTime>();
+        return Ref(object.GetComponent<ParticleSystem>().Get());
+    };
+    const Ref<ParticleSystem> kept = sparks(true), plain = sparks(false);
+    game.Run(0.1);
+    const float start = kept->Particles()[0].age;
+    ASSERT_EQ(plain->Particles()[0].age, start);
+    Time::SetTimeScale(0.f);
+    game.Run(0.5);
+    EXPECT_NEAR(kept->Particles()[0].age - start, 0.5f, 0.05f) << "a chest's effect goes on under a pause";
+    EXPECT_NEAR(plain->Particles()[0].age, start, 0.001f);
+    // At a time scale of 0.01 or more it runs on game time alone, never twice.
+    Time::SetTimeScale(1.f);
+    const float before = kept->Particles()[0].age;
+    game.Run(0.5);
+    EXPECT_NEAR(kept->Particles()[0].age - before, 0.5f, 0.05f);
 }
 
 // The cards of the reveal.
@@ -233,6 +259,41 @@ TEST_F(RevealCards, RevealAllTurnsTheRestInStepsIgnoresPressesMeanwhileAndEndsWi
     panel->GetSceneObject().SetActive(false);
     game.Run(2.);
     EXPECT_EQ(panel->RevealedCards(), 1);
+}
+
+TEST_F(RevealCards, OpeningAStoredChestAtOncePaysOnlyForAChestThatIsThere) {
+    const Ref<P305_RewardsWindowViewController> popup(
+        &SceneObject::Create("UnlockNow").AddComponent<P305_RewardsWindowViewController>());
+    const auto open = [&popup](int slot) {
+        auto parameters = std::make_shared<P305_RewardsWindowViewConfiguration>();
+        parameters->rewardData = FindAddon<RewardBackendAddon>()->GetUserData();
+        parameters->index = slot;
+        popup->SetConfiguration(parameters);
+        popup->UnlockWithHardCurrency();
+    };
+    game.Wallet().EarnOfCurrency(UserWallet::HARD_CURRENCY_TOKEN, 100);
+    const std::uint32_t gold = game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN);
+    const std::uint32_t coins = game.Wallet().GetQuantityOfCurrency(UserWallet::SOFT_CURRENCY_TOKEN);
+    open(1);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN), gold)
+        << "an empty slot costs nothing";
+
+    const auto box = Unlocker({Coins(70)})->Reward;
+    box->RequiredHardCurrency2Unlock = 3;
+    box->RequiredTime2UnlockInSeconds = 3600;
+    box->UnLockedWith = static_cast<RewardItem::UnlockType>(1 | 4);  // Time, or gold to cut it short.
+    ASSERT_TRUE(Rewards().AddWorldRewardForSpawnPoint(201, box));
+    ASSERT_TRUE(FindAddon<RewardBackendAddon>()->AddReward2InventoryFromWorld(201, box));
+    ASSERT_EQ(Rewards().GetRewardFromInventoryAt(0), box);
+    open(0);
+    EXPECT_LT(game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN), gold);
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency(UserWallet::SOFT_CURRENCY_TOKEN), coins + 70);
+    EXPECT_EQ(Rewards().GetRewardFromInventoryAt(0), nullptr);
+    EXPECT_EQ(Rewards().GetRewardUnlockerAt(0), nullptr) << "the unlock slot is untouched";
+    // A second tap finds nothing left to pay for.
+    const std::uint32_t paid = game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN);
+    popup->UnlockWithHardCurrency();
+    EXPECT_EQ(game.Wallet().GetQuantityOfCurrency(UserWallet::HARD_CURRENCY_TOKEN), paid);
 }
 
 // The premium crate.
