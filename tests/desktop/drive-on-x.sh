@@ -23,8 +23,12 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$1/analytics.jsonl" && break; sleep 1; done
   sleep 8
   # Forwards down the street, over the box that lies ahead, then a little to the left, then pause and resume.
-  xdotool keydown --window "$window" Up
-  for _ in $(seq 40); do grep -qs "\"event\":\"item_collected\"" "$1/analytics.jsonl" && break; sleep 1; done
+  # A key held before the controls are up reaches nothing, so on a slow machine it is pressed afresh now and then.
+  for second in $(seq 60); do
+    grep -qs "\"event\":\"item_collected\"" "$1/analytics.jsonl" && break
+    ((second % 8 == 1)) && { xdotool keyup --window "$window" Up; xdotool keydown --window "$window" Up; }
+    sleep 1
+  done
   xdotool keydown --window "$window" Left; sleep 1
   xdotool keyup --window "$window" Left Up; sleep 1
   xdotool key --window "$window" p; sleep 2; xdotool key --window "$window" p; sleep 1
