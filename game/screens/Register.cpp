@@ -1,9 +1,12 @@
 #include "game/screens/Register.h"
 
 #include "game/screens/boot/Register.h"
+#include "game/screens/challenges/Register.h"
 #include "game/screens/garage/Register.h"
 #include "game/screens/hud/Register.h"
+#include "game/screens/offers/Register.h"
 #include "game/screens/popups/Register.h"
+#include "game/screens/rewards/Register.h"
 #include "game/screens/windows/Register.h"
 
 namespace QOR::ZEPHON {
@@ -14,6 +17,9 @@ void RegisterScreenClasses(Engine::TypeRegistry& types) {
     RegisterPopupClasses(types);
     RegisterHudScreenClasses(types);
     RegisterGarageScreenClasses(types);
+    RegisterRewardScreenClasses(types);
+    RegisterChallengeScreenClasses(types);
+    RegisterOfferScreenClasses(types);
 }
 
 }  // namespace QOR::ZEPHON

@@ -9,7 +9,10 @@ void RegisterCommands(Player& player) {
     AddWindowCommands(player);
     AddUserCommands(player);
     AddGameCommands(player);
+    AddRewardCommands(player);
     AddChallengeCommands(player);
+    AddAnalyticsCommands(player);
+    AddDriveCommands(player);
 }
 
 }  // namespace Script

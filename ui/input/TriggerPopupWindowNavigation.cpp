@@ -13,7 +13,7 @@ void TriggerPopupWindowNavigation::HandleCreated() {
 
 void TriggerPopupWindowNavigation::HandleDisabled() {
     CancelClose();
-    OnDisableImpl();
+    HandleDisabledImpl();
 }
 
 void TriggerPopupWindowNavigation::HandleDestroyed() {

@@ -33,7 +33,7 @@ public:
 
 protected:
     virtual void AwakeImpl() {}
-    virtual void OnDisableImpl() {}
+    virtual void HandleDisabledImpl() {}
     /// Each of these can answer false to stop what would follow.
     virtual bool PlayerEnteredImpl(Engine::Collider& other) { return true; }
     virtual bool PlayerLeftImpl(Engine::Collider& other) { return true; }

@@ -30,6 +30,8 @@ void QORCameraCollisionController::KeepPosition() {
 }
 
 void QORCameraLayerCullDistances::HandleStarted() {
+    if (!Camera)
+        return;
     // 0 follows the far plane, which the quality tier may still move.
     Camera->layerCullDistances.fill(0.f);
     for (const auto& [distance, layer] : cullDistanceConfiguration)

@@ -61,7 +61,8 @@ bool VCT_Camera::IsOffered(CameraMode mode) const {
     case CameraMode::FIXED:
         return useFixedCameraMode && fixedCam;
     case CameraMode::CINEMATIC:
-        return useCinematicCameraMode && cinematicCam;
+        // The crane's end is where the view hangs: a cinematic camera without it offers nothing to mount on.
+        return useCinematicCameraMode && cinematicCam && cinematicCam->pivot;
     case CameraMode::TOP:
         return useTopCameraMode;
     case CameraMode::ORBIT:
@@ -109,7 +110,7 @@ void VCT_Camera::ResetCamera() {
     } else if (cameraMode == CameraMode::FIXED && fixedCam) {
         MountOn(fixedCam->GetTransform(), 60.f);
         fixedCam->Track(playerCarPivot);
-    } else if (cameraMode == CameraMode::CINEMATIC && cinematicCam) {
+    } else if (cameraMode == CameraMode::CINEMATIC && IsOffered(CameraMode::CINEMATIC)) {
         MountOn(*cinematicCam->pivot, 30.f);
         cinematicCam->player = playerCarPivot;
     } else if (cameraMode == CameraMode::COCKPIT && cockpitCam) {

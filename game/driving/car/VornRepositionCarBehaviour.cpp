@@ -114,7 +114,7 @@ void VornRepositionCarBehaviour::ForceRepositionCar(const Vec3& position, const 
 }
 
 void CarSaver::HandleLateUpdate() {
-    if (target->Position().y <= MinimumY)
+    if (target && CarReposition && target->Position().y <= MinimumY)
         CarReposition->ForceReSpawn();
 }
 

@@ -32,6 +32,8 @@ void FollowMinimapTarget::HandleLateUpdate() {
 }
 
 void FollowMinimapTarget::Zoom() const {
+    if (!Camera)
+        return;
     if (const auto carReference = Target->GetComponent<VCT_CarControllerV3>()) {
         const float scaledDeltaSize = targetSize * maxDeltaSize;
         Camera->orthographicSize =

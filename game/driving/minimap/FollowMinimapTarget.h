@@ -13,7 +13,7 @@ public:
     Engine::Ref<Engine::Camera> Camera;         ///< Orthographic, and a child.
     float maxDeltaSize = 0.1f;                  ///< The share by which the view widens at top speed.
 
-    void HandleCreated() override { targetSize = Camera->orthographicSize; }
+    void HandleCreated() override { targetSize = Camera ? Camera->orthographicSize : 0.f; }
     void HandleLateUpdate() override;
 
     ENGINE_CLASS(FollowMinimapTarget, Engine::Component, Target, TargetBlip, Camera, maxDeltaSize)

@@ -43,7 +43,7 @@ void ChallengeTrigger::HandleEnabled() {
     SetChildrenActive(!m_challengesMgr->IsAnyChallengeActive());
 }
 
-void ChallengeTrigger::OnDisableImpl() {
+void ChallengeTrigger::HandleDisabledImpl() {
     if (!m_challengesMgr)
         return;
     m_challengesMgr->OnChallengeLoadEvent.RemoveListener(this, &ChallengeTrigger::HideZone);

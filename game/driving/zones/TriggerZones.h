@@ -43,7 +43,7 @@ public:
     ENGINE_CLASS(ChallengeTrigger, HUDTriggerZone, Challenge2Load, G000_HUD)
 
 protected:
-    void OnDisableImpl() override;
+    void HandleDisabledImpl() override;
     bool PlayerEnteredImpl(Engine::Collider& other) override;
     bool PlayerLeftImpl(Engine::Collider& other) override;
     bool OnCloseImpl() override;

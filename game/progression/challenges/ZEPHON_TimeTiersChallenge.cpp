@@ -134,7 +134,8 @@ void ZEPHON_ChallengeUIData::Go2(const WindowCfgPtr& window) {
     const auto ui = FindAddon<UIBackendAddon>();
     if (!ui)
         throw std::runtime_error("there is no interface to show the challenge's screens");
-    ui->WindowManager->NavigateTo(window, nullptr, false, NavigationActionPriority::ExecuteIfReady);
+    // Queued: a challenge often starts or ends while a window is still on its way in or out.
+    ui->WindowManager->NavigateTo(window, nullptr, false, NavigationActionPriority::ExecuteWhenReady);
 }
 
 void ZEPHON_TimeTiersChallenge::LoadChallenge() {

@@ -156,7 +156,7 @@ void ButtonEnableOnAppReady::OnAppReadyEventHandler() {
     m_theButton->SetInteractable(!EnableOnlyIfHaveSave || (app && app->CanLoadGame()));
 }
 
-void EntryPointOffer::Show(const char* title, const char* subTitle) {
+void TitledEntryPointOffer::Show(const char* title, const char* subTitle) {
     if (Title)
         Title->text = TranslationMgr->GetString(title);
     if (SubTitle)

@@ -105,29 +105,29 @@ private:
 };
 
 /// A tile of the home screen: a title and a line under it.
-class EntryPointOffer : public RozuVeviviv::LocalizableComponent {
+class TitledEntryPointOffer : public RozuVeviviv::LocalizableComponent {
 public:
     Engine::Ref<Engine::Text> Title;
     Engine::Ref<Engine::Text> SubTitle;
 
-    ENGINE_CLASS(EntryPointOffer, LocalizableComponent, Title, SubTitle)
+    ENGINE_CLASS(TitledEntryPointOffer, LocalizableComponent, Title, SubTitle)
 
 protected:
     bool AutoTranslateOnEnable() const override { return true; }
     void Show(const char* title, const char* subTitle);
 };
 
-class FreeGiftEntryPointOffer : public EntryPointOffer {
+class FreeGiftEntryPointOffer : public TitledEntryPointOffer {
 public:
-    ENGINE_CLASS(FreeGiftEntryPointOffer, EntryPointOffer)
+    ENGINE_CLASS(FreeGiftEntryPointOffer, TitledEntryPointOffer)
 
 protected:
     void DoTranslateImpl() override { Show("STR_FREE_GIFT_TITLE", "STR_STR_FREE_GIFT_SUBTITLE"); }
 };
 
-class FreeRoamEntryPointOffer : public EntryPointOffer {
+class FreeRoamEntryPointOffer : public TitledEntryPointOffer {
 public:
-    ENGINE_CLASS(FreeRoamEntryPointOffer, EntryPointOffer)
+    ENGINE_CLASS(FreeRoamEntryPointOffer, TitledEntryPointOffer)
 
 protected:
     void DoTranslateImpl() override { Show("STR_FREE_ROAM_TITLE", "STR_STR_FREE_ROAM_SUBTITLE"); }

@@ -23,7 +23,7 @@ void RegisterBootScreenClasses(Engine::TypeRegistry& types) {
     using namespace UI;
     types.Add<Windows::SplashWindowViewController, Windows::M001_WelcomeWindowViewController,
               Windows::M100_HomeWindowViewController, Windows::LoadingWindowViewController>();
-    types.Add<Components::AutoLoadWindow, Components::ButtonEnableOnAppReady, Components::EntryPointOffer,
+    types.Add<Components::AutoLoadWindow, Components::ButtonEnableOnAppReady, Components::TitledEntryPointOffer,
               Components::FreeGiftEntryPointOffer, Components::FreeRoamEntryPointOffer, Components::QORProgress>();
     types.Add<Windows::M400_GamePlayWindowViewController, Windows::M401_GamePlayWindowViewController,
               Windows::Components::ZoneLoaderButton, Windows::Components::LoadingLevelLink>();

@@ -12,6 +12,7 @@
 #include "game/progression/rewards/RewardAddonUserData.h"
 #include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/screens/GameData.h"
+#include "game/screens/challenges/ChallengeToast.h"
 
 namespace QOR::ZEPHON::UI::Windows {
 
@@ -56,7 +57,11 @@ void G000_HUDWindowViewController::DynamicConfigure() {
     const auto record = ConfigurationAs<G000_HUDWindowViewConfiguration>();
     if (Configuration && !record)
         throw std::invalid_argument("The HUD takes a G000_HUDWindowViewConfiguration");
-    Show(ChallengeToast, ShowToasts && record && record->Challenge2Load);
+    const bool offersChallenge = ShowToasts && record && record->Challenge2Load;
+    Show(ChallengeToast, offersChallenge);
+    if (offersChallenge)
+        if (const auto toast = ChallengeToast->GetComponent<UI::Components::ChallengeToast>())
+            toast->SetChallenge(record->Challenge2Load);
     Show(CarClassWarningToast, ShowToasts && record && record->ShowCarClassWarningToast);
     Show(Go2GarageToast, ShowToasts && record && record->ShowGo2GarageToast);
 }

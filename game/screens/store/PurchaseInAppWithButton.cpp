@@ -7,6 +7,18 @@
 
 namespace QOR::ZEPHON::UI::Widgets {
 
+namespace {
+
+/// False, and the wallet reports the shortfall, when a product bought with gold costs more gold than there is.
+bool WalletHoldsPrice(const RozuVeviviv::InAppPurchaseItem& product, const std::shared_ptr<ZEPHONWallet>& wallet) {
+    if (product.PurchaseWithRealMoney() ||
+        !dynamic_cast<const Gameplay::Revenue::TweakableCurrencyWithHardCurrencyInAppPurchaseItem*>(&product))
+        return true;
+    return wallet && wallet->HasOfCurrencyAtLeast(RozuVeviviv::UserWallet::HARD_CURRENCY_TOKEN, product.Price(), true);
+}
+
+}  // namespace
+
 using namespace RozuVeviviv;
 using namespace QOR::ZEPHON::Gameplay::Revenue;
 using namespace QOR::ZEPHON::Analytics::Data;
@@ -115,6 +127,9 @@ void PurchaseInAppWithButton::OnClickEventHandler() {
     OnClickEvent.Raise();
     if (!m_product)
         return;
+    // A shortfall shows its own popup, in place of a purchase that would fail.
+    if (!WalletHoldsPrice(*m_product, CurrentWallet<ZEPHONWallet>()))
+        return;
     if (!m_purchaseAttribution.empty())
         RevenueStartedAnalyticsAction(m_product->ProductName, m_purchaseAttribution).Send();
     if (const auto addon = FindAddon<RevenueInAppBackendAddon>())
@@ -142,12 +157,8 @@ void ZEPHONBuyProductButton::UpdateLabel() {
 }
 
 void ZEPHONBuyProductButton::OnClickHandler() {
-    if (Product && !Product->PurchaseWithRealMoney() &&
-        As<TweakableCurrencyWithHardCurrencyInAppPurchaseItem>(Product)) {
-        if (m_theWallet && m_theWallet->HasOfCurrencyAtLeast(UserWallet::HARD_CURRENCY_TOKEN, Product->Price(), true))
-            BuyProductButton::OnClickHandler();
+    if (Product && !WalletHoldsPrice(*Product, m_theWallet))
         return;
-    }
     BuyProductButton::OnClickHandler();
 }
 

@@ -109,7 +109,7 @@ TEST_F(AnalyticsEvents, EveryEventHasItsNameAndParameters) {
     auto& point = *game.World().Instantiate("components: {ZEPHONRewardSpawnPoint: }").GetComponent<RewardSpawnPoint>();
     point.SetRewardItem(21, chest, {});
 
-    const json sprint = {{"challenge_id", "STR_CHALLENGE_CITY_SPRINT"}, {"challenge_category", "checkpoint"}};
+    const json sprint = {{"challenge_id", "CHALLENGE_CITY_SPRINT"}, {"challenge_category", "checkpoint"}};
     const json city = {{"zone", "CITY"}};
     const json status = {{"gold_status", "locked"}, {"silver_status", "locked"}, {"bronze_status", "unlocked"}};
     const int hour = FindAddon<TimeManagerBackendAddon>()->LastReceivedServerTime().Hour();

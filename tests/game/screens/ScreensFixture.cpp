@@ -17,14 +17,16 @@ InitialWindow: windows/M100_Home
 UnLoadStrategy: All
 LoadingWindow: windows/Loading
 WindowsCfg: [windows/M100_Home, windows/Loading, windows/M400_GamePlay, windows/M401_GamePlay, windows/G000_HUD,
-             windows/G001_Pause, windows/P001_Settings, windows/AppExit, test/pause,
-             test/settings]
+             windows/G001_Pause, windows/P001_Settings, windows/AppExit, windows/P402_Error, test/pause,
+             test/settings, windows/G100_HUD, windows/G101_Pause, windows/P302_Purchase,
+             windows/P200_Purchase]
 )";
 
 std::vector<std::string> Addons(bool withRewards) {
     if (!withRewards)
-        return {"addons/time", "test/ui"};
-    return {"addons/time", "addons/balance", "addons/ads#Backend", "addons/ads#Ads", "addons/rewards", "test/ui"};
+        return {"addons/time", "test/ui", "addons/challenges", "addons/balance"};
+    return {"addons/time",       "addons/balance", "addons/ads#Backend", "addons/ads#Ads", "addons/rewards",
+            "addons/challenges", "test/ui"};
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         CanvasTemplate: {layer: UI, components: {RectTransform: , Canvas: }},
         InitialWindow: windows/G000_HUD, LoadingWindow: windows/Loading,
         WindowsCfg: [windows/Loading, windows/G000_HUD, windows/M100_Home]})",
-                                       "addons/challenges"},
+                                       "addons/challenges", "addons/balance"},
                             .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                                        {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
     Ref<RozuVeviviv::WindowManager> windows;
