@@ -43,9 +43,9 @@ SaveFile::LoadResult SaveFile::Read(DataSerializerReader& reader, const std::fun
             m_isProtected = false;
             return LoadResult::Loaded;
         }
-    } catch (const NoDataException&) {
+    } catch (const NoDataException&) {  // NOLINT(bugprone-empty-catch)
         // Also thrown for a file that is there, but empty or unrecognisable: the same care is taken of it.
-    } catch (const CorruptDataException&) {
+    } catch (const CorruptDataException&) {  // NOLINT(bugprone-empty-catch): kept as damaged below
     } catch (const FutureDataException& error) {
         Logger::LogWarning(error.what());
         return LoadResult::TooNew;

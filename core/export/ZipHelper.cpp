@@ -30,7 +30,7 @@ public:
     ~PartialFile() {
         try {
             m_files.Delete(m_partial);
-        } catch (const Engine::FileError&) {
+        } catch (const Engine::FileError&) {  // NOLINT(bugprone-empty-catch)
             // The error that ended the extraction is the one worth hearing.
         }
     }

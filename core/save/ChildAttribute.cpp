@@ -59,8 +59,8 @@ std::optional<std::size_t> ChildAttribute::ReadCount(DataSerializerReader& reade
     return count < 0 ? std::nullopt : std::optional<std::size_t>(count);
 }
 
-const std::string& ChildAttribute::CheckAndCreateContext(auto& serializer, const std::string& context,
-                                                         const std::string& key) const {
+std::string ChildAttribute::CheckAndCreateContext(auto& serializer, const std::string& context,
+                                                  const std::string& key) const {
     if (!EachChildPreferOwnContext || !serializer.CAPA().IsMultiContextEnabled)
         return context;
     if (!serializer.HasContext(key))
@@ -75,7 +75,7 @@ void ChildAttribute::SerializeDataContainer(DataSerializerWriter& writer, const 
     if (!child)
         return;
 
-    const std::string& childContext = CheckAndCreateContext(writer, context, contextKey);
+    const std::string childContext = CheckAndCreateContext(writer, context, contextKey);
     const bool useChain = writer.CAPA().WillUseSerializationChain(Preferences);
     writer.Write(UseChain_Custom_Key(name), useChain, childContext);
     if (useChain)
@@ -91,7 +91,7 @@ bool ChildAttribute::DeserializeDataContainer(DataSerializerReader& reader, cons
         child = nullptr;
         return true;
     }
-    const std::string& childContext = CheckAndCreateContext(reader, context, contextKey);
+    const std::string childContext = CheckAndCreateContext(reader, context, contextKey);
     if (reader.Read<bool>(UseChain_Custom_Key(name), childContext))
         return SerializationChain::Deserialize(reader, name, childContext, child, expected);
     return DataContainerFactory::Deserialize(reader, childContext, Value_Custom_Key(name), child, expected);

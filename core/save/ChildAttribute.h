@@ -172,8 +172,7 @@ private:
                                   const std::string& contextKey, std::shared_ptr<DataContainer>& child,
                                   const std::type_info& expected, const std::string& name) const;
     /// The name of the context that a child object lives in.
-    const std::string& CheckAndCreateContext(auto& serializer, const std::string& context,
-                                             const std::string& key) const;
+    std::string CheckAndCreateContext(auto& serializer, const std::string& context, const std::string& key) const;
 
     const std::string Version_Key;
     const std::string Count_Key;

@@ -13,7 +13,7 @@ void DataContainer::DefaultInitWithProperties() {
     for (const PropertyAttribute* member : DataContainerFactory::GetClassData(typeid(*this)).CachedProperties) {
         try {
             member->Init(*this);
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
             // The member keeps what it had; one bad default must not cost the whole object.
         }
     }

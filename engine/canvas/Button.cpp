@@ -25,7 +25,10 @@ void Selectable::OnPointerDown(const PointerEvent&) {
 }
 
 void Selectable::OnPointerUp(const PointerEvent&) {
-    if (m_fingers > 0 && --m_fingers == 0)
+    if (m_fingers == 0)
+        return;
+    --m_fingers;
+    if (m_fingers == 0)
         m_releaseTime = Time::RealTime();
 }
 

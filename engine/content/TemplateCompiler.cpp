@@ -111,7 +111,7 @@ private:
         if (!path.starts_with('.') && !path.starts_with('^'))
             where.Fail(fmt::format("expected a path that begins with '.' or '^' but found '{}'", path));
         for (std::optional start = m_current; start; start = m_plans[*start].parent) {
-            if (const auto object = Follow(*start, path))
+            if (const auto object = Follow(start, path))
                 if (const auto slot = FindOn(m_plans[*object], test))
                     return slot;
             if (!path.starts_with('^'))

@@ -61,7 +61,7 @@ Bytes Transform(Cipher cipher, ByteView key, ByteView vector, ByteView input, bo
     Check(EVP_CipherUpdate(state.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) &&
               EVP_CipherFinal_ex(state.get(), output.data() + body, &tail),
           encrypt ? "encrypt" : "decrypt");
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 
@@ -81,8 +81,9 @@ Bytes RandomBytes(std::size_t count) {
 
 Bytes DeriveBytes(ByteView password, ByteView salt, int iterations, std::size_t count) {
     Bytes derived(count);
-    Check(PKCS5_PBKDF2_HMAC_SHA1(AsText(password).data(), static_cast<int>(password.size()), salt.data(),
-                                 static_cast<int>(salt.size()), iterations, static_cast<int>(count), derived.data()),
+    Check(PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(password.data()), static_cast<int>(password.size()),
+                                 salt.data(), static_cast<int>(salt.size()), iterations, static_cast<int>(count),
+                                 derived.data()),
           "derive a key");
     return derived;
 }

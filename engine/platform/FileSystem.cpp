@@ -186,7 +186,7 @@ void FileSystem::Commit(const Path& path) {
 void FileSystem::Discard(const Path& path) noexcept {
     try {
         Delete(StagedName(path));
-    } catch (const FileError&) {
+    } catch (const FileError&) {  // NOLINT(bugprone-empty-catch)
         // A leftover does no harm: nothing reads it, and the next replacement truncates it.
     }
 }

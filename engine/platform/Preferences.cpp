@@ -49,6 +49,14 @@ void Preferences::DeleteKey(const std::string& key) {
     m_changed |= m_values.erase(key) > 0;
 }
 
+Preferences::~Preferences() {
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
 bool Preferences::Save() {
     if (!m_changed)
         return true;

@@ -12,7 +12,7 @@ class Preferences {
 public:
     /// A file that is missing or damaged counts as empty.
     Preferences();
-    ~Preferences() { Save(); }
+    ~Preferences();
 
     bool HasKey(const std::string& key) const { return m_values.contains(key); }
     int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }

@@ -46,8 +46,8 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
     if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager)
         m_windowMgr = ui->WindowManager.get();
 
-    if ((m_theInAppAddonCfg =
-             ConfigOf<RevenueInAppBackendAddonConfig>(BackendOf<RevenueInAppBackendAddon>(theApp).Get()))) {
+    m_theInAppAddonCfg = ConfigOf<RevenueInAppBackendAddonConfig>(BackendOf<RevenueInAppBackendAddon>(theApp).Get());
+    if (m_theInAppAddonCfg) {
         m_theInAppAddonCfg->OnInAppPurchaseSuccessEvent.AddListener(
             this, [this](const auto& item) { OnInAppPurchaseEventHandler(item); });
         m_theInAppAddonCfg->OnInAppPurchasePendingEvent.AddListener(
@@ -57,8 +57,8 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
             [this](const auto& item, PurchaseFailureReason reason) { OnInAppPurchaseFailEventHandler(item, reason); });
     }
 
-    if ((m_theTimeAddonCfg =
-             ConfigOf<TimeManagerBackendAddonConfig>(BackendOf<TimeManagerBackendAddon>(theApp).Get()))) {
+    m_theTimeAddonCfg = ConfigOf<TimeManagerBackendAddonConfig>(BackendOf<TimeManagerBackendAddon>(theApp).Get());
+    if (m_theTimeAddonCfg) {
         m_theTimeAddonCfg->OnNoReachableOnlineTimeEvent.AddListener(this,
                                                                     [this] { OnNoReachableOnlineTimeEventHandler(); });
         m_theTimeAddonCfg->OnReachableOnlineTimeEvent.AddListener(this,
@@ -67,7 +67,8 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
 
     const auto ads =
         theApp.TryGetAddon<IRevenueAdsAddon>(IronSourceBackendAddon::ADDON_TOKEN).As<IronSourceRevenueAdsAddon>();
-    if ((m_theAdsAddonCfg = ConfigOf<RevenueAdsAddonConfig>(ads.Get()))) {
+    m_theAdsAddonCfg = ConfigOf<RevenueAdsAddonConfig>(ads.Get());
+    if (m_theAdsAddonCfg) {
         m_theAdsAddonCfg->OnIncentivizedAdNothing2ShowEvent.AddListener(
             this, [this](const std::string& tag) { OnIncentivizedAdNothing2ShowEventHandler(tag); });
         m_theAdsAddonCfg->OnIncentivizedAdAudioMuteRequestEvent.AddListener(

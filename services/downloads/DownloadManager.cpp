@@ -36,7 +36,7 @@ std::string DownloadManager::CacheRoot(DownloadCacheType cacheType, const Engine
 std::shared_ptr<BaseDownloadHandle> DownloadManager::QueueDownload(const std::string& _url, const std::string& _type,
                                                                    const DownloadArguments& _args,
                                                                    IDownloadNotify& _notifyObj,
-                                                                   const std::string& _UseHash, bool _forceDownload) {
+                                                                   const std::string& _useHash, bool _forceDownload) {
     std::shared_ptr<BaseDownloadHandle> handle;
     try {
         handle = ClassRegistry::CreateByName<BaseDownloadHandle>(_type);
@@ -45,13 +45,13 @@ std::shared_ptr<BaseDownloadHandle> DownloadManager::QueueDownload(const std::st
     }
     if (!handle)
         return nullptr;
-    return QueueDownload(_url, [&handle] { return handle; }, _args, _notifyObj, _UseHash, _forceDownload);
+    return QueueDownload(_url, [&handle] { return handle; }, _args, _notifyObj, _useHash, _forceDownload);
 }
 
 std::shared_ptr<BaseDownloadHandle> DownloadManager::QueueDownload(const std::string& _url, const HandleFactory& _type,
                                                                    const DownloadArguments& _args,
                                                                    IDownloadNotify& _notifyObj,
-                                                                   const std::string& _UseHash, bool _forceDownload) {
+                                                                   const std::string& _useHash, bool _forceDownload) {
     const std::string key = _notifyObj.DownloadKey();
     if (auto queued = Reuse(m_cacheList, key, _url))
         return queued;
@@ -62,7 +62,7 @@ std::shared_ptr<BaseDownloadHandle> DownloadManager::QueueDownload(const std::st
     if (!handle)
         return nullptr;
     handle->Construct(_url, _forceDownload, _args, &_notifyObj);
-    Queue& queue = handle->CheckIsInCache(m_cachePath, _UseHash, m_useHostInCache) ? m_cacheList : m_downloadList;
+    Queue& queue = handle->CheckIsInCache(m_cachePath, _useHash, m_useHostInCache) ? m_cacheList : m_downloadList;
     const auto* life = dynamic_cast<const Engine::Tracked*>(&_notifyObj);
     queue.insert_or_assign(key, Entry{{&_notifyObj, *life}, handle});
     return handle;

@@ -36,15 +36,15 @@ public:
     /// By the class's full name; none for an unknown class or one that is no download handle.
     std::shared_ptr<BaseDownloadHandle> QueueDownload(const std::string& _url, const std::string& _type,
                                                       const DownloadArguments& _args, IDownloadNotify& _notifyObj,
-                                                      const std::string& _UseHash, bool _forceDownload);
+                                                      const std::string& _useHash, bool _forceDownload);
     std::shared_ptr<BaseDownloadHandle> QueueDownload(const std::string& _url, const HandleFactory& _type,
                                                       const DownloadArguments& _args, IDownloadNotify& _notifyObj,
-                                                      const std::string& _UseHash, bool _forceDownload);
+                                                      const std::string& _useHash, bool _forceDownload);
     template <std::derived_from<BaseDownloadHandle> T>
     std::shared_ptr<T> QueueDownload(const std::string& _url, IDownloadNotify& _notifyObj,
-                                     const std::string& _UseHash = {}, bool _forceDownload = false) {
+                                     const std::string& _useHash = {}, bool _forceDownload = false) {
         return std::static_pointer_cast<T>(
-            QueueDownload(_url, [] { return std::make_shared<T>(); }, {}, _notifyObj, _UseHash, _forceDownload));
+            QueueDownload(_url, [] { return std::make_shared<T>(); }, {}, _notifyObj, _useHash, _forceDownload));
     }
 
     /// Once per frame, after the frame's other updates.

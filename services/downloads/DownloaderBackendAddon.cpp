@@ -12,8 +12,8 @@ Engine::Task DownloaderBackendAddon::InitializeImpl(GameApp& theApp) {
 
 std::shared_ptr<BaseDownloadHandle>
 DownloaderBackendAddon::QueueDownload(const std::string& _url, const std::string& _type, const DownloadArguments& _args,
-                                      IDownloadNotify& _notifyObj, const std::string& _UseHash, bool _forceDownload) {
-    return m_downloader ? m_downloader->QueueDownload(_url, _type, _args, _notifyObj, _UseHash, _forceDownload)
+                                      IDownloadNotify& _notifyObj, const std::string& _useHash, bool _forceDownload) {
+    return m_downloader ? m_downloader->QueueDownload(_url, _type, _args, _notifyObj, _useHash, _forceDownload)
                         : nullptr;
 }
 

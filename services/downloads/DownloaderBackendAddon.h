@@ -27,7 +27,7 @@ public:
     /// `_type` is a handle class's full name, such as "RozuVeviviv.TextDownloadHandle".
     std::shared_ptr<BaseDownloadHandle> QueueDownload(const std::string& _url, const std::string& _type,
                                                       const DownloadArguments& _args, IDownloadNotify& _notifyObj,
-                                                      const std::string& _UseHash = {}, bool _forceDownload = false);
+                                                      const std::string& _useHash = {}, bool _forceDownload = false);
     std::optional<DownloadManager::Stats> GetStats() const;
     void ClearPendingDownload();
     void ClearLocalCache();
@@ -61,9 +61,9 @@ class WorldStreamerBackendAddonProxy : public BackendAddonProxy<DownloaderBacken
 public:
     std::shared_ptr<BaseDownloadHandle> QueueDownload(const std::string& _url, const std::string& _type,
                                                       const DownloadArguments& _args, IDownloadNotify& _notifyObj,
-                                                      const std::string& _UseHash = {}, bool _forceDownload = false) {
+                                                      const std::string& _useHash = {}, bool _forceDownload = false) {
         return m_theBackendAddon
-                   ? m_theBackendAddon->QueueDownload(_url, _type, _args, _notifyObj, _UseHash, _forceDownload)
+                   ? m_theBackendAddon->QueueDownload(_url, _type, _args, _notifyObj, _useHash, _forceDownload)
                    : nullptr;
     }
     std::optional<DownloadManager::Stats> GetStats() const {

@@ -216,7 +216,10 @@ void WindowManager::ShowLoading(const ViewCfgPtr& configuration) {
 }
 
 void WindowManager::HideLoading() {
-    if (m_loadingCount == 0 || --m_loadingCount > 0)
+    if (m_loadingCount == 0)
+        return;
+    --m_loadingCount;
+    if (m_loadingCount > 0)
         return;
     m_loadingWindow->SetBackground();
     m_loadingWindow->Hide(false, nullptr);

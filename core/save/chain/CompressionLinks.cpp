@@ -72,7 +72,7 @@ constexpr std::uint32_t Lz4HighCompression = 2;
 void WriteLz4Chunk(MemoryStream& stream, ByteView plain) {
     // With one byte less room than the input, compressing succeeds only when it gains something.
     std::string packed(plain.size() - 1, '\0');
-    const int packedSize = LZ4_compress_default(Engine::AsText(plain).data(), packed.data(),
+    const int packedSize = LZ4_compress_default(reinterpret_cast<const char*>(plain.data()), packed.data(),
                                                 static_cast<int>(plain.size()), static_cast<int>(packed.size()));
     stream.Write7BitEncoded(packedSize > 0 ? Lz4Compressed : 0);
     stream.Write7BitEncoded(plain.size());
@@ -97,7 +97,7 @@ void ReadLz4Chunk(MemoryStream& stream, Bytes& plain) {
 
     plain.resize(plain.size() + size);
     char* target = reinterpret_cast<char*>(plain.data() + plain.size() - size);
-    if (LZ4_decompress_safe(Engine::AsText(packed).data(), target, static_cast<int>(packedSize),
+    if (LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data()), target, static_cast<int>(packedSize),
                             static_cast<int>(size)) != static_cast<int>(size))
         throw CorruptDataException("[LZ4SerializationLink] - Deserialize: Invalid block");
 }

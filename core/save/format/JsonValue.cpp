@@ -26,7 +26,8 @@ std::string PlainDigits(double number) {
 // Most JSON readers hold every number as a double, so a number that would not survive that is written as a string.
 template <std::integral Integer>
 std::string Encode(Integer number) {
-    const auto bits = static_cast<std::uint64_t>(number);
+    // A negative number spreads its sign on purpose: the magnitude is taken from the two's complement below.
+    const auto bits = static_cast<std::uint64_t>(number);  // NOLINT(bugprone-signed-char-misuse)
     const std::uint64_t magnitude = std::cmp_less(number, 0) ? 0 - bits : bits;
     const int significantBits = 64 - std::countl_zero(magnitude) - std::countr_zero(magnitude);
     const std::string digits = std::to_string(number);

@@ -24,7 +24,7 @@ ConflictResolver::ConflictInfo LoadSource(const ConflictData& source, const std:
         throw;
     } catch (const Engine::FileError&) {
         info.OpenError = std::current_exception();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // A source that is missing or damaged holds no user; that is what the other one is for.
     }
     return info;

@@ -99,7 +99,7 @@ SerializerImpl<Context>::GetFilePathsImpl(const ContextParameters& parameters) c
             const auto reader = DataSerializerFactory::CreateReader(source.SerializerName, this->m_parameters);
             std::ranges::move(reader->GetFilePaths(SerializerFamily::ContextName(parameters)),
                               std::back_inserter(paths));
-        } catch (const InvalidProgramException&) {
+        } catch (const InvalidProgramException&) {  // NOLINT(bugprone-empty-catch)
             // A source without a registered family is never written, so it has no files.
         }
     }
@@ -137,7 +137,7 @@ void SerializerWriter::SetParametersImpl() {
         try {
             m_innerSerializers.push_back(
                 DataSerializerFactory::CreateWriter(source.SerializerName, m_parameters, source.Capa));
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
             // One copy of the save is better than none.
         }
     }
@@ -147,6 +147,7 @@ std::unique_ptr<DataContextWriter> SerializerWriter::CreateInstanceImpl(const st
     if (m_innerSerializers.empty())
         throw InvalidOperationException("[DualSerializer] - CreateContext: There is no source to write to");
     std::vector<DataContextWriter*> innerContexts;
+    innerContexts.reserve(m_innerSerializers.size());
     for (const auto& inner : m_innerSerializers)
         innerContexts.push_back(&inner->CreateContext(context));
     return std::make_unique<ContextWriter>(std::move(innerContexts));

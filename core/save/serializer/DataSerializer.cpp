@@ -199,7 +199,7 @@ void DataSerializerWriter::DeleteUnusedContexts() {
     try {
         for (const std::string& name : m_unusedContexts)
             DeleteContext(name);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // The save is in place, and nothing refers to a file that is left behind.
     }
 }

@@ -19,7 +19,8 @@ Typeface::Typeface(std::span<const std::uint8_t> file) {
 
 std::vector<Typeface::Shaped> Typeface::Shape(std::string_view text, bool tabularDigits) const {
     const auto feature = [](std::string_view tag, bool on) {
-        return hb_feature_t{hb_tag_from_string(tag.data(), 4), on, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+        return hb_feature_t{hb_tag_from_string(tag.data(), static_cast<int>(tag.size())), on, HB_FEATURE_GLOBAL_START,
+                            HB_FEATURE_GLOBAL_END};
     };
     const hb_feature_t features[] = {feature("liga", false), feature("calt", false), feature("tnum", tabularDigits)};
 
@@ -33,6 +34,7 @@ std::vector<Typeface::Shaped> Typeface::Shape(std::string_view text, bool tabula
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     std::vector<Shaped> glyphs;
+    glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i)
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, float(positions[i].x_advance) / m_unitsPerEm,
                           Vec2{positions[i].x_offset, positions[i].y_offset} / m_unitsPerEm});

@@ -27,11 +27,15 @@ void VornRepositionCarBehaviour::ResetPoints(ZoneType zone) {
 }
 
 void VornRepositionCarBehaviour::HandleUpdate() {
-    if (!coolDownComplete && (auxCoolDownTime -= Time::DeltaTime()) <= 0.f) {
-        coolDownComplete = true;
-        auxCoolDownTime = coolDownTime;
+    if (!coolDownComplete) {
+        auxCoolDownTime -= Time::DeltaTime();
+        if (auxCoolDownTime <= 0.f) {
+            coolDownComplete = true;
+            auxCoolDownTime = coolDownTime;
+        }
     }
-    if ((auxTime -= Time::DeltaTime()) <= 0.f) {
+    auxTime -= Time::DeltaTime();
+    if (auxTime <= 0.f) {
         auxTime = checkTime;
         Sample();
     }

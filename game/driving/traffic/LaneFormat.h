@@ -2,6 +2,7 @@
 
 #include "game/driving/traffic/RoadNetwork.h"
 
+#include <algorithm>
 #include <cstring>
 
 /// The pack's form of a road network: what is authored, and nothing that is derived or that changes in play.
@@ -42,7 +43,7 @@ struct Reader {
     void Bytes(auto& value) {
         if (bytes.size() < sizeof value)
             throw std::runtime_error("the road network is cut short");
-        std::memcpy(&value, bytes.data(), sizeof value);
+        std::ranges::copy_n(bytes.begin(), sizeof value, reinterpret_cast<char*>(&value));
         bytes.remove_prefix(sizeof value);
     }
 

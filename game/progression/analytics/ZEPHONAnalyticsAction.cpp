@@ -14,7 +14,6 @@
 namespace QOR::ZEPHON::Analytics::Data {
 
 using namespace RozuVeviviv;
-using Gameplay::Challenges::ChallengeRewardResultType;
 using Gameplay::Challenges::ZEPHON_TimeTiersChallenge;
 
 namespace {

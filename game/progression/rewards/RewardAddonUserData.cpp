@@ -273,7 +273,8 @@ bool RewardAddonUserData::ClaimGachaFromUnlocker(const RewardUnlocker* unlocker)
         std::ranges::find_if(m_gachaInventory, [unlocker](const auto& offer) { return offer.get() == unlocker; });
     if (!unlocker || found == m_gachaInventory.end())
         return false;
-    const std::shared_ptr<GachaUnlocker> offer = *found;
+    // A copy: the box outlives its place in the inventory.
+    const std::shared_ptr<GachaUnlocker> offer = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!offer->Claim())
         return false;
     std::erase(m_gachaInventory, offer);

@@ -180,7 +180,7 @@ bool TweakableVideo2CurrencyInAppPurchaseItem::GivePurchaseImpl() {
 
 Engine::Ref<IronSourceRevenueAdsAddon> TweakableVideo2CurrencyInAppPurchaseItem::RegisterEvents() {
     UnregisterEvents(false);
-    const auto ads = IronSourceRevenueAdsAddon::Find();
+    auto ads = IronSourceRevenueAdsAddon::Find();
     if (!ads)
         return nullptr;
     m_cfg = &ads->Config();

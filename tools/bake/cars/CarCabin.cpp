@@ -133,6 +133,7 @@ Mesh Glaze(const Mesh& side, const CabinDesign& cabin) {
 Mesh BuildCabin(const CabinDesign& cabin, const CarBody& body) {
     const std::vector<RailPoint> rail = Rail(cabin, body);
     std::vector<Path> sections;
+    sections.reserve(rail.size());
     for (const RailPoint& point : rail)
         sections.push_back(Section(point, cabin, body));
 

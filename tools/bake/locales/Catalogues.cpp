@@ -34,6 +34,7 @@ Engine::Bytes RunMsgfmt(const std::vector<std::string>& sources) {
     std::vector<std::string> words{"msgfmt", "--endianness=little", "--output-file", output, "--"};
     words.insert(words.end(), sources.begin(), sources.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

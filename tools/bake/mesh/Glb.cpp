@@ -111,6 +111,7 @@ private:
     template <class Component, std::size_t Size>
     int Attribute(const std::vector<FileVertex>& vertices, std::array<Component, Size> FileVertex::* field) {
         std::vector<std::array<Component, Size>> values;
+        values.reserve(vertices.size());
         for (const FileVertex& vertex : vertices)
             values.push_back(vertex.*field);
         constexpr bool IsFloat = std::is_same_v<Component, float>;

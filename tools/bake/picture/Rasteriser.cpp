@@ -124,7 +124,7 @@ private:
                     continue;
                 weights *= nearness / area;
                 const float here = weights.x + weights.y + weights.z;
-                Sample& sample = m_samples[std::size_t(y * m_size.x + x)];
+                Sample& sample = m_samples[std::size_t(y) * std::size_t(m_size.x) + std::size_t(x)];
                 if (here <= sample.nearness)
                     continue;
                 const glm::vec4 light = Shade(triangle, weights / here, look);
@@ -156,7 +156,7 @@ private:
         glm::vec4 sum{0.f};
         for (int y = top; y < top + SamplesPerSide; ++y)
             for (int x = left; x < left + SamplesPerSide; ++x)
-                sum += m_samples[std::size_t(y * m_size.x + x)].light;
+                sum += m_samples[std::size_t(y) * std::size_t(m_size.x) + std::size_t(x)].light;
         if (sum.a <= 0.f)
             return Colour{0.f};
         return {glm::convertLinearToSRGB(glm::vec3{sum} / sum.a), sum.a / (SamplesPerSide * SamplesPerSide)};

@@ -119,6 +119,8 @@ void BakeFont(Job& job, const std::string& path, const FontParameters& parameter
     const GlyphRasterizer rasterizer{file, parameters};
     std::vector<Bitmap> fields;
     std::vector<Rect> areas;
+    fields.reserve(ids.size());
+    areas.reserve(ids.size());
     for (const unsigned id : ids)
         fields.push_back(rasterizer.Field(id, areas.emplace_back()));
 

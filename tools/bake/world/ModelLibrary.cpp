@@ -90,7 +90,7 @@ Colour Palette::operator[](const std::string& name) const {
 }
 
 Colour Palette::Read(const Node& colour) const {
-    const auto text = colour.Text();
+    const auto& text = colour.Text();
     if (const auto literal = Engine::Color::Parse(text))
         return literal->Rgba();
     if (!m_colours.contains(text))

@@ -18,7 +18,9 @@ public:
 
     /// The nearest pixel, for a place beyond the edge.
     Pixel At(int column, int row) const {
-        return m_pixels[std::size_t(std::clamp(row, 0, m_size - 1) * m_size + std::clamp(column, 0, m_size - 1))];
+        const auto size = std::size_t(m_size);
+        return m_pixels[std::size_t(std::clamp(row, 0, m_size - 1)) * size +
+                        std::size_t(std::clamp(column, 0, m_size - 1))];
     }
     Pixel At(Vec2 point) const {
         const glm::ivec2 pixel{(point - m_corner) * m_scale};
@@ -34,8 +36,8 @@ public:
             float west = std::numeric_limits<float>::max();
             float east = std::numeric_limits<float>::lowest();
             for (std::size_t i = 0; i < convex.size(); ++i) {
-                const Vec2 a = convex[i];
-                const Vec2 b = convex[(i + 1) % convex.size()];
+                const Vec2& a = convex[i];
+                const Vec2& b = convex[(i + 1) % convex.size()];
                 if ((a.y <= z) != (b.y <= z)) {
                     const float x = a.x + (b.x - a.x) * (z - a.y) / (b.y - a.y);
                     west = std::min(west, x);

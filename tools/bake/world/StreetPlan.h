@@ -83,7 +83,9 @@ private:
 
     const Line& LineAt(int axis, Index node) const { return m_lines[std::size_t(axis)][std::size_t(node[axis])]; }
     Vec2 PointOf(Index node) const { return {LineAt(0, node).at, LineAt(1, node).at}; }
-    std::size_t JunctionOf(Index node) const { return std::size_t(node.y * (m_blocks.x + 1) + node.x); }
+    std::size_t JunctionOf(Index node) const {
+        return std::size_t(node.y) * std::size_t(m_blocks.x + 1) + std::size_t(node.x);
+    }
 
     std::map<std::string, RoadKind> m_kinds;
     std::array<std::vector<Line>, 2> m_lines;  ///< By their x, and by their z.

@@ -97,7 +97,7 @@ void Terrain::Cover(const Rect& area, float cornerRadius) {
 
 std::size_t Terrain::Slot(Index corner) const {
     corner = glm::clamp(corner, 0, m_cells);
-    return std::size_t(corner.y * (m_cells + 1) + corner.x);
+    return std::size_t(corner.y) * std::size_t(m_cells + 1) + std::size_t(corner.x);
 }
 
 float Terrain::Inland(Vec2 point) const {

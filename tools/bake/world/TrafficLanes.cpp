@@ -84,7 +84,7 @@ void TrafficLanes::Connect(std::size_t from, std::size_t to) {
     for (int i = direction == Direction::Right ? outermost : 0; i <= (direction == Direction::Left ? 0 : outermost);
          ++i) {
         const int lastOut = out.kind->lanes - 1;
-        KVLaneInfo& lane = m_lanes[std::size_t(m_firstLanes[from] + i)];
+        KVLaneInfo& lane = m_lanes[std::size_t(m_firstLanes[from]) + std::size_t(i)];
         KVLaneConnector& connector = lane.connectors.emplace_back();
         connector.nextLane = m_firstLanes[to] + (direction == Direction::Right ? lastOut : std::min(i, lastOut));
         connector.direction = direction;
