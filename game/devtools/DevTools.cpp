@@ -12,7 +12,6 @@
 
 namespace QOR::ZEPHON {
 
-using RozuVeviviv::GameApp;
 using RozuVeviviv::ScreenRecording::Binding;
 
 void Debug_UpdateOnLineTime::StartImpl() {

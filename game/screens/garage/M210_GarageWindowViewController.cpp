@@ -8,7 +8,6 @@
 namespace QOR::ZEPHON::UI::Windows {
 
 using namespace RozuVeviviv;
-using Gameplay::Tweaks::Data::CarUpgrade::Requirement;
 using Widgets::SetActive;
 using Widgets::SetText;
 

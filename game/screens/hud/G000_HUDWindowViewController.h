@@ -126,7 +126,10 @@ public:
             OnPressEvent.Raise();
     }
     void OnPointerUp(const Engine::PointerEvent&) override {
-        if (m_fingers > 0 && --m_fingers == 0)
+        if (m_fingers == 0)
+            return;
+        --m_fingers;
+        if (m_fingers == 0)
             OnReleaseEvent.Raise();
     }
     void HandleDisabled() override {
