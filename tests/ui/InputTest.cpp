@@ -66,6 +66,16 @@ TEST_F(Inputs, ADelayedNavigationOutlivesItsButtonAndAPause) {
     EXPECT_EQ(Where(), "Shop Home |");
 }
 
+TEST_F(Inputs, ANavigationAskedForBeforeItsInputHasStartedStillHappens) {
+    // As a neighbouring component does from its own start, when the offer that it shows has run out.
+    Start();
+    SceneObject& button =
+        game->World().Instantiate("components: {Button: , InputWindowNavigation: {WindowCfg: test/windows#Shop}}");
+    button.GetComponent<InputWindowNavigation>()->Action();
+    Rest();
+    EXPECT_EQ(Where(), "Shop Home |");
+}
+
 TEST_F(Inputs, TheBackKeyPassesALockedGateAndOpensAndClosesTheQuitDialog) {
     Start();
     Go("Garage");

@@ -66,6 +66,22 @@ void AddChecks(Player& player) {
     });
 }
 
+/// A span of time in seconds, from "90", "90s", "30m", "5h" or "3d".
+double Seconds(const std::string& span) {
+    std::size_t length = 0;
+    double amount = 0.;
+    try {
+        amount = std::stod(span, &length);
+    } catch (const std::exception&) {
+        throw Failure("expected a span such as 90s, 30m, 5h or 3d, not '" + span + "'");
+    }
+    const std::string unit = span.substr(length);
+    for (const auto& [name, seconds] : {std::pair{"", 1.}, {"s", 1.}, {"m", 60.}, {"h", 3600.}, {"d", 86400.}})
+        if (unit == name && amount >= 0.)
+            return amount * seconds;
+    throw Failure("expected a span such as 90s, 30m, 5h or 3d, not '" + span + "'");
+}
+
 void ObserveRuntime(Json& state) {
     state["time"] = Engine::Time::RealTime();
     state["timeScale"] = Engine::Time::TimeScale();
@@ -86,13 +102,23 @@ void AddBasicCommands(Player& player) {
         while (!arguments.AtEnd()) {
             const std::string word = arguments.Word();
             if (word == "after")
-                self.GetClock().Advance(arguments.Number());
+                self.GetClock().Advance(Seconds(arguments.Word()));
             else if (word == "offline" || word == "online")
                 self.GetOptions().offline = word == "offline";
             else
                 throw Failure("expected 'after SECONDS', 'offline' or 'online'");
         }
         self.Start();
+    });
+
+    // The device's clock and the time service both read this clock, so they move on together, as when the phone has
+    // lain idle with the game open. The next frame sees all of it as real time; game time moves one frame at most.
+    player.AddCommand("clock", [](Player& self, Arguments& arguments) {
+        const std::string span = arguments.Word();
+        if (!span.starts_with('+'))
+            throw Failure("expected 'clock +SPAN'");
+        self.GetClock().Advance(Seconds(span.substr(1)));
+        self.Step();
     });
 
     player.AddCommand("state", [](Player& self, Arguments&) { fmt::print("{}\n", self.State().dump()); });

@@ -84,6 +84,9 @@ void InputWindowNavigation::Action() {
     OnActionEvent.Raise();
     if (!WindowCfg)
         return;
+    // Another component of the same object may navigate from its own start, before this one has started.
+    if (!m_windowMgr)
+        m_windowMgr = FindWindowManager();
 
     // The request is copied now, for the case that the button's screen has gone when the delay is over.
     StartNavigation(UseLoadingWindow, LoadingWindowConfiguration, StartDelay,
