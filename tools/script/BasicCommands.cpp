@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+
 namespace Script {
 namespace {
 
@@ -95,7 +97,23 @@ void AddBasicCommands(Player& player) {
         self.Start();
     });
 
-    player.AddCommand("state", [](Player& self, Arguments&) { fmt::print("{}\n", self.State().dump()); });
+    // At once, for whoever reads it while the game goes on, or after it was killed.
+    player.AddCommand("state", [](Player& self, Arguments&) {
+        fmt::print("{}\n", self.State().dump());
+        std::fflush(stdout);
+    });
+    // Each frame that changes the value prints it, so that a reader sees every value the game held, even between
+    // the lines of a script.
+    player.AddCommand("trace", [](Player& self, Arguments& arguments) {
+        const Json::json_pointer pointer{arguments.Word()};
+        self.AddAfterStep([&self, pointer, last = std::make_shared<Json>()] {
+            if (Json value = self.State().value(pointer, Json{}); value != *last) {
+                fmt::print("{}\n", Json{{pointer.to_string(), value}}.dump());
+                std::fflush(stdout);
+                *last = std::move(value);
+            }
+        });
+    });
     player.AddObserver(ObserveRuntime);
     AddChecks(player);
 }

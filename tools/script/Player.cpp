@@ -88,6 +88,8 @@ void Player::Step() {
         throw Failure("the game has quit");
     m_application->GetRuntime().Step(m_frameSeconds);
     FailOnErrors();
+    for (const auto& afterStep : m_afterSteps)
+        afterStep();
 }
 
 void Player::FailOnErrors() {

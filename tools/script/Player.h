@@ -46,6 +46,8 @@ public:
 
     void AddCommand(std::string name, Command command) { m_commands[std::move(name)] = std::move(command); }
     void AddObserver(Observer observer) { m_observers.push_back(std::move(observer)); }
+    /// Called after every frame, for as long as the player lives.
+    void AddAfterStep(std::function<void()> afterStep) { m_afterSteps.push_back(std::move(afterStep)); }
 
     /// Runs each line. A failure names the line, as "NAME:NUMBER: TEXT: CAUSE".
     void Play(std::string_view script, std::string_view name = "script");
@@ -78,6 +80,7 @@ private:
     std::optional<App::Application> m_application;
     std::map<std::string, Command, std::less<>> m_commands;
     std::vector<Observer> m_observers;
+    std::vector<std::function<void()>> m_afterSteps;
 };
 
 }  // namespace Script
