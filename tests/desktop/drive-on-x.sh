@@ -18,9 +18,12 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   click 640 360 3
   click 1106 654 3
   click 704 402 3
-  click 340 402 12
-  # Forwards for a while, then a little to the left, then pause and resume.
-  xdotool keydown --window "$window" Up; sleep 4; xdotool keydown --window "$window" Left; sleep 1
+  click 340 402 1
+  # The zone tile says so once the drive begins; then give the city time to come in.
+  for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$1/analytics.jsonl" && break; sleep 1; done
+  sleep 8
+  # Forwards down the street, over the box that lies ahead, then a little to the left, then pause and resume.
+  xdotool keydown --window "$window" Up; sleep 12; xdotool keydown --window "$window" Left; sleep 1
   xdotool keyup --window "$window" Left Up; sleep 1
   xdotool key --window "$window" p; sleep 2; xdotool key --window "$window" p; sleep 1
   kill -0 "$pid"
@@ -31,4 +34,5 @@ pid=$!
 wait "$pid"
 
 grep -q '"event":"game_start"' "$data/analytics.jsonl" || { echo "never reached a zone"; exit 1; }
+grep -q '"event":"item_collected"' "$data/analytics.jsonl" || { echo "never drove over the box ahead"; exit 1; }
 echo "drove in the city"

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/driving/car/QORVehicleUpgrader.h"
+#include "game/driving/car/QorCarTricks.h"
 #include "game/driving/car/VCT_Chassis.h"
 #include "game/driving/car/VCT_Dashboard.h"
 #include "game/driving/car/VCT_Exhaust.h"
@@ -27,6 +28,7 @@ void RegisterCarClasses(Engine::TypeRegistry& types) {
     types.Add<VCT_CarControllerV3, VCT_WheelCollider, VCT_QOR_WheelFrictionSurfaceData, QORVehicleUpgrader,
               CarControllerVigilant>();
     types.Add<QOR_CarAudioManager, VCT_Chassis, VCT_Exhaust, VCT_Light, BrakeLightsEffect, VCT_Skidmarks>();
+    types.Add<QorCarTrick, QorCarTrick_Distance, QorCarTricksChecker>();
     types.Add<VCT_DashboardInputs, VCT_UIDashboardDisplay>();
     types.Add<VornRepositionCarBehaviour, VornRepositionButtonBehaviour, CarSaver>();
 }

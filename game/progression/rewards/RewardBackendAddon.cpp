@@ -72,7 +72,7 @@ void RewardBackendAddon::UnregisterSpawnPointGroup(SpawnPointGroup& group) {
 }
 
 void RewardBackendAddon::RequestSpawnPoints(SpawnPointGroup& group) {
-    const auto userData = m_rewardMgr ? m_rewardMgr->UserData() : nullptr;
+    const auto userData = m_rewardMgr ? m_rewardMgr->UserData() : GetUserData();
     if (!IsInitialized() || !userData || !Config().SpawnManager)
         return;
     for (const std::shared_ptr<SpawnPoint>& point : std::vector(group.SpawnPoints))
@@ -117,11 +117,13 @@ void RewardBackendAddon::CheckAndSpawnRewards(int spawnId2Skip) {
     const auto userData = m_rewardMgr ? m_rewardMgr->UserData() : nullptr;
     if (!userData)
         return;
-    m_rewardMgr->CheckAndCreateGacha(Config(), *userData);
+    const bool offered = !m_rewardMgr->CheckAndCreateGacha(Config(), *userData).empty();
     const std::shared_ptr<RewardSpawner> spawner = Config().SpawnManager;
-    if (!spawner)
-        return;
-    const std::vector<int> spawned = spawner->CheckAndCreateReward(spawnId2Skip, *userData);
+    const std::vector<int> spawned =
+        spawner ? spawner->CheckAndCreateReward(spawnId2Skip, *userData) : std::vector<int>{};
+    // A box that the player has seen lying somewhere must still lie there after a restart.
+    if (offered || !spawned.empty())
+        RequestSaveGame();
     if (spawned.empty())
         return;
     for (const Engine::Ref<SpawnPointGroup>& group : std::vector(m_spawnPointGroups)) {

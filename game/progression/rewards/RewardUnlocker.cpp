@@ -24,10 +24,9 @@ constexpr DateTime PaidOff = DateTime::MinValue();
 
 }  // namespace
 
-/// A rewarded video that an unlocker is waiting for. There is at most one: the next request of any unlocker that an
-/// ad add-on takes, and the end of its own unlocker, drops it, and dropping it stops listening to every add-on. An ad
-/// closed early reports nothing, so without this its listeners would stay and a later video would pay out on the old
-/// box as well.
+/// A rewarded video that an unlocker is waiting for. There is at most one: the next request of any unlocker, and the
+/// end of its own, drops it, and dropping it stops listening to every ad add-on. An ad closed early reports nothing,
+/// so without this its listeners would stay and a later video would pay out on the old box as well.
 class RewardVideoRequest : public Engine::Tracked {
 public:
     RewardVideoRequest(RewardUnlocker& unlocker, bool toBeClaim, std::function<void()> callback)
@@ -215,6 +214,8 @@ bool RewardUnlocker::PayWith(const char* currency, bool canUse, std::uint32_t pr
 }
 
 bool RewardUnlocker::WatchVideo(bool toBeClaim, const std::string& videoToken, std::function<void()> successCallback) {
+    std::unique_ptr<RewardVideoRequest>& pending = RewardVideoRequest::Pending();
+    pending.reset();
     if (!CanUseVideos() || !GameApp::IsInstanceValid())
         return false;
     auto request = std::make_unique<RewardVideoRequest>(*this, toBeClaim, std::move(successCallback));
@@ -222,9 +223,8 @@ bool RewardUnlocker::WatchVideo(bool toBeClaim, const std::string& videoToken, s
     for (const Engine::Ref<IRevenueAdsAddon>& each : FindAddons<IRevenueAdsAddon>())
         if (const auto addon = each.As<RevenueAdsAddon>())
             anyAccepted |= request->Ask(*addon, videoToken);
-    // A request that no add-on took leaves the one before waiting for its video.
     if (anyAccepted)
-        RewardVideoRequest::Pending() = std::move(request);
+        pending = std::move(request);
     return anyAccepted;
 }
 

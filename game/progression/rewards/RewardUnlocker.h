@@ -47,8 +47,8 @@ public:
     bool PayWithSoftCurrency();
     bool PayWithHardCurrency();
     /// Asks every ad add-on for a rewarded video that doubles the claim (`toBeClaim`) or skips time. Only the latest
-    /// request of any unlocker is answered: a new one that an add-on takes, or the end of its unlocker, drops the one
-    /// before. False when no add-on took the request; `successCallback` runs once the video has earned its reward.
+    /// request of any unlocker is answered: a new one, or the end of its unlocker, drops the one before. False when no
+    /// add-on took the request; `successCallback` runs once the video has earned its reward.
     bool WatchVideo(bool toBeClaim, const std::string& videoToken, std::function<void()> successCallback);
     /// Gives the reward, doubled if a video said so.
     bool Claim();

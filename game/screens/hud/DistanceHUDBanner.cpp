@@ -5,6 +5,7 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Format.h"
+#include "game/driving/car/QorCarTricks.h"
 #include "game/driving/zones/CarLoader.h"
 #include "game/progression/cars/CarInfo.h"
 #include "game/screens/GameData.h"
@@ -101,6 +102,7 @@ void DistanceHUDBanner::HandleEnabled() {
     LocalizableComponent::HandleEnabled();
     Windows::P001_SettingsWindowViewController::unitsChangedEvent.AddUniqueListener(
         this, &DistanceHUDBanner::RefreshProgress);
+    QorCarTrick_Distance::OnDistanceUpdateEvent().AddUniqueListener(this, &DistanceHUDBanner::RefreshProgress);
     if (m_started)
         RefreshProgress();
 }
@@ -108,6 +110,7 @@ void DistanceHUDBanner::HandleEnabled() {
 void DistanceHUDBanner::HandleDisabled() {
     Windows::P001_SettingsWindowViewController::unitsChangedEvent.RemoveListener(this,
                                                                                  &DistanceHUDBanner::RefreshProgress);
+    QorCarTrick_Distance::OnDistanceUpdateEvent().RemoveListener(this, &DistanceHUDBanner::RefreshProgress);
     LocalizableComponent::HandleDisabled();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 #include "engine/runtime/Time.h"
+#include "game/progression/rewards/ZEPHONRewardSpawner.h"
 #include "tests/game/progression/RewardGame.h"
 
 namespace {
@@ -44,6 +45,13 @@ TEST(RewardAddon, OnlyThePlayersCarPicksUpABoxAndOnlyOnce) {
     EXPECT_THAT(log.Take(), testing::ElementsAre("picked up"));
     EXPECT_EQ(game.Rewards().PendingRewardCount(), 1);
     EXPECT_THAT(game.BoxesLyingIn(group), testing::Not(testing::Contains(point)));
+    for (const auto& box : group.GetComponentsInChildren<QOR::ZEPHON::ZEPHONRewardSpawnPoint>())
+        EXPECT_EQ(box->Visuals->IsActiveSelf(), box->Id() != point) << "only the box taken is hidden";
+    const auto reports = game.Events("item_collected");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["spawn_id"], point);
+    EXPECT_EQ(reports[0]["cluster"], "CLUSTER_001");
+    EXPECT_EQ(reports[0]["challenge_or_free_roam"], "free_roam");
 }
 
 TEST(RewardAddon, AFifthBoxIsRefusedWhileFourAreHeldAndCanBeTakenOnceThereIsRoom) {
@@ -87,6 +95,18 @@ TEST(RewardAddon, AGroupThatRegistersTwicePlacesItsBoxesOnce) {
     game.Addon().RegisterSpawnPointGroup(group);
     game.Run(0.1);
     EXPECT_EQ(group.GetComponentsInChildren<RewardSpawnPoint>().size(), 5u);
+}
+
+TEST(RewardAddon, AGameThatFailsToLoadGetsNoRewardSystem) {
+    RewardGame game;
+    const int point = game.Rewards().WorldSpawnPointsWithRewards().at(0);
+    ASSERT_TRUE(game.Save());
+    game.Restart([&game] { game.Files().FailAll("read ZEPHON.dat"); });
+    EXPECT_FALSE(game.Addon().RewardMgr());
+    EXPECT_FALSE(game.Addon().AddReward2InventoryFromWorld(point, Coins()));
+    EXPECT_FALSE(game.Addon().Start2UnlockFromInventory(0));
+    SpawnPointGroup& group = game.AddGroup({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_TRUE(game.BoxesLyingIn(group).empty());
 }
 
 TEST(RewardAddon, UnlocksWaitForAServerTimeAndTheInternet) {

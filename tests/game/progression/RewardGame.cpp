@@ -8,6 +8,7 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <fstream>
 
 namespace Testing {
 
@@ -146,7 +147,8 @@ RewardGame::RewardGame(std::function<void(Tables&)> change)
 RewardGame::RewardGame(GameBalance) : RewardGame("addons/balance", {}) {}
 
 RewardGame::RewardGame(std::string balance, std::function<void(TestWorld&)> prepare)
-    : TestGame({.addons = {"test/time", balance, "addons/ads#Backend", "addons/ads#Ads", "addons/rewards"},
+    : TestGame({.addons = {"test/time", balance, "addons/analytics#EventsBackend", "addons/analytics#Events",
+                           "addons/ads#Backend", "addons/ads#Ads", "addons/rewards"},
                 .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                            {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
                 .prepare =
@@ -154,6 +156,7 @@ RewardGame::RewardGame(std::string balance, std::function<void(TestWorld&)> prep
                         m_serverClock = &GetClock();
                         if (prepare)
                             prepare(world);
+                        world.Instantiate("from: standins/analytics");
                         world.AddDocument("test/time",
                                           fmt::format("{{class: TimeManagerBackendAddonConfig, AutoSyncTime: true, "
                                                       "AutoTickTime: true, ServerList: [{{URL: '{}'}}]}}",
@@ -168,8 +171,10 @@ RewardGame::~RewardGame() {
     m_serverClock = nullptr;
 }
 
-RewardGame& RewardGame::Restart() {
+RewardGame& RewardGame::Restart(const std::function<void()>& beforeGame) {
     TestGame::Restart(Stage::Created);
+    if (beforeGame)
+        beforeGame();
     BeginWithBalanceData();
     return *this;
 }
@@ -196,6 +201,15 @@ void RewardGame::SyncTime() {
     if (!World().RunUntil([&] { return answered || !Time().RequestInProgess(); }))
         throw std::runtime_error("the time server did not answer");
     Run(0.1);
+}
+
+std::vector<nlohmann::json> RewardGame::Events(std::string_view name) const {
+    std::vector<nlohmann::json> events;
+    std::ifstream file(PathOf("analytics.jsonl"));
+    for (std::string line; std::getline(file, line);)
+        if (const auto record = nlohmann::json::parse(line); record.value("event", "") == name)
+            events.push_back(record["properties"]);
+    return events;
 }
 
 RewardBackendAddon& RewardGame::Addon() const {

@@ -5,6 +5,8 @@
 #include "standins/time/LoopbackHttpServer.h"
 #include "tests/fixtures/TestGame.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 
 namespace Testing {
@@ -38,8 +40,8 @@ public:
     explicit RewardGame(GameBalance);
     ~RewardGame();
 
-    /// Like `TestGame::Restart`, but the game begins once the balance data is in.
-    RewardGame& Restart();
+    /// Like `TestGame::Restart`, but the game begins once the balance data is in, after `beforeGame`.
+    RewardGame& Restart(const std::function<void()>& beforeGame = {});
 
     /// How far the server's clock is behind the device's.
     void SetServerLag(double seconds) { m_serverLag = seconds; }
@@ -51,6 +53,8 @@ public:
     RozuVeviviv::RewardBackendAddon& Addon() const;
     RozuVeviviv::RewardAddonUserData& Rewards() const;
     RozuVeviviv::TimeManagerBackendAddon& Time() const;
+    /// The properties of the analytics events of that name, in the order sent.
+    std::vector<nlohmann::json> Events(std::string_view name) const;
     std::uint32_t Amount(const std::string& currency) const { return Wallet().GetQuantityOfCurrency(currency); }
 
     /// The scene's spawn points, in a group at the origin; the add-on places boxes there.

@@ -44,6 +44,11 @@ TEST(RewardSpawner, TheFirstClusterSpawnsOnceForEachSaveAndTheOthersAfterTheirGr
     EXPECT_EQ(CountIn(game, 4, 7), 3);
     for (const int id : game.Rewards().WorldSpawnPointsWithRewards())
         EXPECT_EQ(game.Rewards().GetWorldRewardForSpawnPoint(id)->SpawnPointId, id);
+
+    const std::vector<int> spawned = game.Rewards().WorldSpawnPointsWithRewards();
+    game.Settle();
+    game.Restart();
+    EXPECT_EQ(game.Rewards().WorldSpawnPointsWithRewards(), spawned) << "new boxes are saved where they lie";
 }
 
 TEST(RewardSpawner, ASpawnPointIsChosenAmongTheGroupsFreeOnes) {

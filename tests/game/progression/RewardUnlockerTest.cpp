@@ -83,10 +83,12 @@ TEST(RewardUnlocker, OnlyTheLatestVideoRequestIsAnswered) {
     int doubles = 0;
 
     ASSERT_TRUE(unlocker.WatchVideo(false, "skip_timer_incentivized", [&] { ++skips; }));
-    EXPECT_FALSE(unlocker.WatchVideo(true, "chest_x2_incentivized", [&] { ++doubles; }))
-        << "the add-on takes one request at a time";
     game.Run(1);
     game.Tap("CloseAd");
+    ASSERT_TRUE(unlocker.WatchVideo(false, "skip_timer_incentivized", [&] { ++skips; }));
+    EXPECT_FALSE(unlocker.WatchVideo(true, "chest_x2_incentivized", [&] { ++doubles; }))
+        << "the add-on takes one request at a time, and the one before is dropped";
+    game.Run(8);
 
     ASSERT_TRUE(unlocker.WatchVideo(true, "chest_x2_incentivized", [&] { ++doubles; }));
     game.Run(8);
