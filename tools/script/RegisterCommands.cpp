@@ -10,6 +10,7 @@ void RegisterCommands(Player& player) {
     AddUserCommands(player);
     AddGameCommands(player);
     AddChallengeCommands(player);
+    AddResourceCommands(player);
 }
 
 }  // namespace Script

@@ -14,5 +14,6 @@ void AddWindowCommands(Player& player);
 void AddUserCommands(Player& player);
 void AddGameCommands(Player& player);
 void AddChallengeCommands(Player& player);
+void AddResourceCommands(Player& player);
 
 }  // namespace Script

@@ -63,6 +63,7 @@ public:
         for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
             Act();
             m_player.Wait(m_random.Range(0.f, 0.5f));
+            FailOnDeadEnd();
         }
         Service<Input>().ReleaseAll();
         m_player.Step();
@@ -97,13 +98,25 @@ private:
             input.KeyUp(key);
     }
 
+    /// Nothing to tap for this long, while the back key was struck again and again, is a screen that leads nowhere.
+    void FailOnDeadEnd() {
+        if (!TouchTargets().Controls().empty())
+            m_lastWayOn = Time::RealTime();
+        else if (Time::RealTime() - m_lastWayOn > DeadEndSeconds)
+            throw Failure(fmt::format("a dead end: nothing to tap for {} s in {} under {}", DeadEndSeconds,
+                                      m_player.State()["window"].dump(), m_player.State()["popup"].dump()));
+    }
+
     static bool ConfirmsQuitting(Vec2 point) {
         const SceneObject* hit = TouchTargets().At(point);
         return hit && hit->Path().find("/Quit") != std::string::npos;
     }
 
+    static constexpr double DeadEndSeconds = 60.;
+
     Player& m_player;
     RandomSource m_random;
+    double m_lastWayOn = Time::RealTime();
 };
 
 void AddFingerCommands(Player& player) {
