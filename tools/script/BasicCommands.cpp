@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
 
 namespace Script {
@@ -98,6 +99,13 @@ void AddBasicCommands(Player& player) {
     });
 
     // At once, for whoever reads it while the game goes on, or after it was killed.
+    // The device's date, as a user can change it in the settings; the game's own clock runs on.
+    player.AddCommand("date", [](Player& self, Arguments& arguments) {
+        self.GetClock().ShiftDate(std::chrono::round<std::chrono::nanoseconds>(
+            std::chrono::duration<double, std::ratio<86400>>{arguments.Number()}));
+        self.Step();
+    });
+
     player.AddCommand("state", [](Player& self, Arguments&) {
         fmt::print("{}\n", self.State().dump());
         std::fflush(stdout);
