@@ -61,7 +61,10 @@ public:
 
     void Play(double seconds) {
         for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
-            Act();
+            if (m_random.Chance(0.005f))
+                Rest();
+            else
+                Act();
             m_player.Wait(m_random.Range(0.f, 0.5f));
             FailOnDeadEnd();
         }
@@ -98,6 +101,17 @@ private:
             input.KeyUp(key);
     }
 
+    /// Lets go of everything for a while. Once what was asked for has had time to answer, nothing may earn or spend.
+    void Rest() {
+        Service<Input>().ReleaseAll();
+        m_player.Wait(AnswerSeconds);
+        const nlohmann::json before = m_player.State()["wallet"];
+        m_player.Wait(m_random.Range(2.f, 8.f));
+        if (const nlohmann::json after = m_player.State()["wallet"]; after != before)
+            throw Failure(fmt::format("the wallet changed while nobody touched the game: {} became {}", before.dump(),
+                                      after.dump()));
+    }
+
     /// Nothing to tap for this long, while the back key was struck again and again, is a screen that leads nowhere.
     void FailOnDeadEnd() {
         if (!TouchTargets().Controls().empty())
@@ -113,6 +127,8 @@ private:
     }
 
     static constexpr double DeadEndSeconds = 60.;
+    /// Longer than a store's answer, and than the stand-in's video, which rewards after 5 s by itself.
+    static constexpr double AnswerSeconds = 10.;
 
     Player& m_player;
     RandomSource m_random;
