@@ -36,6 +36,12 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
 
     theApp.OnGameNewEvent.AddListener(this, [this] { OnGameNewEventHandler(); });
     theApp.OnGameLoadedEvent.AddListener(this, [this](bool success) { OnGameLoadedEventHandler(success); });
+    // A new game announces itself only once its first save is written, and the screens are open before that: take the
+    // wallet as soon as the user exists, so that a shortfall in the first seconds still opens its popup.
+    theApp.OnNewUserEvent.AddListener(this, [this](const std::shared_ptr<UserData>& user) {
+        if (user)
+            BindWallet();
+    });
 
     if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager)
         m_windowMgr = ui->WindowManager.get();
@@ -105,6 +111,7 @@ void ZEPHONGameManager::Terminate(GameApp& theApp) {
     ForgetWallet();
     theApp.OnGameNewEvent.RemoveListeners(this);
     theApp.OnGameLoadedEvent.RemoveListeners(this);
+    theApp.OnNewUserEvent.RemoveListeners(this);
 
     m_tweaksCfg = nullptr;
     m_theAdsAddonCfg = nullptr;

@@ -4,6 +4,7 @@
 #include "game/screens/garage/Register.h"
 #include "game/screens/hud/Register.h"
 #include "game/screens/popups/Register.h"
+#include "game/screens/rewards/Register.h"
 #include "game/screens/windows/Register.h"
 
 namespace QOR::ZEPHON {
@@ -14,6 +15,7 @@ void RegisterScreenClasses(Engine::TypeRegistry& types) {
     RegisterPopupClasses(types);
     RegisterHudScreenClasses(types);
     RegisterGarageScreenClasses(types);
+    RegisterRewardScreenClasses(types);
 }
 
 }  // namespace QOR::ZEPHON

@@ -14,10 +14,10 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
   click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "$3"; }
   # The title once the garage is in; home; the game modes; the first zone, the city.
-  sleep 10
-  click 640 360 3
-  click 1106 654 3
-  click 704 402 3
+  sleep 15
+  click 640 360 4
+  click 1106 654 4
+  click 704 402 4
   click 340 402 1
   # The zone tile says so once the drive begins; then give the city time to come in.
   for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$1/analytics.jsonl" && break; sleep 1; done

@@ -90,7 +90,8 @@ struct Downloads : testing::Test {
         }
     }
     void UntilTold(const Receiver& receiver, std::size_t count = 1) {
-        for (int frame = 0; frame < 100 && receiver.told.size() < count; ++frame)
+        // Generous, since the loopback server is a thread of its own and a busy machine may starve it.
+        for (int frame = 0; frame < 1000 && receiver.told.size() < count; ++frame)
             Frames(1);
         ASSERT_EQ(receiver.told.size(), count);
     }
@@ -212,7 +213,8 @@ TEST_F(Downloads, ACancelledTransferRunsToItsEndButKeepsNothing) {
     Engine::Service<Engine::LoopbackWait>().Patience = 20ms;
     Receiver reader("reader");
     const auto stalled = Manager().QueueDownload<TextDownloadHandle>(server.Url("/stall"), reader);
-    Frames(2);
+    for (int frame = 0; frame < 1000 && stalled->State() != DownloadState::InProgress; ++frame)
+        Frames(1);
     ASSERT_EQ(stalled->State(), DownloadState::InProgress);
     server.Put("/page", "page");
     const auto next = Manager().QueueDownload<TextDownloadHandle>(server.Url("/page"), reader);

@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 #include "engine/canvas/Button.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/input/UIButtonPress.h"
 
 namespace Testing {
 namespace {
@@ -120,6 +121,32 @@ components:
     object.GetComponent<InputLockByAnimatorEvents>()->LockInputManager();
     PauseGameWindowAction{}.DoAction();
     EXPECT_EQ(Time::TimeScale(), 1.f);
+}
+
+TEST(ButtonPress, TellsATapFromALongPressInGameTimeAndADragFromATap) {
+    TestGame game;
+    auto& press =
+        *game.World().Instantiate("components: {UIButtonPress: {LongPressTime: 0.25}}").GetComponent<UIButtonPress>();
+    EventLog log;
+    log.Watch("tap", press.OnTapEvent);
+    log.Watch("long", press.OnPressedEvent);
+    log.Watch("up", press.OnReleasedEvent);
+    const auto hold = [&](double seconds) {
+        press.OnPointerDown({});
+        game.World().Run(seconds, 0.0625);
+        press.OnPointerUp({});
+        press.OnPointerClick({});
+        return log.Take();
+    };
+    game.World().Step();
+
+    EXPECT_THAT(hold(0.25), testing::ElementsAre("up", "tap")) << "a press of exactly the time is not a long one";
+    EXPECT_THAT(hold(1.), testing::ElementsAre("long", "up", "tap"));
+    press.OnBeginDrag({});
+    EXPECT_THAT(hold(0.5), testing::ElementsAre("long", "up")) << "a drag goes on counting but ends in no tap";
+    press.OnEndDrag({});
+    Time::SetTimeScale(0.f);
+    EXPECT_THAT(hold(1.), testing::ElementsAre("up", "tap"));
 }
 
 }  // namespace

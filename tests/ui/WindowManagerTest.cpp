@@ -8,6 +8,7 @@ namespace {
 
 using namespace Engine;
 using namespace RozuVeviviv;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using enum NavigationActionPriority;
@@ -62,6 +63,35 @@ TEST_F(Navigation, FollowsConnectionsAndGoesBackByHistory) {
             step == "back" ? Windows().Back() : Go(step);
         EXPECT_EQ(Where(), expected) << testing::PrintToString(steps);
     }
+}
+
+TEST_F(Navigation, BackSaysWhatItDidAndAWindowThatClearsTheHistoryCannotBeLeftBackwards) {
+    Start();
+    EventLog log;
+    const auto name = [](const WindowCfgPtr& cfg) { return cfg ? cfg->AssetName() : std::string("none"); };
+    Windows().OnBackEvent.AddListener(
+        &log, [&](WindowManager::BackResult result, const WindowCfgPtr& last, const WindowCfgPtr& current) {
+            log.Note(fmt::format("{} {} {}", EnumName(result), name(last), name(current)));
+        });
+    const auto back = [&](bool force) {
+        Windows().Back(force);
+        Rest();
+        return log.Take();
+    };
+
+    Go("Modal");
+    EXPECT_THAT(back(false), ElementsAre("PopupCantBeDissmissed none Modal"));
+    EXPECT_EQ(Where(), "Home | Modal");
+    EXPECT_THAT(back(true), ElementsAre("PopupBack Modal Home"));
+    Go("Garage");
+    EXPECT_THAT(back(false), ElementsAre("NavigationBack Garage Home"));
+
+    Cfg("Paint")->ClearHistory = true;
+    Go("Garage");
+    Go("Paint");
+    EXPECT_EQ(Where(), "Paint |");
+    EXPECT_THAT(back(false), ElementsAre("NavigationBack Paint Shop")) << "the nearest way back, with no history";
+    Cfg("Paint")->ClearHistory = false;
 }
 
 TEST_F(Navigation, TheQueueGoesOnPastRequestsThatChangeNothing) {

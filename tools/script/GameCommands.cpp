@@ -4,7 +4,9 @@
 #include "core/app/GameApp.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/EnumNames.h"
+#include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/traffic/KVTrafficSpawner.h"
 #include "game/progression/rewards/RewardAddonUserData.h"
 #include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
@@ -46,6 +48,9 @@ void ObserveCar(Json& state) {
         car["z"] = position.z;
         car["heading"] = std::atan2(forward.x, forward.z) * 180. / glm::pi<double>();
         car["speed"] = controller->speed;
+        car["steer"] = controller->steerInput;
+        car["gear"] = controller->direction == -1 ? std::string{"R"} : std::to_string(controller->currentGear + 1);
+        car["shifting"] = controller->changingGear;
         car["clearAhead"] = ClearAhead(transform);
     }
     state["car"] = car;
@@ -55,6 +60,10 @@ void ObserveCar(Json& state) {
     const auto rewards = RozuVeviviv::CurrentAddonUserData<RozuVeviviv::RewardAddonUserData>(
         RozuVeviviv::RewardBackendAddon::ADDON_TOKEN);
     state["boxes"] = rewards ? Json(rewards->CurrentRewardCount()) : Json();
+    const auto spawner = Engine::FindFirst<QOR::ZEPHON::KVTrafficSpawner>();
+    const auto camera = Engine::FindFirst<QOR::ZEPHON::VCT_Camera>();
+    state["camera"] = camera ? Json(Engine::EnumName(camera->cameraMode)) : Json();
+    state["traffic"] = spawner ? Json{{"active", spawner->ActiveCars()}, {"target", spawner->amount}} : Json();
 }
 
 void ObserveSettings(Json& state) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 
 namespace Script {
@@ -86,7 +87,10 @@ void Player::Quit() {
 void Player::Step() {
     if (!m_application)
         throw Failure("the game has quit");
+    const auto start = std::chrono::steady_clock::now();
     m_application->GetRuntime().Step(m_frameSeconds);
+    m_longestFrame =
+        std::max(m_longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     FailOnErrors();
     for (const auto& afterStep : m_afterSteps)
         afterStep();

@@ -68,6 +68,8 @@ public:
     App::Options& GetOptions() { return m_options; }
     Engine::Clock& GetClock() { return *m_clock; }
     double FrameSeconds() const { return m_frameSeconds; }
+    /// The most wall-clock seconds that one frame has taken since the last call.
+    double TakeLongestFrame() { return std::exchange(m_longestFrame, 0.); }
 
 private:
     void RunLine(std::string_view line);
@@ -76,6 +78,7 @@ private:
     App::Options m_options;
     double m_frameSeconds;
     bool m_ownsDataDir;
+    double m_longestFrame = 0.;
     std::shared_ptr<Engine::Clock> m_clock = Engine::Clock::Virtual();
     std::optional<App::Application> m_application;
     std::map<std::string, Command, std::less<>> m_commands;

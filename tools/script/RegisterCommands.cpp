@@ -9,7 +9,9 @@ void RegisterCommands(Player& player) {
     AddWindowCommands(player);
     AddUserCommands(player);
     AddGameCommands(player);
+    AddRewardCommands(player);
     AddChallengeCommands(player);
+    AddDriveCommands(player);
     AddResourceCommands(player);
 }
 

@@ -13,7 +13,9 @@ void AddPictureCommands(Player& player);
 void AddWindowCommands(Player& player);
 void AddUserCommands(Player& player);
 void AddGameCommands(Player& player);
+void AddRewardCommands(Player& player);
 void AddChallengeCommands(Player& player);
+void AddDriveCommands(Player& player);
 void AddResourceCommands(Player& player);
 
 }  // namespace Script

@@ -18,7 +18,7 @@ class ChallengesManager;
 /// What a user keeps of one challenge.
 class ChallengeData : public DataContainer {
 public:
-    static void DeclareData(DataClass<ChallengeData>& saved) { saved.Extends<DataContainer>("Challenge Data"); }
+    static void DeclareData(DataClass<ChallengeData>& saved) { saved.Extends<DataContainer>("Challenge Data", 2, 0); }
 
 protected:
     ChallengeData() = default;
@@ -29,7 +29,7 @@ public:
     float BestTime = -1.f;  ///< 0 or less: no run has been finished.
 
     static void DeclareData(DataClass<TimeBasedChallengeData>& saved) {
-        saved.Extends<ChallengeData>("Time Based Challenge Data");
+        saved.Extends<ChallengeData>("Time Based Challenge Data", 2, 0);
         saved.Value(" Best time ", &TimeBasedChallengeData::BestTime, -1.f);
     }
 
@@ -48,7 +48,7 @@ public:
     void AddChallengeData(const std::string& id, std::shared_ptr<ChallengeData> data);
 
     static void DeclareData(DataClass<ChallengesAddonUserData>& saved) {
-        saved.Extends<AddonUserData>("Challenges Data");
+        saved.Extends<AddonUserData>("Challenges Data", 2, 0);
         saved.Child("Challenge Datas", &ChallengesAddonUserData::ChallengesData);
     }
 };

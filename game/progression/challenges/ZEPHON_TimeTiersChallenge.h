@@ -43,7 +43,7 @@ public:
     void ResetTiers(int count);
 
     static void DeclareData(RozuVeviviv::DataClass<ZEPHON_TimeTiersChallengeData>& saved) {
-        saved.Extends<TimeBasedChallengeData>("ZEPHON Time Tiers Challenge Data");
+        saved.Extends<TimeBasedChallengeData>("ZEPHON Time Tiers Challenge Data", 2, 0);
         saved.Child(" Claimed rewards ", &ZEPHON_TimeTiersChallengeData::ClaimedRewards);
     }
 
@@ -54,7 +54,7 @@ protected:
 class ZEPHON_CheckpointChallengeData : public ZEPHON_TimeTiersChallengeData {
 public:
     static void DeclareData(RozuVeviviv::DataClass<ZEPHON_CheckpointChallengeData>& saved) {
-        saved.Extends<ZEPHON_TimeTiersChallengeData>("ZEPHON Checkpoint Challenge Data");
+        saved.Extends<ZEPHON_TimeTiersChallengeData>("ZEPHON Checkpoint Challenge Data", 2, 0);
     }
 };
 

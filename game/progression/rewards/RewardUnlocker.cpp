@@ -39,6 +39,10 @@ public:
         if (slot && slot->request && slot->request->m_unlocker == &unlocker)
             slot->request.reset();
     }
+    static void DropAny() {
+        if (Slot* slot = Engine::FindService<Slot>())
+            slot->request.reset();
+    }
 
     /// False when the add-on refuses.
     bool Ask(RevenueAdsAddon& addon, const std::string& videoToken) {
@@ -226,6 +230,10 @@ bool RewardUnlocker::WatchVideo(bool toBeClaim, const std::string& videoToken, s
     if (anyAccepted)
         pending = std::move(request);
     return anyAccepted;
+}
+
+void RewardUnlocker::DropPendingVideo() {
+    RewardVideoRequest::DropAny();
 }
 
 void RewardUnlocker::ApplyVideo(bool toBeClaim) {

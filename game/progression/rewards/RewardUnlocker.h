@@ -50,6 +50,9 @@ public:
     /// request of any unlocker is answered: a new one, or the end of its unlocker, drops the one before. False when no
     /// add-on took the request; `successCallback` runs once the video has earned its reward.
     bool WatchVideo(bool toBeClaim, const std::string& videoToken, std::function<void()> successCallback);
+    /// Forgets the video that an unlocker is waiting for, if any. Whoever asks for another rewarded video calls it
+    /// first: the ad add-on tells every listener of any video's reward, and an ad closed early tells nothing.
+    static void DropPendingVideo();
     /// Gives the reward, doubled if a video said so.
     bool Claim();
 

@@ -4,6 +4,7 @@
 #include "core/util/Waits.h"
 #include "game/progression/analytics/ZEPHONAnalyticsEvents.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
+#include "game/progression/rewards/RewardUnlocker.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "game/progression/save/ZEPHONWallet.h"
 #include "services/ads/IronSourceAddons.h"
@@ -168,6 +169,8 @@ RevenueInAppBackendAddonConfig* TweakableVideo2CurrencyInAppPurchaseItem::GetRev
 bool TweakableVideo2CurrencyInAppPurchaseItem::GivePurchaseImpl() {
     if (!GameApp::IsInstanceValid() || !HasRecord())
         return false;
+    // A chest's video that was closed early still listens, and would be skipped or doubled by this one's reward.
+    RewardUnlocker::DropPendingVideo();
     const auto ads = RegisterEvents();
     if (ads && ads->RequestShowIncentivizedAd(VideoToken))
         return true;

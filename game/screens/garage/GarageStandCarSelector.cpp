@@ -2,6 +2,7 @@
 
 #include "game/progression/cars/CarStatus.h"
 #include "game/screens/GameData.h"
+#include "game/screens/garage/CarInfoProxyList.h"
 #include "game/screens/widgets/Icons.h"
 #include "ui/UIBackendAddon.h"
 
@@ -28,6 +29,12 @@ void GarageStandCarSelector::Bind() {
     m_theSlot = CurrentSlot();
     if (m_theSlot)
         ChangeCar(m_theSlot->SelectedCarType());
+    // The car selection may have chosen its car before this scene was there, as for a car won on the road: that
+    // car stands here then, not the current one.
+    if (const auto list = Engine::FindFirst<CarInfoProxyList>())
+        if (const auto selected = list->GetSelectedProxy(); selected && selected->Item())
+            if (selected->Item()->CarType != m_shownCar)
+                ChangeCar(selected->Item()->CarType);
     if (const auto windows = FindWindowManager())
         windows->HideLoading();
 }

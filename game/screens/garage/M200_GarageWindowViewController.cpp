@@ -66,6 +66,10 @@ void M200_GarageWindowViewController::OnPreShow(bool forward) {
         return;
     CarList->OnCarChangeEvent.AddUniqueListener(this, &M200_GarageWindowViewController::OnCarChangeEventHandle);
     if (const auto parameters = ConfigurationAs<M200_GarageWindowViewConfiguration>()) {
+        // The list selects by its own parameters; parameters of another sender (the drive's) must reach it too, or
+        // the list, filled once the scene is there, would put the current car back over the one asked for.
+        if (CarList->WindowConfiguration && CarList->WindowConfiguration != parameters)
+            CarList->WindowConfiguration->SelectedCar = parameters->SelectedCar;
         CarList->ResetSelection(false);
         OnCarChangeEventHandle(parameters->SelectedCar);
     } else {
@@ -143,10 +147,10 @@ void M200_GarageWindowViewController::OnCarChangeEventHandle(CarType carId) {
             }
     SetActive(NotOwnedParent, !byDistance);
     SetActive(NotOwnedDistanceParent, byDistance);
-    if (unlock)
-        for (const auto& button : PurchaseButtons)
-            if (button)
-                button->SetRequisite(carId, unlock);
+    // A car without an unlock record offers no way to buy it; the buttons must not keep the last car's prices.
+    for (const auto& button : PurchaseButtons)
+        if (button)
+            button->SetRequisite(carId, unlock);
 }
 
 void M200_GarageWindowViewController::UpdateAndSaveSlot() {

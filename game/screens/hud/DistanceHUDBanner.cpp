@@ -19,8 +19,8 @@ namespace QOR::ZEPHON::UI::Notifications {
 using namespace RozuVeviviv;
 
 void N000_ObtainedCarNotificationData::DeclareData(DataClass<N000_ObtainedCarNotificationData>& saved) {
-    saved.Extends<NotificationData>("N000 Obtained Car Notification Data", 1, 0);
-    saved.Value("ObtainedCar", &N000_ObtainedCarNotificationData::ObtainedCar, CarType::INVALID);
+    saved.Extends<NotificationData>("Brixtor Obtained Car Notification Data", 3, 0);
+    saved.Value("Obtained Car", &N000_ObtainedCarNotificationData::ObtainedCar, CarType::INVALID);
 }
 
 std::shared_ptr<NotificationData> N000_ObtainedCarNotificationCFG::CreateNotificationImpl() const {

@@ -4,6 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "tests/engine/canvas/CanvasFixture.h"
 
+#include <fstream>
+
 namespace {
 
 using namespace Engine;
@@ -118,6 +120,28 @@ TEST_F(CanvasPixels, AGridOfButtonsTakesNoMoreDrawsThanOneButton) {
     };
     const int forOne = drawsFor(1);
     EXPECT_EQ(drawsFor(80), forOne);
+}
+
+// With ZEPHON_SHOTS set to a folder, the pictures are drawn at full size and kept there to be looked at.
+TEST_F(CanvasPixels, TheSamplerReachesTheEdgesOfANarrowAndAWideScreen) {
+    const char* folder = std::getenv("ZEPHON_SHOTS");
+    root = LoadAsset<Template>("ui/sampler")->Instantiate();
+    for (const PixelSize& size : {PixelSize{1280, 720}, PixelSize{2400, 1080}}) {
+        Service<Window>().SetSize(folder ? size : size / 8);
+        world.Step();
+        picture = Service<Graphics>().Screenshot();
+        const int width = picture.Width(), height = picture.Height();
+        const Color bar = picture.At(0, 0);
+        EXPECT_LT(glm::distance(picture.At(width - 1, 0).Rgb(), bar.Rgb()), 0.02f) << "the top bar, " << width;
+        // The panels darken towards the bottom, but stay far from the bright page behind them.
+        EXPECT_LT(glm::distance(picture.At(0, height - 1).Rgb(), bar.Rgb()), 0.15f) << "the side bar, " << width;
+        const glm::ivec4 settings = Box("TopBar/Settings");
+        EXPECT_LE(settings.x + settings.z, width);
+        EXPECT_GT(settings.x + settings.z, width * 19 / 20) << "the last button keeps to the right";
+        if (folder)
+            std::ofstream{fmt::format("{}/sampler-{}x{}.png", folder, size.x, size.y), std::ios::binary}
+                << AsText(picture.EncodePng());
+    }
 }
 
 }  // namespace

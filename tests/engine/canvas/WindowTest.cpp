@@ -72,13 +72,22 @@ TEST_F(RealWindow, ThePictureFollowsItsSizeAndClosingItAsksToQuit) {
     EXPECT_EQ(world.GetRuntime().ExitCode(), 0);
 }
 
-TEST(NoDisplay, TheGameSaysSoInOneLineAndFails) {
-    const Testing::TemporaryFolder folder;
-    const std::string game = std::filesystem::canonical("/proc/self/exe").replace_filename("zephon");
-    const std::string command = fmt::format("env -i '{0}' --data-dir {1} 2> {1}/said", game, folder.Path().string());
-    EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_EQ(AsText(Bake::ReadWholeFile(folder.Path() / "said")),
-              "zephon: no display was found to open a window on\n");
+TEST(NoPicture, WithoutADisplayOrOpenGlEs3TheGameSaysSoInOneLineAndFails) {
+    // SDL's dummy driver stands for a display whose driver has no OpenGL ES 3.
+    const std::pair<const char*, std::string> cases[] = {
+        {"", "zephon: no display was found to open a window on"},
+        {"SDL_VIDEODRIVER=dummy", "zephon: OpenGL ES 3 is not available: "},
+    };
+    for (const auto& [environment, line] : cases) {
+        const Testing::TemporaryFolder folder;
+        const std::string game = std::filesystem::canonical("/proc/self/exe").replace_filename("zephon");
+        const std::string command =
+            fmt::format("env -i {0} '{1}' --data-dir {2} 2> {2}/said", environment, game, folder.Path().string());
+        EXPECT_NE(std::system(command.c_str()), 0) << environment;
+        const std::string said{AsText(Bake::ReadWholeFile(folder.Path() / "said"))};
+        EXPECT_THAT(said, testing::StartsWith(line)) << environment;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
 }
 
 }  // namespace

@@ -121,6 +121,36 @@ TEST(Collider, SeveralMakeOneBodyAndEachCanBeSwitched) {
     EXPECT_LT(body.GetTransform().Position().y, -2.f) << "it notices that the ground is gone";
 }
 
+TEST(Collider, ItsMaterialSetsHowFarThingsSlideAndHowHighTheyBounce) {
+    struct Case {
+        const char* name;
+        float friction, bounciness;
+        float shortestSlide, longestSlide, lowestRebound;
+    };
+    // A crate at 5 m/s stops after 25 / (2 mu g) metres; one dropped from 2.5 m rises again to 2.5 e^2 m.
+    for (const Case& c : {Case{"dry", 0.6f, 0.f, 1.8f, 2.5f, 0.f}, Case{"icy", 0.f, 0.f, 14.f, 15.5f, 0.f},
+                          Case{"springy", 0.6f, 0.8f, 1.8f, 2.5f, 1.2f}}) {
+        TestWorld world;
+        const auto surface = std::make_shared<PhysicsMaterial>();
+        surface->friction = c.friction;
+        surface->bounciness = c.bounciness;
+        AddGround().SetSharedMaterial(surface);  // The crates keep the default material.
+        Rigidbody& slider = AddCrate({-50, 0.5f, 0});
+        slider.SetVelocity({0, 0, 5});
+        Rigidbody& dropped = AddCrate({50, 3, 0});
+        Simulate(1.f);
+        float rebound = 0.f;
+        Simulate(2.f, [&] { rebound = std::max(rebound, dropped.GetTransform().Position().y - 0.5f); });
+
+        const float slide = slider.GetTransform().Position().z;
+        EXPECT_THAT(slide, testing::AllOf(testing::Gt(c.shortestSlide), testing::Lt(c.longestSlide))) << c.name;
+        if (c.lowestRebound > 0.f)
+            EXPECT_GT(rebound, c.lowestRebound) << c.name;
+        else
+            EXPECT_LT(rebound, 0.05f) << c.name;
+    }
+}
+
 TEST(Collider, MeetsOnlyTheLayersThatTheMatrixAllows) {
     TestWorld world{{.project = "layers: [Default, Ghost]"}};
     world.Types().Add<PhysicsSettings>();

@@ -75,6 +75,40 @@ TEST_F(LifeCycle, ACallbackMayCreateSwitchAndDestroyAnything) {
     EXPECT_EQ(FindAll<Probe>(Inactive::Include).size(), 2u);
 }
 
+TEST_F(LifeCycle, FindingByTagOrClassSeesWhatIsActiveUnlessAskedForMore) {
+    SceneObject& root = world.Instantiate(R"(
+children:
+  A: {tag: Cone, components: {Probe: }}
+  B: {tag: Cone, active: false, components: {Probe: }}
+  Shed: {active: false, children: {C: {tag: Cone, components: {FrameProbe: }}}}
+  D: {tag: Sign, components: {FrameProbe: {enabled: false}}})");
+    const auto names = [](const auto& found) {
+        std::vector<std::string> result;
+        for (const auto& each : found) {
+            if constexpr (requires { each->GetSceneObject(); })
+                result.push_back(each->GetSceneObject().Name());
+            else
+                result.push_back(each->Name());
+        }
+        std::ranges::sort(result);
+        return result;
+    };
+
+    EXPECT_THAT(names(FindObjectsWithTag("Cone")), ElementsAre("A"));
+    EXPECT_EQ(FindObjectWithTag("Sign")->Name(), "D");
+    EXPECT_FALSE(FindObjectWithTag("Tree"));
+    EXPECT_THAT(names(FindAll<Probe>()), ElementsAre("A", "D")) << "a disabled component is still there";
+    EXPECT_THAT(names(FindAll<Probe>(Inactive::Include)), ElementsAre("A", "B", "C", "D"));
+    EXPECT_THAT(names(FindAll<FrameProbe>(Inactive::Include)), ElementsAre("C", "D"));
+
+    Destroy(Named("A"));
+    root.GetTransform().Find("Shed")->GetSceneObject().SetActive(true);
+    EXPECT_THAT(names(FindObjectsWithTag("Cone")), ElementsAre("A", "C")) << "it goes at the end of the frame";
+    world.Step();
+    EXPECT_THAT(names(FindObjectsWithTag("Cone")), ElementsAre("C"));
+    EXPECT_THAT(names(FindAll<Probe>()), ElementsAre("C", "D"));
+}
+
 TEST_F(LifeCycle, ADestroyedObjectReadsAsAbsentToReferencesAndEvents) {
     const Ref probe = &SceneObject::Create("A").AddComponent<Probe>();
     const Ref transform = &probe->GetTransform();

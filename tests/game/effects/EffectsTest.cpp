@@ -121,20 +121,22 @@ components:
     ParticleSystem& burst = *fx.ChallengeFX.front();
 
     ASSERT_TRUE(manager->LoadChallenge(challenge));
-    auto& helper = *challenge->ChallengeHelper.As<Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper>();
+    const auto helper = challenge->ChallengeHelper.As<Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper>();
     game.Run(1.);
     EXPECT_EQ(burst.ParticleCount(), 0);
-    helper.OnActionFXEvent.Raise();
+    helper->OnActionFXEvent.Raise();
     game.World().Step(2);
     EXPECT_EQ(burst.ParticleCount(), 5);
     game.Run(1.);
-    helper.OnFinalFXEvent.Raise();
+    helper->OnFinalFXEvent.Raise();
     game.World().Step(2);
     EXPECT_EQ(burst.ParticleCount(), 5) << "the finish bursts as well";
 
-    ASSERT_TRUE(manager->UnloadChallenge(challenge));
+    // The helper goes with the run, so it is heard once more while it is still there.
     game.Run(1.);
-    helper.OnActionFXEvent.Raise();
+    ASSERT_TRUE(manager->UnloadChallenge(challenge));
+    ASSERT_TRUE(helper);
+    helper->OnActionFXEvent.Raise();
     game.World().Step(2);
     EXPECT_EQ(burst.ParticleCount(), 0) << "the run is over";
 }

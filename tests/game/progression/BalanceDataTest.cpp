@@ -98,21 +98,82 @@ TEST(BalanceData, TheShippedTablesLoadOnceAndHoldEveryCar) {
     EXPECT_GT(data->MaxDailyVideoLimit, 0);
 }
 
+/// The share of draws that each entry of a weighted choice wins: a whole number from 0 to `maximum` is drawn, and the
+/// first entry whose threshold reaches it wins.
+template <class Entry>
+std::vector<double> SharesOf(const std::vector<std::shared_ptr<Entry>>& entries, int maximum) {
+    std::vector<double> shares;
+    int below = -1;
+    for (const auto& entry : entries) {
+        shares.push_back(std::max(std::min(entry->Probability, maximum) - below, 0) / (maximum + 1.));
+        below = std::max(below, entry->Probability);
+    }
+    return shares;
+}
+
+/// The soft currency that a world box holds on average, and the seconds that it takes to open, on average, for one
+/// box of the group.
+std::pair<double, double> AverageBoxOf(const ZEPHONTweaksData& data, const Data::Rewards::Group& group) {
+    double soft = 0, seconds = 0;
+    const auto boxShares = SharesOf(group.Boxes, group.MaxBoxProbability);
+    for (std::size_t b = 0; b < group.Boxes.size(); ++b) {
+        const auto& box = *group.Boxes[b];
+        seconds += boxShares[b] * data.GetTimerForBoxAndCycle(box.Id, 1);
+        for (const auto& tier : box.TierReward) {
+            const auto itemShares = SharesOf(tier->RewardItems, tier->MaxItemProbability);
+            for (std::size_t i = 0; i < tier->RewardItems.size(); ++i)
+                if (tier->RewardItems[i]->Type == ItemType::SOFT_CURRENCY)
+                    soft += boxShares[b] * tier->Quantity * itemShares[i] * tier->RewardItems[i]->Quantity;
+        }
+    }
+    return {soft, seconds};
+}
+
 TEST(BalanceData, TheShippedTablesPaceANewPlayer) {
     BalanceGame balance{"addons/balance"};
     const auto data = balance.Addon().DataAs<ZEPHONTweaksData>();
     ASSERT_TRUE(data);
-    // A new wallet holds 1000 soft and 50 hard currency.
+    constexpr double startingSoft = 1000;  // and 50 hard, in a new wallet
+    constexpr double minutes = 15;
+    // The first upgrade at once: a step of the first car that only soft currency pays for.
     const auto firstStep = data->GetUpgradeRequisitesForStatAndLevel(CarType::SC01_MAXI5, UpgradeType::POWER, 0);
     ASSERT_TRUE(firstStep);
     ASSERT_EQ(firstStep->Requirements.size(), 1u) << "the first upgrade needs nothing that has to be earned";
     EXPECT_EQ(firstStep->Requirements[0]->RequirementType, CarUpgradeParameterType::SOFT_CURRENCY);
-    EXPECT_LE(firstStep->Requirements[0]->Quantity, 1000);
+    const double firstUpgrade = firstStep->Requirements[0]->Quantity;
+    EXPECT_LE(firstUpgrade, startingSoft);
 
-    // Fifteen minutes at an easy 40 km/h cover 10 km.
+    // A second car by distance: fifteen minutes at an easy 40 km/h cover 10 km.
     const auto second = data->GetCarUnlockRequirement(data->CarOrder.at(1));
     ASSERT_TRUE(second && second->Find(PriceType::DISTANCE));
-    EXPECT_LE(second->Find(PriceType::DISTANCE)->Amount, 10000u);
+    EXPECT_LE(second->Find(PriceType::DISTANCE)->Amount, 40. / 60 * minutes * 1000);
+
+    // Or by soft currency, after the first upgrade, from the boxes alone: no skip paid, no video, no challenge. The
+    // welcome boxes lie at the start; then the city's boxes open one at a time, as there is one unlock slot. Three
+    // minutes go to driving to the first boxes.
+    double soft = startingSoft - firstUpgrade;
+    double secondsLeft = minutes * 60 - 180;
+    const Data::Rewards::Cluster *welcome = nullptr, *city = nullptr;
+    for (const auto& cluster : data->RewardClusters) {
+        const bool initial = cluster->Id == ClusterType::CLUSTER_INITIAL;
+        if (initial && !welcome)
+            welcome = cluster.get();
+        else if (!initial && !city)
+            city = cluster.get();  // the first zone's
+    }
+    ASSERT_TRUE(welcome && city);
+    for (const auto& group : welcome->Groups) {
+        const auto [boxSoft, boxSeconds] = AverageBoxOf(*data, *group);
+        soft += group->Quantity * boxSoft;
+        secondsLeft -= group->Quantity * boxSeconds;
+    }
+    const auto [citySoft, citySeconds] = AverageBoxOf(*data, *city->Groups.at(0));
+    soft += std::max(secondsLeft, 0.) * citySoft / citySeconds;
+    std::uint32_t cheapest = std::numeric_limits<std::uint32_t>::max();
+    for (const auto& car : data->CarUnlockRequirements)
+        if (car->CarId != CarType::SC01_MAXI5 && car->Find(PriceType::SOFT_CURRENCY))
+            cheapest = std::min(cheapest, car->GetPrice(PriceType::SOFT_CURRENCY));
+    EXPECT_GE(soft, cheapest) << "soft currency earned in " << minutes << " minutes";
 
     std::set<PriceType> ways;
     for (const auto& car : data->CarUnlockRequirements)

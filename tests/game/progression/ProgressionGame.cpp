@@ -22,6 +22,16 @@ ProgressionGame::ProgressionGame(std::string challenges)
                         world.Instantiate("from: standins/store");
                     },
                 .stage = Stage::Created}) {
+    PlayOnceTheBalanceIsIn();
+}
+
+ProgressionGame& ProgressionGame::Restart() {
+    TestGame::Restart(Stage::Created);
+    PlayOnceTheBalanceIsIn();
+    return *this;
+}
+
+void ProgressionGame::PlayOnceTheBalanceIsIn() {
     RunTo(Stage::Ready);
     const bool loaded = World().RunUntil([] {
         const auto tweaks = FindAddon<TweaksBackendAddon>();

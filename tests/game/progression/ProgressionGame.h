@@ -13,6 +13,9 @@ class ProgressionGame : public TestGame {
 public:
     explicit ProgressionGame(std::string challenges = "addons/challenges");
 
+    /// Quits and starts again; the game is loaded, or begun, once the balance data is in.
+    ProgressionGame& Restart();
+
     QOR::ZEPHON::ZEPHONSlot& Slot() const { return *User<QOR::ZEPHON::ZEPHONUser>().CurrentSlot(); }
     std::uint32_t Amount(const std::string& currency) const { return Wallet().GetQuantityOfCurrency(currency); }
 
@@ -20,6 +23,9 @@ public:
     std::vector<nlohmann::json> Events(const std::string& name) const;
     /// The last of them; null when there is none.
     nlohmann::json LastEvent(const std::string& name) const;
+
+private:
+    void PlayOnceTheBalanceIsIn();
 };
 
 }  // namespace Testing

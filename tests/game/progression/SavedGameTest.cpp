@@ -2,9 +2,13 @@
 #include "game/driving/car/QORVehicleUpgrader.h"
 #include "game/progression/UserLoader.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
+#include "game/progression/challenges/ChallengesBackendAddon.h"
+#include "game/progression/challenges/ZEPHON_TimeTiersChallenge.h"
+#include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "tests/fixtures/TestGame.h"
+#include "tests/game/progression/ProgressionGame.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +21,10 @@ using namespace Testing;
 
 /// A save of this version, written by `DISABLED_WriteTheCommittedSave`. Players have such files: it must keep loading.
 const std::filesystem::path CommittedSave = SourceFolder() / "tests/game/progression/saves/ZEPHON.dat";
+
+/// The same with the boxes and challenge runs of a player: the parts of the save that the reward and challenge add-ons
+/// keep. Written by `DISABLED_WriteTheCommittedSaveOfBoxesAndRuns`.
+const std::filesystem::path CommittedRewardsSave = SourceFolder() / "tests/game/progression/saves/ZEPHON-rewards.dat";
 
 /// The game's own classes and balance data. Its manager begins the game once the data is there: see `Play`.
 TestGame::Settings GameClasses(TestGame::Stage stage = TestGame::Stage::Ready) {
@@ -358,6 +366,115 @@ TEST(SavedGame, DISABLED_WriteTheCommittedSave) {
     ASSERT_TRUE(game.Save());
     std::filesystem::create_directories(CommittedSave.parent_path());
     std::filesystem::copy_file(game.PathOf("ZEPHON.dat"), CommittedSave,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+/// What the committed save of boxes and runs holds: a chest paid off but not opened, doubled by a video, whose box
+/// came from inventory slot 2; a box in slot 1; one lying at spawn point 100; a crate bought and not yet opened; a
+/// spawn cooldown; three videos left today; and the first challenge's best time with its gold tier claimed.
+namespace Held {
+constexpr int ChestBox = 91;
+constexpr int StoredBox = 92;
+constexpr int LyingBox = 93;
+constexpr int Point = 100;
+const std::string Cooldown = "CLUSTER_001/GROUP_002";
+constexpr float BestTime = 61.25f;
+}  // namespace Held
+
+std::shared_ptr<RewardItemMisteryBox> HeldBox(int id, std::uint32_t soft) {
+    using enum RewardItem::UnlockType;
+    auto box = MakeData<RewardItemMisteryBox>();
+    box->AnalyticsId = id;
+    box->SpawnPointId = Held::Point;
+    box->VisualRepresentation = 2;
+    box->UnLockedWith = TIME | HARD_CURRENCY | VIDEO_SKIP_TIME | VIDEO_DOUBLE_MULTIPLIER;
+    box->RequiredTime2UnlockInSeconds = 900;
+    auto coins = MakeData<RewardItemSoftCurrency>();
+    coins->Quantity = soft;
+    box->Rewards.push_back(coins);
+    return box;
+}
+
+RewardAddonUserData& Rewards() {
+    return *Engine::Ref(FindAddon<RewardBackendAddon>()->GetUserData().get());
+}
+
+std::shared_ptr<Challenge> FirstChallenge() {
+    return CurrentChallengesManager()->Challenges().at(0);
+}
+
+TEST(SavedGame, TheCommittedSaveOfBoxesAndRunsStillLoads) {
+    ProgressionGame game;
+    game.Quit();
+    std::filesystem::copy_file(CommittedRewardsSave, game.PathOf("ZEPHON.dat"),
+                               std::filesystem::copy_options::overwrite_existing);
+    game.Restart();
+    ASSERT_FALSE(game.User<ZEPHONUser>().IsNew);
+    const std::uint32_t soft = game.Amount("Soft");
+
+    RewardAddonUserData& rewards = Rewards();
+    EXPECT_TRUE(rewards.FirstSpawnIsDone);
+    const auto stored = rewards.GetRewardFromInventoryAt(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->AnalyticsId, Held::StoredBox);
+    const auto lying = rewards.GetWorldRewardForSpawnPoint(Held::Point);
+    ASSERT_TRUE(lying);
+    EXPECT_EQ(lying->AnalyticsId, Held::LyingBox);
+    EXPECT_GT(rewards.GetCooldown(Held::Cooldown), 0.);
+    EXPECT_EQ(rewards.DailyVideoCount(), 3);
+
+    const auto chest = rewards.GetRewardUnlockerAt(0);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->SourceInventorySlot(), 2);
+    EXPECT_FALSE(rewards.GetRewardFromInventoryAt(2));
+    EXPECT_TRUE(chest->ShouldGiveDoubleQuantity());
+    EXPECT_TRUE(chest->CanBeClaim()) << "paid off";
+    ASSERT_TRUE(rewards.ClaimRewardFromUnlocker(chest.get()));
+    EXPECT_EQ(game.Amount("Soft"), soft + 2 * 300);
+
+    ASSERT_EQ(rewards.Pending2ClaimRewardCount(), 1);
+    const auto offers = rewards.GachaInventory();
+    ASSERT_FALSE(offers.empty());
+    EXPECT_TRUE(rewards.HasPending2ClaimReward(offers[0]->Reward.get())) << "the bought crate is not on sale again";
+
+    const auto run = std::dynamic_pointer_cast<Gameplay::Challenges::ZEPHON_TimeTiersChallengeData>(
+        FirstChallenge()->ChallengeData());
+    ASSERT_TRUE(run);
+    EXPECT_FLOAT_EQ(run->BestTime, Held::BestTime);
+    EXPECT_EQ(run->RewardsLength(), 4);
+    EXPECT_TRUE(run->IsRewardClaimedByTier(1));
+    EXPECT_FALSE(run->IsRewardClaimedByTier(2));
+}
+
+/// Like `DISABLED_WriteTheCommittedSave`, for the save of boxes and runs.
+TEST(SavedGame, DISABLED_WriteTheCommittedSaveOfBoxesAndRuns) {
+    ProgressionGame game;
+    RewardAddonUserData& rewards = Rewards();
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    for (int slot = 0; slot < 4; ++slot)
+        rewards.DropRewardFromInventoryAt(slot);
+    // Slot 0 holds a box that goes again, so that the chest comes from slot 2.
+    for (const auto& box : {HeldBox(0, 0), HeldBox(Held::StoredBox, 200), HeldBox(Held::ChestBox, 300)}) {
+        ASSERT_TRUE(rewards.AddWorldRewardForSpawnPoint(Held::Point, box));
+        ASSERT_TRUE(rewards.AddReward2InventoryFromWorld(Held::Point, box));
+    }
+    ASSERT_TRUE(rewards.Start2UnlockFromInventory(2, 0, now));
+    ASSERT_TRUE(rewards.DropRewardFromInventoryAt(0));
+    ASSERT_TRUE(rewards.AddWorldRewardForSpawnPoint(Held::Point, HeldBox(Held::LyingBox, 100)));
+    RewardUnlocker& unlocker = *rewards.GetRewardUnlockerAt(0);
+    ASSERT_TRUE(unlocker.PayWithHardCurrency());
+    ASSERT_TRUE(unlocker.WatchVideo(true, "chest_x2_incentivized", {}));
+    game.World().Run(8., 0.25);
+    ASSERT_TRUE(unlocker.ShouldGiveDoubleQuantity());
+    rewards.AddPending2ClaimReward(rewards.GachaInventory().at(0)->Reward, false);
+    rewards.SetCooldown(Held::Cooldown, 100. * 365 * 86400);
+    rewards.TickVideoLimitTime(now, Engine::TimeSpan::FromHours(24), 3);
+
+    auto& run = dynamic_cast<Gameplay::Challenges::ZEPHON_TimeTiersChallengeData&>(*FirstChallenge()->ChallengeData());
+    run.BestTime = Held::BestTime;
+    ASSERT_TRUE(run.SetRewardClaimedByTier(1));
+    ASSERT_TRUE(game.Save());
+    std::filesystem::copy_file(game.PathOf("ZEPHON.dat"), CommittedRewardsSave,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -1,3 +1,4 @@
+#include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/store/ZEPHONStoreItems.h"
 #include "services/ads/IronSourceAddons.h"
 #include "services/purchases/RevenueInAppBackendAddon.h"
@@ -119,6 +120,32 @@ TEST_F(Store, AVideoPaysWhenItHasBeenWatched) {
     Ads().OnIncentivizedAdShouldGiveRewardEvent.Raise(true, "late");
     EXPECT_EQ(game.Amount("Soft"), 3500u) << "closed early, and the listeners are gone";
     EXPECT_THAT(log.Take(), testing::IsEmpty());
+}
+
+TEST_F(Store, AVideoForCoinsNeverSkipsAChestWhoseOwnVideoWasClosedEarly) {
+    using enum RewardItem::UnlockType;
+    RewardAddonUserData& rewards = *FindAddon<RewardBackendAddon>()->GetUserData();
+    auto box = MakeData<RewardItemMisteryBox>();
+    box->RequiredTime2UnlockInSeconds = 3600;
+    box->UnLockedWith = TIME | VIDEO_SKIP_TIME | VIDEO_DOUBLE_MULTIPLIER;
+    ASSERT_TRUE(rewards.AddWorldRewardForSpawnPoint(100, box));
+    ASSERT_TRUE(rewards.AddReward2InventoryFromWorld(100, box));
+    ASSERT_TRUE(rewards.Start2UnlockFromInventory(0, 0, Engine::DateTime::UtcNow()));
+    RewardUnlocker& chest = *rewards.GetRewardUnlockerAt(0);
+    const Engine::DateTime unlocksAt = chest.WillUnlockAtTime();
+    int skips = 0;
+
+    game.World().Run(1., 0.25);
+    ASSERT_TRUE(chest.WatchVideo(false, "skip_timer_incentivized", [&skips] { ++skips; }));
+    game.World().Run(1., 0.25);
+    game.Tap("CloseAd");
+    game.World().Run(3., 0.25);
+    Buy("zephon.coins.video");
+    game.World().Run(6., 0.25);
+    EXPECT_EQ(game.Amount("Soft"), 3500u);
+    EXPECT_EQ(skips, 0);
+    EXPECT_EQ(chest.WillUnlockAtTime(), unlocksAt) << "the coins' video is not the chest's";
+    EXPECT_FALSE(chest.CanBeClaim());
 }
 
 TEST_F(Store, ARewardMayComeUpToTwoSecondsAfterTheSoundReturns) {

@@ -1,3 +1,4 @@
+#include "core/save/DataClass.h"
 #include "core/time/TimeManagerBackendAddon.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
@@ -6,6 +7,7 @@
 #include "game/progression/rewards/RewardAddonUserData.h"
 #include "game/progression/rewards/RewardBackendAddon.h"
 #include "game/progression/rewards/RewardItem.h"
+#include "game/screens/hud/DistanceHUDBanner.h"
 #include "game/screens/hud/G000_HUDWindowViewController.h"
 #include "game/screens/hud/G001_PauseWindowViewController.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -95,6 +97,14 @@ TEST_F(DriveScreens, SlowMotionGivesWayToAPause) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1.f) << "slow motion ends with the pause";
 }
 
+TEST_F(DriveScreens, ItsCarButtonsDoNothingWithoutACar) {
+    // The world of this drive has no car, no car loader and no driving camera.
+    EXPECT_NO_THROW(Hud().RepairCar());
+    EXPECT_NO_THROW(Hud().ChangeCamera());
+    Rest();
+    EXPECT_EQ(Windows().CurrentWindow()->Cfg(), Cfg("G000_HUD"));
+}
+
 TEST_F(DriveScreens, APauseRecordGoesToTheGarageBeforeTheInventory) {
     auto record = std::make_shared<G001_PauseWindowViewConfiguration>();
     record->AutoGo2Garage = record->AutoOpenInventory = true;
@@ -111,6 +121,15 @@ TEST_F(DriveScreens, APauseRecordGoesToTheGarageBeforeTheInventory) {
     Go("test/pause", record);
     EXPECT_EQ(Windows().CurrentPopup()->Cfg(), Cfg("P001_Settings"));
     EXPECT_EQ(Windows().PopupStack().size(), 2u);
+}
+
+TEST(ObtainedCarNotice, IsStoredUnderTheTokenAndKeyThatSavedGamesUse) {
+    const DataClassAttribute& saved = DataClass<Notifications::N000_ObtainedCarNotificationData>::FindClassData();
+    EXPECT_EQ(saved.TokenText, "Brixtor Obtained Car Notification Data");
+    EXPECT_EQ(saved.AddedOnVersion, 3u);
+    EXPECT_EQ(saved.CurrentVersion, 0u);
+    ASSERT_FALSE(saved.OwnProperties.empty());
+    EXPECT_EQ(saved.OwnProperties.front()->Name, "Obtained Car");
 }
 
 /// The HUD with the reward boxes of the game.

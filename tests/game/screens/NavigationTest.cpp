@@ -169,5 +169,16 @@ TEST_F(WindowBases, AScreenNeedsABarAndKeepsItsOwnBackInput) {
     EXPECT_FALSE(screen.NavigationBar);
 }
 
+TEST_F(WindowBases, TheUpgradePointsNoticeClosesAndLeadsToTheZones) {
+    Go("P402_Error");
+    ASSERT_EQ(Windows().CurrentPopup()->Cfg(), Cfg("P402_Error"));
+    const Ref<Transform> ok = View<PopupWindowViewController>("P402_Error").GetTransform().Find("Panel/Buttons/Ok");
+    ASSERT_TRUE(ok);
+    ok->GetComponent<Button>()->onClick.Raise();
+    Rest();
+    EXPECT_FALSE(Windows().CurrentPopup());
+    EXPECT_EQ(Windows().CurrentWindow()->Cfg(), Cfg("M401_GamePlay"));
+}
+
 }  // namespace
 }  // namespace QOR::ZEPHON::UI::Windows

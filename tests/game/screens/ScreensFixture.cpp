@@ -17,7 +17,7 @@ InitialWindow: windows/M100_Home
 UnLoadStrategy: All
 LoadingWindow: windows/Loading
 WindowsCfg: [windows/M100_Home, windows/Loading, windows/M400_GamePlay, windows/M401_GamePlay, windows/G000_HUD,
-             windows/G001_Pause, windows/P001_Settings, windows/AppExit, test/pause,
+             windows/G001_Pause, windows/P001_Settings, windows/AppExit, windows/P402_Error, test/pause,
              test/settings]
 )";
 

@@ -6,6 +6,7 @@
 #include "game/driving/car/VCT_Light.h"
 #include "game/driving/car/VCT_Skidmarks.h"
 #include "game/driving/car/VCT_WheelCollider.h"
+#include "game/driving/car/VornRepositionCarBehaviour.h"
 #include "tests/game/driving/car/TestDrive.h"
 
 namespace Testing {
@@ -193,6 +194,30 @@ children:
     drive.NewCar();
     drive.Hold({.brake = true}, 1.f);
     EXPECT_EQ(display->GearLabel->text, "R");
+}
+
+TEST(Car, OverturnedComesBackUprightOnTheButtonAndFallenComesBackByItself) {
+    TestDrive drive{"pipit"};
+    auto& reposition = *drive.car->GetComponent<VornRepositionCarBehaviour>();
+    drive.Hold({.gas = true}, 4.f);
+    drive.Hold({.brake = true}, 3.f, [&] { return drive.Kmh() < 1.f; });
+    const Vec3 driven = drive.Position();
+
+    drive.car->GetTransform().SetPositionAndRotation(driven + Vec3{0.f, 2.f, 0.f}, Euler(0.f, 0.f, 180.f));
+    drive.Hold({}, 3.f);
+    ASSERT_GT(drive.Tilt(), 120.f) << "it lies on its roof";
+    EXPECT_TRUE(reposition.reSpawnEnabled);
+    reposition.ReSpawn();
+    drive.Hold({}, 2.f);
+    EXPECT_LT(drive.Tilt(), 5.f);
+    EXPECT_NEAR(drive.Position().y, 0.f, 0.1f);
+    EXPECT_LT(glm::distance(drive.Position(), driven), 30.f) << "back on the road it came along";
+
+    drive.Hold({.gas = true}, 3.f);
+    drive.car->GetTransform().SetPosition(drive.Position() + Vec3{0.f, -60.f, 0.f});
+    drive.Hold({}, 3.f);
+    EXPECT_GT(drive.Position().y, -1.f) << "it is back above the ground";
+    EXPECT_LT(drive.Tilt(), 5.f);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace QOR::ZEPHON {
+
+void RegisterRewardScreenClasses(Engine::TypeRegistry& types);
+
+}  // namespace QOR::ZEPHON
