@@ -110,11 +110,11 @@ void AddBasicCommands(Player& player) {
         fmt::print("{}\n", self.State().dump());
         std::fflush(stdout);
     });
-    // Each frame that changes the value prints it, so that a reader sees every value the game held, even between
-    // the lines of a script.
+    // Each frame that changes the value prints it, before a save of that frame can take it, so that a reader sees
+    // every value the game held and could have saved, even between the lines of a script.
     player.AddCommand("trace", [](Player& self, Arguments& arguments) {
         const Json::json_pointer pointer{arguments.Word()};
-        self.AddAfterStep([&self, pointer, last = std::make_shared<Json>()] {
+        self.AddEachFrame([&self, pointer, last = std::make_shared<Json>()] {
             if (Json value = self.State().value(pointer, Json{}); value != *last) {
                 fmt::print("{}\n", Json{{pointer.to_string(), value}}.dump());
                 std::fflush(stdout);

@@ -73,6 +73,10 @@ Player::~Player() {
 
 void Player::Start() {
     m_application.emplace(m_options, m_clock);
+    m_application->GetRuntime().On(Engine::FramePhase::Draw).AddListener(&m_frameListener, [this] {
+        for (const auto& each : m_eachFrame)
+            each();
+    });
     Step();
 }
 
@@ -92,8 +96,6 @@ void Player::Step() {
     m_longestFrame =
         std::max(m_longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     FailOnErrors();
-    for (const auto& afterStep : m_afterSteps)
-        afterStep();
 }
 
 void Player::FailOnErrors() {
