@@ -30,7 +30,6 @@ int main(int argc, char** argv) try {
     CLI::App command{"A free-roam driving game.", "zephon"};
     App::AddCommonOptions(command, options);
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    command.add_option("--time-server", options.timeServers, "An HTTP address or an SNTP host to take the time from");
     if (const auto exitCode = App::ParseOptions(command, argc, argv))
         return *exitCode;
 

@@ -30,6 +30,7 @@ void AddCommonOptions(CLI::App& command, Options& options) {
             "--size", [&options](const std::string& text) { ParseSize(text, options); }, "The size of the screen")
         ->type_name("WxH");
     command.add_flag("--offline", options.offline, "Play as if there were no network");
+    command.add_option("--time-server", options.timeServers, "An HTTP address or an SNTP host to take the time from");
 }
 
 std::optional<int> ParseOptions(CLI::App& command, int argc, char** argv) {

@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdio>
+
 namespace Script {
 namespace {
 
@@ -121,7 +124,30 @@ void AddBasicCommands(Player& player) {
         self.Step();
     });
 
-    player.AddCommand("state", [](Player& self, Arguments&) { fmt::print("{}\n", self.State().dump()); });
+    // At once, for whoever reads it while the game goes on, or after it was killed.
+    // The device's date, as a user can change it in the settings; the game's own clock runs on.
+    player.AddCommand("date", [](Player& self, Arguments& arguments) {
+        self.GetClock().ShiftDate(std::chrono::round<std::chrono::nanoseconds>(
+            std::chrono::duration<double, std::ratio<86400>>{arguments.Number()}));
+        self.Step();
+    });
+
+    player.AddCommand("state", [](Player& self, Arguments&) {
+        fmt::print("{}\n", self.State().dump());
+        std::fflush(stdout);
+    });
+    // Each frame that changes the value prints it, before a save of that frame can take it, so that a reader sees
+    // every value the game held and could have saved, even between the lines of a script.
+    player.AddCommand("trace", [](Player& self, Arguments& arguments) {
+        const Json::json_pointer pointer{arguments.Word()};
+        self.AddEachFrame([&self, pointer, last = std::make_shared<Json>()] {
+            if (Json value = self.State().value(pointer, Json{}); value != *last) {
+                fmt::print("{}\n", Json{{pointer.to_string(), value}}.dump());
+                std::fflush(stdout);
+                *last = std::move(value);
+            }
+        });
+    });
     player.AddObserver(ObserveRuntime);
     AddChecks(player);
 }

@@ -73,6 +73,10 @@ Player::~Player() {
 
 void Player::Start() {
     m_application.emplace(m_options, m_clock);
+    m_application->GetRuntime().On(Engine::FramePhase::Draw).AddListener(&m_frameListener, [this] {
+        for (const auto& each : m_eachFrame)
+            each();
+    });
     Step();
 }
 

@@ -46,6 +46,9 @@ public:
 
     void AddCommand(std::string name, Command command) { m_commands[std::move(name)] = std::move(command); }
     void AddObserver(Observer observer) { m_observers.push_back(std::move(observer)); }
+    /// Called in every frame, for as long as the player lives, before the frame's end, where a save takes its copy of
+    /// the values: whatever a save can hold has been seen first.
+    void AddEachFrame(std::function<void()> each) { m_eachFrame.push_back(std::move(each)); }
 
     /// Runs each line. A failure names the line, as "NAME:NUMBER: TEXT: CAUSE".
     void Play(std::string_view script, std::string_view name = "script");
@@ -81,6 +84,9 @@ private:
     std::optional<App::Application> m_application;
     std::map<std::string, Command, std::less<>> m_commands;
     std::vector<Observer> m_observers;
+    std::vector<std::function<void()>> m_eachFrame;
+    struct FrameListener : Engine::Tracked {};
+    FrameListener m_frameListener;
 };
 
 }  // namespace Script

@@ -13,6 +13,7 @@ void RegisterCommands(Player& player) {
     AddChallengeCommands(player);
     AddAnalyticsCommands(player);
     AddDriveCommands(player);
+    AddResourceCommands(player);
 }
 
 }  // namespace Script

@@ -17,5 +17,6 @@ void AddRewardCommands(Player& player);
 void AddChallengeCommands(Player& player);
 void AddAnalyticsCommands(Player& player);
 void AddDriveCommands(Player& player);
+void AddResourceCommands(Player& player);
 
 }  // namespace Script

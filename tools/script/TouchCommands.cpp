@@ -61,8 +61,12 @@ public:
 
     void Play(double seconds) {
         for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
-            Act();
+            if (m_random.Chance(0.005f))
+                Rest();
+            else
+                Act();
             m_player.Wait(m_random.Range(0.f, 0.5f));
+            FailOnDeadEnd();
         }
         Service<Input>().ReleaseAll();
         m_player.Step();
@@ -97,13 +101,38 @@ private:
             input.KeyUp(key);
     }
 
+    /// Lets go of everything for a while. Once what was asked for has had time to answer, nothing may earn or spend.
+    void Rest() {
+        Service<Input>().ReleaseAll();
+        m_player.Wait(AnswerSeconds);
+        const nlohmann::json before = m_player.State()["wallet"];
+        m_player.Wait(m_random.Range(2.f, 8.f));
+        if (const nlohmann::json after = m_player.State()["wallet"]; after != before)
+            throw Failure(fmt::format("the wallet changed while nobody touched the game: {} became {}", before.dump(),
+                                      after.dump()));
+    }
+
+    /// Nothing to tap for this long, while the back key was struck again and again, is a screen that leads nowhere.
+    void FailOnDeadEnd() {
+        if (!TouchTargets().Controls().empty())
+            m_lastWayOn = Time::RealTime();
+        else if (Time::RealTime() - m_lastWayOn > DeadEndSeconds)
+            throw Failure(fmt::format("a dead end: nothing to tap for {} s in {} under {}", DeadEndSeconds,
+                                      m_player.State()["window"].dump(), m_player.State()["popup"].dump()));
+    }
+
     static bool ConfirmsQuitting(Vec2 point) {
         const SceneObject* hit = TouchTargets().At(point);
         return hit && hit->Path().find("/Quit") != std::string::npos;
     }
 
+    static constexpr double DeadEndSeconds = 60.;
+    /// Longer than a store's answer, and than the stand-in's video, which rewards after 5 s by itself.
+    static constexpr double AnswerSeconds = 10.;
+
     Player& m_player;
     RandomSource m_random;
+    double m_lastWayOn = Time::RealTime();
 };
 
 void AddFingerCommands(Player& player) {
