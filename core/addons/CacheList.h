@@ -131,4 +131,19 @@ private:
     bool m_populateInProgress = false;
 };
 
+/// A list built at once from memory: no duplicates but the same entry, and nothing that can be removed from it.
+template <class T>
+class LocalCacheList : public CacheList<T> {
+public:
+    using CacheList<T>::CacheList;
+
+protected:
+    using typename CacheList<T>::Item;
+    using typename CacheList<T>::RemoveCallback;
+
+    bool DataIsLocal() const override { return true; }
+    void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
+    bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
+};
+
 }  // namespace RozuVeviviv

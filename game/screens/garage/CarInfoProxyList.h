@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/addons/CacheList.h"
 #include "engine/canvas/Image.h"
 #include "game/progression/GameEnums.h"
 #include "game/progression/cars/CarClass.h"
 #include "game/progression/cars/CarInfo.h"
 #include "game/screens/garage/StandList.h"
-#include "game/screens/widgets/LocalCacheList.h"
 #include "ui/lists/ProxyList.h"
 
 namespace QOR::ZEPHON {
@@ -28,7 +28,7 @@ class GarageStandCarSelector;
 
 /// The cars of the garage in the order of the balance tables. An id of that order without a catalogue entry is left
 /// out, and so is a car that the order does not name.
-class CachedCarInfoList : public LocalCacheList<const CarInfo> {
+class CachedCarInfoList : public RozuVeviviv::LocalCacheList<const CarInfo> {
 public:
     CachedCarInfoList(Engine::Ref<RozuVeviviv::Addon> owner, std::shared_ptr<AvailableCars> cars,
                       std::shared_ptr<ZEPHONTweaksData> tweaksData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/addons/CacheList.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -7,7 +8,6 @@
 #include "game/progression/cars/CarColor.h"
 #include "game/progression/cars/CarInfo.h"
 #include "game/screens/garage/StandList.h"
-#include "game/screens/widgets/LocalCacheList.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "ui/lists/ProxyList.h"
 
@@ -41,7 +41,7 @@ public:
 namespace QOR::ZEPHON::UI::Widgets {
 
 /// Every paint of the catalogue, in its order.
-class CachedCarColorList : public LocalCacheList<const CarColor> {
+class CachedCarColorList : public RozuVeviviv::LocalCacheList<const CarColor> {
 public:
     CachedCarColorList(Engine::Ref<RozuVeviviv::Addon> owner, std::shared_ptr<AvailableCarColors> carColors);
 

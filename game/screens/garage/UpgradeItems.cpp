@@ -2,6 +2,7 @@
 
 #include "engine/runtime/EnumNames.h"
 #include "game/driving/effects/Qor_Tween.h"
+#include "game/progression/rewards/ZEPHONRewardItems.h"
 #include "game/screens/GameData.h"
 #include "game/screens/garage/M210_GarageWindowViewController.h"
 #include "game/screens/widgets/CardItem.h"
@@ -14,18 +15,9 @@ using namespace RozuVeviviv;
 
 namespace {
 
-/// The upgrade points that each stat spends.
+/// The upgrade points that each stat spends: the currency that a reward of them pays into.
 std::string PointsOf(UpgradeType stat) {
-    switch (stat) {
-    case UpgradeType::POWER:
-        return ZEPHONWallet::UPGRADE_POINT_POWER_CURRENCY_TOKEN;
-    case UpgradeType::HANDLING:
-        return ZEPHONWallet::UPGRADE_POINT_HANDLING_CURRENCY_TOKEN;
-    case UpgradeType::BRAKE:
-        return ZEPHONWallet::UPGRADE_POINT_BRAKE_CURRENCY_TOKEN;
-    default:
-        return {};
-    }
+    return RewardItemUpgradePoint::CurrencyName(stat);
 }
 
 }  // namespace

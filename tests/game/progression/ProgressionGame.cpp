@@ -22,24 +22,24 @@ ProgressionGame::ProgressionGame(std::string challenges)
                         world.Instantiate("from: standins/store");
                     },
                 .stage = Stage::Created}) {
-    PlayOnceTheBalanceIsIn();
+    PlayOnceTheBalanceIsIn(*this);
 }
 
 ProgressionGame& ProgressionGame::Restart() {
     TestGame::Restart(Stage::Created);
-    PlayOnceTheBalanceIsIn();
+    PlayOnceTheBalanceIsIn(*this);
     return *this;
 }
 
-void ProgressionGame::PlayOnceTheBalanceIsIn() {
-    RunTo(Stage::Ready);
-    const bool loaded = World().RunUntil([] {
+void PlayOnceTheBalanceIsIn(TestGame& game) {
+    game.RunTo(TestGame::Stage::Ready);
+    const bool loaded = game.World().RunUntil([] {
         const auto tweaks = FindAddon<TweaksBackendAddon>();
         return tweaks && tweaks->Data();
     });
     if (!loaded)
         throw std::runtime_error("the balance data did not load");
-    RunTo(Stage::Playing);
+    game.RunTo(TestGame::Stage::Playing);
 }
 
 std::vector<nlohmann::json> ProgressionGame::Events(const std::string& name) const {

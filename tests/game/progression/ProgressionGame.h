@@ -7,6 +7,10 @@
 
 namespace Testing {
 
+/// Runs a game to where its add-ons are up, then until the balance data is read, then to play. Throws when the data
+/// never arrives.
+void PlayOnceTheBalanceIsIn(TestGame& game);
+
 /// The game's player and wallet with its real balance data, store catalogue, rewards and challenge add-on, and the
 /// stand-ins for analytics, ads and the store. The challenges are those that `challenges` names.
 class ProgressionGame : public TestGame {
@@ -23,9 +27,6 @@ public:
     std::vector<nlohmann::json> Events(const std::string& name) const;
     /// The last of them; null when there is none.
     nlohmann::json LastEvent(const std::string& name) const;
-
-private:
-    void PlayOnceTheBalanceIsIn();
 };
 
 }  // namespace Testing

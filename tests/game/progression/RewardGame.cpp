@@ -1,5 +1,7 @@
 #include "tests/game/progression/RewardGame.h"
 
+#include "tests/game/progression/ProgressionGame.h"
+
 #include "core/save/DataContainerFactory.h"
 #include "core/save/serializer/DataSerializerFactory.h"
 #include "core/save/serializer/MemoryStream.h"
@@ -180,14 +182,7 @@ RewardGame& RewardGame::Restart(const std::function<void()>& beforeGame) {
 }
 
 void RewardGame::BeginWithBalanceData() {
-    RunTo(Stage::Ready);
-    const bool loaded = World().RunUntil([] {
-        const auto tweaks = FindAddon<TweaksBackendAddon>();
-        return tweaks && tweaks->Data();
-    });
-    if (!loaded)
-        throw std::runtime_error("the balance data did not load");
-    RunTo(Stage::Playing);
+    PlayOnceTheBalanceIsIn(*this);
     SyncTime();
 }
 

@@ -101,15 +101,12 @@ protected:
 class RewardProxyList : public ProxySelectableList<RewardItem> {
 public:
     /// The current user's inventory slots, empty ones included.
-    class CachedRewardItemList : public CacheList<RewardItem> {
+    class CachedRewardItemList : public LocalCacheList<RewardItem> {
     public:
-        using CacheList::CacheList;
+        using LocalCacheList::LocalCacheList;
 
     protected:
-        bool DataIsLocal() const override { return true; }
         void PopulateListImpl(PopulateCallback callback) override;
-        bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
-        void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
     };
 
     bool AllowMultiSelection() const override { return false; }
@@ -150,15 +147,12 @@ protected:
 class RewardUnlockerProxyList : public ProxySelectableList<RewardUnlocker> {
 public:
     /// The current user's unlock slots, free ones included.
-    class CachedRewardUnlockerList : public CacheList<RewardUnlocker> {
+    class CachedRewardUnlockerList : public LocalCacheList<RewardUnlocker> {
     public:
-        using CacheList::CacheList;
+        using LocalCacheList::LocalCacheList;
 
     protected:
-        bool DataIsLocal() const override { return true; }
         void PopulateListImpl(PopulateCallback callback) override;
-        bool IsDuplicatedImpl(const Item& existing, const Item& added) const override { return existing == added; }
-        void RemoveImpl(const Item&, RemoveCallback callback) override { callback(false); }
     };
 
     bool AllowMultiSelection() const override { return false; }
