@@ -91,8 +91,12 @@ TEST_F(Purchases, ASaveThatTookDownItsValuesBeforeTheGrantConfirmsNothing) {
     game.App().RequestSaveGame();
     game.World().Step();
     game.Tap("ConfirmPurchase");
+    // A store that delivers it again meanwhile is told to wait: the grant is made, and its save is coming.
+    EXPECT_EQ(Shop().ProcessPurchase({.definition = {.id = "gold"}, .receipt = R"({"TransactionID": "1"})"}),
+              PurchaseProcessingResult::Pending);
     game.Settle();
     EXPECT_THAT(log.Take(), ElementsAre("granted", "saved True", "open", "saved True", "closed"));
+    EXPECT_EQ(Have("Hard"), 500u);
 }
 
 TEST_F(Purchases, AfterAQuitBeforeTheConfirmationTheNextDeliveryIsGrantedOnlyIfTheSaveLacksIt) {
