@@ -7,10 +7,15 @@ namespace RozuVeviviv {
 using Engine::DateTime;
 
 void RevenueInAppAddonUserData::DeclareData(DataClass<RevenueInAppAddonUserData>& saved) {
-    saved.Extends<AddonUserData>("Revenue InApp USER", 0, 2);
+    saved.Extends<AddonUserData>("Revenue InApp USER", 0, 3);
     saved.Child("End Times", &RevenueInAppAddonUserData::m_endTimes);
     saved.Child("Past Purchases", &RevenueInAppAddonUserData::m_pastPurchases).AddedIn(1);
     saved.Child("Processed Last Chances", &RevenueInAppAddonUserData::m_pendingLastChances).AddedIn(2);
+    saved.Child("Unconfirmed Transactions", &RevenueInAppAddonUserData::m_unconfirmedTransactions).AddedIn(3);
+}
+
+void RevenueInAppAddonUserData::SerializeCustom(DataSerializerWriter& /*writer*/, const std::string& /*context*/) {
+    m_savedUnconfirmed = m_unconfirmedTransactions;
 }
 
 std::shared_ptr<RevenueInAppAddonUserData> RevenueInAppAddonUserData::Current() {
@@ -61,6 +66,10 @@ bool RevenueInAppAddonUserData::CanOfferLastChance(const InAppPurchaseItem& item
 
 bool RevenueInAppAddonUserData::ConsumeLastChance(const InAppPurchaseItem& item) {
     return std::erase(m_pendingLastChances, item.ProductName) > 0;
+}
+
+bool RevenueInAppAddonUserData::IsUnconfirmed(const std::string& transaction) const {
+    return std::ranges::count(m_unconfirmedTransactions, transaction) > 0;
 }
 
 void RevenueInAppAddonUserData::NotifyProductExpired(TimeLimitedInAppPurchaseItem& item) {

@@ -35,12 +35,24 @@ public:
 
     static void NotifyProductExpired(TimeLimitedInAppPurchaseItem& item);
 
+    /// The store transactions that were granted and are still open in the store, which delivers them again.
+    bool IsUnconfirmed(const std::string& transaction) const;
+    void AddUnconfirmed(const std::string& transaction) { m_unconfirmedTransactions.push_back(transaction); }
+    void DropUnconfirmed(const std::string& transaction) { std::erase(m_unconfirmedTransactions, transaction); }
+    /// Those that the last save took down, and forgets them: once that save is on the disk, they can be confirmed.
+    std::vector<std::string> TakeSavedUnconfirmed() { return std::exchange(m_savedUnconfirmed, {}); }
+
     static void DeclareData(DataClass<RevenueInAppAddonUserData>& saved);
+
+protected:
+    void SerializeCustom(DataSerializerWriter& writer, const std::string& context) override;
 
 private:
     Engine::OrderedMap<std::string, Engine::DateTime> m_endTimes;
     Engine::OrderedMap<std::string, std::uint32_t> m_pastPurchases;
     std::vector<std::string> m_pendingLastChances;
+    std::vector<std::string> m_unconfirmedTransactions;
+    std::vector<std::string> m_savedUnconfirmed;  ///< Not saved.
 };
 
 }  // namespace RozuVeviviv

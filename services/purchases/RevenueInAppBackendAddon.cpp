@@ -25,17 +25,22 @@ const InAppPurchaseCatalog& RevenueInAppBackendAddon::Catalog() const {
 Engine::Task RevenueInAppBackendAddon::InitializeImpl(GameApp& theApp) {
     co_await Engine::NextFrame{};
     theApp.ListenForGameStart(this, &RevenueInAppBackendAddon::OnGameStarted);
+    theApp.OnGameSavedEvent.AddListener(this, &RevenueInAppBackendAddon::OnGameSaved);
     SetInitialized(true);
     m_canPurchase = false;
 }
 
 void RevenueInAppBackendAddon::DeinitializedImpl() {
     m_canPurchase = false;
-    if (const auto app = GameApp::ValidInstance())
+    if (const auto app = GameApp::ValidInstance()) {
         app->StopListeningForGameStart(this);
+        app->OnGameSavedEvent.RemoveListeners(this);
+    }
 }
 
 void RevenueInAppBackendAddon::OnGameStarted() {
+    // The store delivers every open purchase again, to be weighed against the user that has just been loaded.
+    m_awaitingSave.clear();
     OpenOffers();
     InitializeStore();
 }
@@ -98,6 +103,15 @@ PurchaseProcessingResult RevenueInAppBackendAddon::ProcessPurchase(const StorePr
     if (!userData || !item)
         return PurchaseProcessingResult::Pending;
 
+    const std::string transaction = purchasedProduct.TransactionID();
+    if (userData->IsUnconfirmed(transaction)) {
+        // Granted already: either by this game, whose save is still to come, or by the game that was loaded.
+        if (IsAwaitingSave(transaction))
+            return PurchaseProcessingResult::Pending;
+        userData->DropUnconfirmed(transaction);
+        return PurchaseProcessingResult::Complete;
+    }
+
     if (item->ProductType == StoreProductType::NonConsumable && userData->GetPastPurchaseCount(*item) > 0) {
         auto* offer = dynamic_cast<TimeLimitedInAppPurchaseItem*>(item.get());
         if (offer && userData->ConsumeLimitedTimeOffer(*offer))
@@ -109,10 +123,35 @@ PurchaseProcessingResult RevenueInAppBackendAddon::ProcessPurchase(const StorePr
         Config().OnInAppPurchasePendingEvent.Raise(item);
         return PurchaseProcessingResult::Pending;
     }
-    // The save that the grant asked for takes its values at the end of the frame, so the count goes with them.
+    // The save that the grant asked for takes its values at the end of the frame, so the count and the transaction go
+    // with them.
     userData->AddPurchase(*item);
+    userData->AddUnconfirmed(transaction);
+    m_awaitingSave.push_back(purchasedProduct);
     AnnounceSale(item, purchasedProduct);
-    return PurchaseProcessingResult::Complete;
+    return PurchaseProcessingResult::Pending;
+}
+
+bool RevenueInAppBackendAddon::IsAwaitingSave(const std::string& transaction) const {
+    return std::ranges::count(m_awaitingSave, transaction, &StoreProductInfo::TransactionID) > 0;
+}
+
+void RevenueInAppBackendAddon::OnGameSaved(bool success) {
+    const auto userData = RevenueInAppAddonUserData::Current();
+    if (!userData)
+        return;
+    // Saves take turns, so the transactions that the last one took down are those of the save that has just ended.
+    const std::vector<std::string> saved = userData->TakeSavedUnconfirmed();
+    if (!success || !m_storeController)
+        return;
+    std::erase_if(m_awaitingSave, [&](const StoreProductInfo& product) {
+        const std::string transaction = product.TransactionID();
+        if (std::ranges::count(saved, transaction) == 0)
+            return false;
+        m_storeController->ConfirmPendingPurchase(product);
+        userData->DropUnconfirmed(transaction);
+        return true;
+    });
 }
 
 void RevenueInAppBackendAddon::AnnounceSale(const std::shared_ptr<InAppPurchaseItem>& item,

@@ -16,6 +16,10 @@ public:
 
 /// Sells the catalogue's items: through the store for real money, at once for game currency. Whenever a game begins it
 /// opens the user's offers and initialises the store.
+///
+/// A store purchase is granted at once and left pending in the store until a save that holds the grant is on the disk;
+/// only then is it confirmed. Its transaction is saved with the grant until then, so that the store's next delivery of
+/// it, after a restart, is confirmed and not granted again.
 class RevenueInAppBackendAddon : public BackendAddon, public IStoreListener {
 public:
     static constexpr char ADDON_TOKEN[] = "RevenueInApp";
@@ -47,10 +51,14 @@ private:
     void OpenOffers();
     void InitializeStore();
     void AnnounceSale(const std::shared_ptr<InAppPurchaseItem>& item, const StoreProductInfo& product) const;
+    bool IsAwaitingSave(const std::string& transaction) const;
+    void OnGameSaved(bool success);
 
     Engine::Ref<IStoreController> m_storeController;
     Engine::Ref<IStoreExtensions> m_storeExtensionProvider;
     bool m_canPurchase = false;
+    /// Granted in this game, and to be confirmed once a save holds them.
+    std::vector<StoreProductInfo> m_awaitingSave;
 };
 
 using InAppRestoreEvent = Engine::Event<>;

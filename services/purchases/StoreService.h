@@ -25,7 +25,7 @@ enum class PurchaseFailureReason {
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable };
 
-/// `Pending` leaves the purchase open in the store, which delivers it again later.
+/// `Pending` leaves the purchase open in the store, which delivers it again later, until it is confirmed.
 enum class PurchaseProcessingResult { Complete, Pending };
 
 struct ProductDefinition {
@@ -42,6 +42,9 @@ struct StoreProductInfo {
     double localizedPrice = 0;
     std::string localizedPriceString;
     std::string receipt;  ///< Of the last purchase; empty without one.
+
+    /// The receipt's transaction, which the store keeps when it delivers the purchase again; empty without one.
+    std::string TransactionID() const;
 };
 
 class IStoreController {
@@ -53,6 +56,8 @@ public:
     virtual std::shared_ptr<const StoreProductInfo> ProductWithID(const std::string& id) const = 0;
     /// Answered by `ProcessPurchase` or `OnPurchaseFailed`.
     virtual void InitiatePurchase(const StoreProductInfo& product) = 0;
+    /// Closes the purchase of that receipt which `ProcessPurchase` left pending. Any other receipt changes nothing.
+    virtual void ConfirmPendingPurchase(const StoreProductInfo& product) = 0;
 };
 
 /// What only some platforms' stores can do.

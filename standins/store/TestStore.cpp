@@ -146,10 +146,19 @@ void TestStore::DeliverIfOpen(Product product) {
     if (transaction == m_ledger.open.end())
         return;
     product.receipt = Receipt(product.definition.id, transaction->second);
-    if (m_listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
-        m_ledger.open.erase(product.definition.id);
-        m_ledger.Write();
-    }
+    if (m_listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete)
+        CloseTransaction(product.definition.id);
+}
+
+void TestStore::ConfirmPendingPurchase(const Product& product) {
+    const auto transaction = m_ledger.open.find(product.definition.id);
+    if (transaction != m_ledger.open.end() && Receipt(product.definition.id, transaction->second) == product.receipt)
+        CloseTransaction(product.definition.id);
+}
+
+void TestStore::CloseTransaction(const std::string& productId) {
+    m_ledger.open.erase(productId);
+    m_ledger.Write();
 }
 
 void TestStore::RestoreTransactions(std::function<void(bool)> completed) {

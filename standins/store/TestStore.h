@@ -9,8 +9,8 @@
 namespace Standins {
 
 /// Stands in for the device's store. It asks the player to confirm, cancel or have the payment declined, and no money
-/// moves. A confirmed purchase is kept in "test-store.json" until the game has answered that it is complete, and is
-/// delivered again at every initialisation until then.
+/// moves. A confirmed purchase is kept in "test-store.json" until the game has answered that it is complete, or has
+/// confirmed it after a pending answer, and is delivered again at every initialisation until then.
 class TestStore : public Engine::Component,
                   public RozuVeviviv::IStoreService,
                   public RozuVeviviv::IStoreController,
@@ -36,6 +36,7 @@ public:
     std::vector<std::shared_ptr<const Product>> AllProducts() const override { return m_products; }
     std::shared_ptr<const Product> ProductWithID(const std::string& id) const override;
     void InitiatePurchase(const Product& product) override;
+    void ConfirmPendingPurchase(const Product& product) override;
     void RestoreTransactions(std::function<void(bool success)> completed) override;
 
     /// The dialog's buttons.
@@ -63,6 +64,7 @@ private:
     void Refuse(RozuVeviviv::PurchaseFailureReason reason);
     void Fail(const Product& product, RozuVeviviv::PurchaseFailureReason reason);
     bool OpenTransaction(const Product& product);
+    void CloseTransaction(const std::string& productId);
     void DeliverIfOpen(Product product);
 
     Engine::Ref<RozuVeviviv::IStoreListener> m_listener;

@@ -3,6 +3,8 @@
 #include "services/purchases/PurchaseButton.h"
 #include "tests/services/ServicesGame.h"
 
+#include <fstream>
+
 namespace {
 
 using namespace RozuVeviviv;
@@ -39,6 +41,12 @@ struct Purchases : testing::Test {
 
     std::uint32_t Have(const std::string& currency) { return game.Wallet().GetQuantityOfCurrency(currency); }
 
+    /// The store has been paid for the product, and is waiting for the game to confirm it.
+    bool StoreHoldsOpen(const std::string& product) const {
+        std::ifstream file(game.PathOf("test-store.json"));
+        return nlohmann::json::parse(file).at("open").contains(product);
+    }
+
     ServicesGame game;
     EventLog log;
 };
@@ -51,11 +59,68 @@ TEST_F(Purchases, OnlyAConfirmedPurchaseIsGrantedAndItIsNeverGrantedAgain) {
     EXPECT_FALSE(History().HasPastPurchases());
 
     game.Buy("gold");
+    game.Settle();
     game.Buy("gold");
     Restart();
     EXPECT_THAT(log.Take(), ElementsAre("granted", "granted"));
     EXPECT_EQ(Have("Hard"), 1000u);
     EXPECT_EQ(History().GetPastPurchaseCount(Item("gold")), 2u);
+}
+
+TEST_F(Purchases, TheStoreIsConfirmedOnlyOnceASaveHoldsTheGrant) {
+    game.Files().FailAll("write ZEPHON.dat");
+    game.Buy("gold");
+    game.Settle();
+    EXPECT_THAT(log.Take(), ElementsAre("granted"));
+    EXPECT_EQ(Have("Hard"), 500u);
+    EXPECT_TRUE(StoreHoldsOpen("gold"));
+
+    game.Files().FailAll("");
+    EXPECT_TRUE(game.Save());
+    EXPECT_FALSE(StoreHoldsOpen("gold"));
+    Restart();
+    EXPECT_THAT(log.Take(), ElementsAre());
+    EXPECT_EQ(Have("Hard"), 500u);
+}
+
+TEST_F(Purchases, ASaveThatTookDownItsValuesBeforeTheGrantConfirmsNothing) {
+    log.Watch("saved", game.App().OnGameSavedEvent);
+    game.App().OnGameSavedEvent.AddListener(&log, [this] { log.Note(StoreHoldsOpen("gold") ? "open" : "closed"); });
+    game.Run(TestGame::AnswerSeconds);
+    Shop().BuyProductID(Engine::SharedFrom(&Item("gold")));
+    game.App().RequestSaveGame();
+    game.World().Step();
+    game.Tap("ConfirmPurchase");
+    // A store that delivers it again meanwhile is told to wait: the grant is made, and its save is coming.
+    EXPECT_EQ(Shop().ProcessPurchase({.definition = {.id = "gold"}, .receipt = R"({"TransactionID": "1"})"}),
+              PurchaseProcessingResult::Pending);
+    game.Settle();
+    EXPECT_THAT(log.Take(), ElementsAre("granted", "saved True", "open", "saved True", "closed"));
+    EXPECT_EQ(Have("Hard"), 500u);
+}
+
+TEST_F(Purchases, AfterAQuitBeforeTheConfirmationTheNextDeliveryIsGrantedOnlyIfTheSaveLacksIt) {
+    // Quitting writes what was asked for and confirms nothing; a save that fails then is one that a kill prevented.
+    game.Buy("gold");
+    game.Files().FailAll("write ZEPHON.dat");
+    game.Quit();
+    Restart();
+    EXPECT_THAT(log.Take(), ElementsAre("granted"));
+    EXPECT_EQ(Have("Hard"), 500u);
+    game.Settle();
+    EXPECT_FALSE(StoreHoldsOpen("gold"));
+
+    game.Buy("gold");
+    game.Quit();
+    EXPECT_THAT(log.Take(), ElementsAre("granted"));
+    EXPECT_TRUE(StoreHoldsOpen("gold"));
+    Restart();
+    EXPECT_THAT(log.Take(), ElementsAre());
+    EXPECT_FALSE(StoreHoldsOpen("gold"));
+    EXPECT_EQ(Have("Hard"), 1000u);
+    EXPECT_EQ(History().GetPastPurchaseCount(Item("gold")), 2u);
+    Restart();
+    EXPECT_EQ(Have("Hard"), 1000u);
 }
 
 TEST_F(Purchases, OneThatCannotBeGrantedStaysOpenAcrossRestartsUntilItCan) {
@@ -152,6 +217,7 @@ TEST_F(Purchases, WithoutANetworkThereAreNoPricesAndNothingIsSold) {
 
 TEST_F(Purchases, TheButtonsBuyAndRestoreWhatALostSaveOwned) {
     game.Buy("starter");
+    game.Settle();
     game.Quit();
     std::filesystem::remove(game.PathOf("ZEPHON.dat"));
     Restart();
