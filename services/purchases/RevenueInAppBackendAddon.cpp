@@ -104,7 +104,7 @@ PurchaseProcessingResult RevenueInAppBackendAddon::ProcessPurchase(const StorePr
         return PurchaseProcessingResult::Pending;
 
     const std::string transaction = purchasedProduct.TransactionID();
-    if (userData->IsUnconfirmed(transaction)) {
+    if (!transaction.empty() && userData->IsUnconfirmed(transaction)) {
         // Granted already: either by this game, whose save is still to come, or by the game that was loaded.
         if (IsAwaitingSave(transaction))
             return PurchaseProcessingResult::Pending;
@@ -126,9 +126,13 @@ PurchaseProcessingResult RevenueInAppBackendAddon::ProcessPurchase(const StorePr
     // The save that the grant asked for takes its values at the end of the frame, so the count and the transaction go
     // with them.
     userData->AddPurchase(*item);
+    AnnounceSale(item, purchasedProduct);
+    // A receipt that names no transaction cannot be told apart from the next one when it comes again, so it is closed
+    // at once rather than held back or granted twice.
+    if (transaction.empty())
+        return PurchaseProcessingResult::Complete;
     userData->AddUnconfirmed(transaction);
     m_awaitingSave.push_back(purchasedProduct);
-    AnnounceSale(item, purchasedProduct);
     return PurchaseProcessingResult::Pending;
 }
 

@@ -123,6 +123,16 @@ TEST_F(Purchases, AfterAQuitBeforeTheConfirmationTheNextDeliveryIsGrantedOnlyIfT
     EXPECT_EQ(Have("Hard"), 1000u);
 }
 
+TEST_F(Purchases, AReceiptWithoutATransactionIsGrantedAndClosedAtOnce) {
+    game.Run(TestGame::AnswerSeconds);
+    // Two such purchases cannot be told apart, so neither may stand in for the other.
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(Shop().ProcessPurchase({.definition = {.id = "gold"}, .receipt = "{}"}),
+                  PurchaseProcessingResult::Complete);
+    EXPECT_THAT(log.Take(), ElementsAre("granted", "granted"));
+    EXPECT_EQ(History().GetPastPurchaseCount(Item("gold")), 2u);
+}
+
 TEST_F(Purchases, OneThatCannotBeGrantedStaysOpenAcrossRestartsUntilItCan) {
     game.Buy("gems");
     game.Buy("gems", "");
