@@ -133,6 +133,9 @@ public:
     Engine::TaskHandle RequestLoadAppData();
     Engine::TaskHandle RequestSaveAppData();
 
+    /// Why the latest save of the game failed, for as long as no other has begun; null when it did not fail.
+    std::exception_ptr GameSaveFailure() const;
+
     /// A load or a save is under way, or waiting for its turn.
     bool IsLoadingOrSaving() const { return m_saveInUse || m_loadInQueue || m_saveInQueue || m_saveAppDataInUse; }
 

@@ -46,6 +46,10 @@ bool GameApp::CanLoadGame() const {
     return (data && data->ShouldHasSave) || m_gameFile->Exists();
 }
 
+std::exception_ptr GameApp::GameSaveFailure() const {
+    return m_gameFile ? m_gameFile->WriteFailure() : nullptr;
+}
+
 std::string GameApp::InstallID() const {
     const auto data = GetAppData<SaveGameAppData>();
     return data ? data->InstallID() : "";

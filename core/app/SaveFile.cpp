@@ -71,6 +71,7 @@ void SaveFile::KeepDamagedFiles(DataSerializerReader& reader) {
 
 void SaveFile::StartWriting(const ContextParameters& parameters,
                             const std::function<bool(DataSerializerWriter&)>& write) {
+    m_writeFailure = nullptr;
     try {
         if (m_isProtected)
             throw InvalidOperationException("it would replace a save that has not been loaded");
@@ -82,6 +83,7 @@ void SaveFile::StartWriting(const ContextParameters& parameters,
             throw InvalidOperationException("its data could not be written");
         m_worker = std::make_unique<Wait4Thread>(m_workerName, [writer] { GameApp::ConsumeIterator(writer->Close()); });
     } catch (const std::exception& error) {
+        m_writeFailure = std::current_exception();
         Logger::LogError("{0} is not saved: {1}", m_context, error.what());
     }
 }
@@ -91,6 +93,7 @@ bool SaveFile::FinishWriting() {
     if (!worker)
         return false;
     worker->Finish();
+    m_writeFailure = worker->Error();
     if (worker->Error())
         Logger::LogError("{0} is not saved: {1}", m_context, worker->ErrorMessage());
     return !worker->Error();

@@ -37,6 +37,8 @@ public:
     bool IsWriting() { return m_worker && !m_worker->IsDone(); }
     /// Waits for the worker, cutting its pauses short. True when a write was under way and is now on the disk.
     bool FinishWriting();
+    /// Why the latest write failed, from its start to its end; null while it is under way or when it succeeded.
+    std::exception_ptr WriteFailure() const { return m_writeFailure; }
 
 private:
     std::unique_ptr<DataSerializerReader> CreateReader(const ContextParameters& parameters) const;
@@ -48,6 +50,7 @@ private:
     std::string m_context;
     bool m_isProtected = false;
     std::unique_ptr<Wait4Thread> m_worker;
+    std::exception_ptr m_writeFailure;
 };
 
 /// The parameters, with the game's data folder as "folder" unless they name another.

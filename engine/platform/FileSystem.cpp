@@ -18,7 +18,7 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view operation, const Path& path,
                        std::error_code cause = {errno, std::generic_category()}) {
-    throw FileError(fmt::format("cannot {} {}: {}", operation, path.string(), cause.message()));
+    throw FileError(fmt::format("cannot {} {}: {}", operation, path.string(), cause.message()), cause);
 }
 
 /// Repeats a system call for as long as signals interrupt it.

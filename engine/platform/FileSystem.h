@@ -6,15 +6,23 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace Engine {
 
 using Path = std::filesystem::path;
 
-/// A file operation failed. The message names the operation, the path and the cause.
+/// A file operation failed. The message names the operation, the path and the cause; the code is the cause, when the
+/// system gave one.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::error_code cause = {})
+        : std::runtime_error(message), m_cause(cause) {}
+
+    std::error_code Cause() const { return m_cause; }
+
+private:
+    std::error_code m_cause;
 };
 
 /// The device's files. All of the game's file access goes through the virtual operations, which a test overrides to

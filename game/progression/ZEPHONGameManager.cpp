@@ -5,6 +5,7 @@
 #include "game/progression/balance/TweaksBackendAddon.h"
 #include "game/progression/save/ZEPHONWallet.h"
 #include "game/screens/popups/MessagePopups.h"
+#include "game/screens/popups/P406_ErrorWindowViewController.h"
 #include "game/screens/popups/PurchasePopupConfigurations.h"
 #include "services/ads/IronSourceAddons.h"
 #include "services/purchases/RevenueInAppBackendAddon.h"
@@ -36,6 +37,8 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
 
     theApp.OnGameNewEvent.AddListener(this, [this] { OnGameNewEventHandler(); });
     theApp.OnGameLoadedEvent.AddListener(this, [this](bool success) { OnGameLoadedEventHandler(success); });
+    theApp.OnGameSavedEvent.AddListener(this, [this](bool saved) { OnGameSavedEventHandler(saved); });
+    theApp.OnNeed2UpdateAppEvent.AddListener(this, [this] { OnNeed2UpdateAppEventHandler(); });
     // A new game announces itself only once its first save is written, and the screens are open before that: take the
     // wallet as soon as the user exists, so that a shortfall in the first seconds still opens its popup.
     theApp.OnNewUserEvent.AddListener(this, [this](const std::shared_ptr<UserData>& user) {
@@ -112,6 +115,8 @@ void ZEPHONGameManager::Terminate(GameApp& theApp) {
     ForgetWallet();
     theApp.OnGameNewEvent.RemoveListeners(this);
     theApp.OnGameLoadedEvent.RemoveListeners(this);
+    theApp.OnGameSavedEvent.RemoveListeners(this);
+    theApp.OnNeed2UpdateAppEvent.RemoveListeners(this);
     theApp.OnNewUserEvent.RemoveListeners(this);
 
     m_tweaksCfg = nullptr;
@@ -140,11 +145,27 @@ void ZEPHONGameManager::OnTweaksLoadedEventHandler() {
 
 void ZEPHONGameManager::OnGameNewEventHandler() {
     BindWallet();
+    // A load that found a save it could not use, and was followed by a new game, had a damaged save kept aside.
+    if (std::exchange(m_loadFailed, false))
+        ShowSaveProblem(SaveProblem::DamagedSave);
 }
 
 void ZEPHONGameManager::OnGameLoadedEventHandler(bool success) {
+    m_loadFailed = !success && !m_saveIsNewer;
     if (success)
         BindWallet();
+}
+
+void ZEPHONGameManager::OnGameSavedEventHandler(bool saved) {
+    if (saved)
+        m_saveFailureShown = false;
+    else if (!m_saveIsNewer && !std::exchange(m_saveFailureShown, true))
+        ShowSaveProblem(WriteProblemOf(m_app ? m_app->GameSaveFailure() : nullptr));
+}
+
+void ZEPHONGameManager::OnNeed2UpdateAppEventHandler() {
+    m_saveIsNewer = true;
+    ShowSaveProblem(SaveProblem::NewerSave);
 }
 
 void ZEPHONGameManager::BindWallet() {
@@ -244,6 +265,13 @@ void ZEPHONGameManager::Show_P402_Error_NotEnoughUpgradePoints() {
 
 void ZEPHONGameManager::Show_P403_Error_NoVideoAvailable() {
     Open(Cfg().P403_Error);
+}
+
+void ZEPHONGameManager::ShowSaveProblem(SaveProblem problem) {
+    auto parameters = std::make_shared<P406_ErrorWindowViewConfiguration>();
+    parameters->Problem = problem;
+    // The application data and the game may both be newer: one popup tells of it.
+    Open(Cfg().P406_Error, parameters, true);
 }
 
 ZEPHONGameManagerCfg& ZEPHONGameManager::Cfg() {

@@ -16,6 +16,10 @@ class WindowManager;
 
 namespace QOR::ZEPHON {
 
+namespace UI::Windows {
+enum class SaveProblem;
+}
+
 class ZEPHONWallet;
 
 /// The popups that the game manager opens.
@@ -28,14 +32,15 @@ public:
     RozuVeviviv::WindowCfgPtr P402_Error;     ///< Not enough upgrade points.
     RozuVeviviv::WindowCfgPtr P403_Error;     ///< No video to show.
     RozuVeviviv::WindowCfgPtr P404_Purchase;  ///< A purchase failed.
+    RozuVeviviv::WindowCfgPtr P406_Error;     ///< The save is newer, damaged, or cannot be written.
 
     ENGINE_CLASS(ZEPHONGameManagerCfg, Engine::Component, P200_Purchase, P302_Purchase, P400_Error, P401_Error,
-                 P402_Error, P403_Error, P404_Purchase)
+                 P402_Error, P403_Error, P404_Purchase, P406_Error)
 };
 
 /// The root of the game's logic. Once the balance data is there it loads the saved game or begins a new one; then it
-/// turns the services' news into popups (purchases, no internet, no video, a shortfall in the wallet) and silences
-/// the game while an advertisement plays.
+/// turns the services' news into popups (purchases, no internet, no video, a shortfall in the wallet, a save that is
+/// newer, damaged or cannot be written) and silences the game while an advertisement plays.
 class ZEPHONGameManager : public RozuVeviviv::GameManager {
 public:
     void Initialize(RozuVeviviv::GameApp& theApp) override;
@@ -50,6 +55,8 @@ private:
     void OnTweaksLoadedEventHandler();
     void OnGameNewEventHandler();
     void OnGameLoadedEventHandler(bool success);
+    void OnGameSavedEventHandler(bool saved);
+    void OnNeed2UpdateAppEventHandler();
     void OnShortOnCurrencyEventHandler(const std::string& currencyName, std::uint32_t requiredAmount);
     void OnInAppPurchaseEventHandler(const std::shared_ptr<RozuVeviviv::InAppPurchaseItem>& item);
     void OnInAppPurchasePendingEventHandler(const std::shared_ptr<RozuVeviviv::InAppPurchaseItem>& item);
@@ -63,6 +70,7 @@ private:
     void OnVideoAdAudioMuteRequestEventHandler(bool mute, const std::string& adTag);
     void SoundMute(bool mute);
 
+    void ShowSaveProblem(UI::Windows::SaveProblem problem);
     void Open(const RozuVeviviv::WindowCfgPtr& window, RozuVeviviv::ViewCfgPtr parameters = nullptr,
               bool allowReuse = false);
     ZEPHONGameManagerCfg& Cfg();
@@ -77,6 +85,9 @@ private:
     RozuVeviviv::RevenueAdsAddonConfig* m_theAdsAddonCfg = nullptr;
     RozuVeviviv::TweaksBackendAddonConfig* m_tweaksCfg = nullptr;
     Engine::Ref<RozuVeviviv::GameApp> m_app;
+    bool m_saveIsNewer = false;       ///< Nothing is saved until the game is updated, and that is no news.
+    bool m_loadFailed = false;        ///< Until the next game begins: it began because the save was damaged.
+    bool m_saveFailureShown = false;  ///< Since the last save that was written.
 };
 
 }  // namespace QOR::ZEPHON

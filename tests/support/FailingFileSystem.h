@@ -25,9 +25,11 @@ public:
     }
 
     /// Fails every operation whose description starts like this, such as "read ZEPHON.dat"; none when it is empty.
-    void FailAll(std::string description) {
+    /// The error gives that cause, as the system would.
+    void FailAll(std::string description, std::errc cause = std::errc::io_error) {
         const std::scoped_lock guard(m_lock);
         m_failingPrefix = std::move(description);
+        m_cause = cause;
     }
 
     /// Everything that was tried so far, each as its verb and the file's name: "sync ZEPHON.dat.1".
@@ -76,13 +78,14 @@ private:
         const bool isItsTurn = std::ssize(m_operations) == m_failingIndex;
         const std::string& description = m_operations.emplace_back(verb + " " + path.filename().string());
         if (isItsTurn || (!m_failingPrefix.empty() && description.starts_with(m_failingPrefix)))
-            throw Engine::FileError("cannot " + description + ": the test forbids it");
+            throw Engine::FileError("cannot " + description + ": the test forbids it", std::make_error_code(m_cause));
     }
 
     std::mutex m_lock;
     std::vector<std::string> m_operations;
     std::ptrdiff_t m_failingIndex = -1;
     std::string m_failingPrefix;
+    std::errc m_cause = std::errc::io_error;
 };
 
 }  // namespace Testing

@@ -226,6 +226,9 @@ bool RewardAddonUserData::TickGachaUnlockers(bool isValid4Claim, DateTime now) {
 }
 
 void RewardAddonUserData::TickVideoLimitTime(DateTime now, TimeSpan refreshThreshold, int newDailyVideoCount) {
+    // After a clock moved back, the day starts again from now: the wait is never longer than a whole day.
+    if (now < m_dailyVideoDate)
+        m_dailyVideoDate = now;
     if (now - m_dailyVideoDate > refreshThreshold) {
         m_dailyVideoDate = now;
         m_dailyVideoCount = newDailyVideoCount;

@@ -188,7 +188,9 @@ void RewardUnlocker::SetRewardAndStartUnlock(std::shared_ptr<RewardItem> reward,
 bool RewardUnlocker::Tick(bool isValid4Claim, DateTime currentTime) {
     const bool couldBeClaimed = CanBeClaim();
     if (currentTime < m_willUnlockAtTime) {
-        m_DisplayTime = m_willUnlockAtTime - currentTime;
+        // A clock moved back puts the moment further off than the whole wait: it is never more than that.
+        const TimeSpan length = TimeSpan::FromSeconds(Reward ? Reward->RequiredTime2UnlockInSeconds : 0);
+        m_DisplayTime = std::min(m_willUnlockAtTime - currentTime, length);
         if (!isValid4Claim)
             return false;
         m_pendindTime = m_DisplayTime;

@@ -156,8 +156,13 @@ std::vector<int> ZEPHONRewardSpawner::CheckAndCreateReward(int spawnId2Skip, Rew
             if (!group)
                 continue;
             const std::string key = GetCooldownKey(cluster->Id, group->Id);
-            if (!isInitial && userAddonData.GetCooldown(key) > 0)
-                continue;
+            if (!isInitial) {
+                // After a clock moved back, the cooldown starts again from now: it never lasts longer than a whole one.
+                if (userAddonData.GetCooldown(key) > group->CooldownSeconds)
+                    userAddonData.SetCooldown(key, group->CooldownSeconds);
+                if (userAddonData.GetCooldown(key) > 0)
+                    continue;
+            }
             std::vector<int> occupied;
             for (const int id : present)
                 if (Contains(group->SpawnPoints, id))

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "game/screens/popups/MessagePopups.h"
 #include "game/screens/popups/P001_SettingsWindowViewController.h"
+#include "game/screens/popups/P406_ErrorWindowViewController.h"
 
 namespace QOR::ZEPHON {
 
@@ -21,6 +22,7 @@ void RegisterPopupClasses(Engine::TypeRegistry& types) {
     types.Add<MessagePopupWindowViewController, P400_ErrorWindowViewController, P401_ErrorWindowViewController,
               P402_ErrorWindowViewController, P403_ErrorWindowViewController, P404_PurchaseWindowViewConfiguration,
               P404_PurchaseWindowViewController, P100_RateUsWindowViewController, AppExitWindowViewController>();
+    types.Add<P406_ErrorWindowViewConfiguration, P406_ErrorWindowViewController>();
 }
 
 }  // namespace QOR::ZEPHON

@@ -1,13 +1,18 @@
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
 #include "engine/content/Content.h"
+#include "engine/runtime/Runtime.h"
 #include "game/driving/audio/ManagerAudio.h"
 #include "game/progression/ZEPHONGameManager.h"
 #include "game/progression/save/ZEPHONUser.h"
 #include "game/screens/popups/MessagePopups.h"
+#include "game/screens/popups/P406_ErrorWindowViewController.h"
 #include "game/screens/popups/PurchasePopupConfigurations.h"
 #include "services/ads/IronSourceAddons.h"
 #include "services/purchases/RevenueInAppBackendAddon.h"
 #include "tests/fixtures/TestGame.h"
 #include "ui/UIBackendAddon.h"
+#include "ui/input/GUIInput.h"
 #include "ui/windows/Window.h"
 
 namespace GameManagerTest {
@@ -34,6 +39,7 @@ protected:
         WindowConfigurations();
     }
 
+public:
     /// The shortfall popup has no window of its own yet: any popup shows what it was given.
     static void WindowConfigurations() {
         ZEPHONGameManagerCfg& cfg = *ZEPHONGameManagerCfg::Instance();
@@ -44,8 +50,10 @@ protected:
         cfg.P402_Error = Engine::LoadAsset<WindowConfiguration>("windows/P402_Error");
         cfg.P403_Error = Engine::LoadAsset<WindowConfiguration>("windows/P403_Error");
         cfg.P404_Purchase = Engine::LoadAsset<WindowConfiguration>("windows/P404_Purchase");
+        cfg.P406_Error = Engine::LoadAsset<WindowConfiguration>("windows/P406_Error");
     }
 
+protected:
     /// The popup on top, once the window manager has shown it; "" for none.
     std::string Popup() {
         game.Run(1.0);
@@ -63,6 +71,28 @@ protected:
             game.Run(1.0);
         }
     }
+
+    /// The save popup on top, and what it says; fails the test when there is none.
+    struct SaveNews {
+        SaveProblem problem;
+        std::string title, message, button;
+        bool canClose;
+    };
+    SaveNews SavePopup() {
+        EXPECT_EQ(Popup(), "P406_Error");
+        const auto popup = FindWindowManager()->CurrentPopup();
+        const auto view = popup ? popup->ViewController().As<P406_ErrorWindowViewController>() : nullptr;
+        const auto parameters = PopupParameters<P406_ErrorWindowViewConfiguration>();
+        if (!view || !parameters || !view->MessageLabel || !view->OkButtonLabel || !view->CloseButton)
+            throw std::runtime_error("no save popup");
+        return {parameters->Problem, view->TitleLabel->text, view->MessageLabel->text, view->OkButtonLabel->text,
+                view->CloseButton->GetSceneObject().IsActiveInHierarchy()};
+    }
+    void Answer() {
+        FindWindowManager()->CurrentPopup()->ViewController().As<P406_ErrorWindowViewController>()->Answer();
+        game.Run(1.0);
+    }
+    std::string SaveBytes() { return Engine::FileSystem().ReadAllText(game.PathOf("ZEPHON.dat")); }
 
     RevenueInAppBackendAddonConfig& Purchases() {
         return FindAddon<RevenueInAppBackendAddon>()->GetAddonConfig<RevenueInAppBackendAddonConfig>();
@@ -157,6 +187,93 @@ TEST_F(GameManager, NoVideoAndNoInternetAreShownAndAdsSilenceTheGame) {
     EXPECT_NEAR(audio.masterAudioMixer->GetFloat("Vol_MUSIC"), music, 0.01f) << "the saved volume";
     Ads().OnIncentivizedAdAudioMuteRequestEvent.Raise(true, "");
     EXPECT_EQ(audio.masterAudioMixer->GetFloat("Vol_FX_CAR"), -100.f);
+}
+
+TEST_F(GameManager, ANewerSaveIsToldOfAndItsPopupOnlyQuits) {
+    // The application refuses to write over a newer save, and says so once it has found one.
+    const std::string kept = SaveBytes();
+    game.Files().FailAll("write ZEPHON");
+    game.App().OnNeed2UpdateAppEvent.Raise();
+    game.App().OnNeed2UpdateAppEvent.Raise();
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::NewerSave);
+    EXPECT_EQ(news.title, "Update needed");
+    EXPECT_THAT(news.message, testing::HasSubstr("newer version of ZEPHON"));
+    EXPECT_EQ(news.button, "Quit");
+    EXPECT_FALSE(news.canClose);
+
+    // The saves that fail meanwhile are no news of their own.
+    for (int request = 0; request < 3; ++request)
+        EXPECT_FALSE(game.Save());
+    EXPECT_EQ(SavePopup().problem, SaveProblem::NewerSave);
+    EXPECT_EQ(FindWindowManager()->PopupStack().size(), 1u);
+    EXPECT_EQ(SaveBytes(), kept);
+
+    FindWindowManager()->CurrentPopup()->ViewController()->GetComponent<InputBackEvent>()->Action();
+    EXPECT_TRUE(Engine::Runtime::Current().IsQuitRequested()) << "the back key quits too";
+    EXPECT_EQ(Popup(), "P406_Error");
+}
+
+TEST_F(GameManager, ADamagedSaveIsToldOfOnceTheNewGameHasBegun) {
+    CurrentWallet()->EarnOfCurrency("Soft", 5);
+    ASSERT_TRUE(game.Save());
+    game.Quit();
+    Engine::FileSystem().Write(game.PathOf("ZEPHON.dat"), Engine::AsBytes("damaged"));
+
+    Begin();
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::DamagedSave);
+    EXPECT_EQ(news.title, "Save could not be read");
+    EXPECT_THAT(news.message, testing::HasSubstr("kept aside, and a new game has begun"));
+    EXPECT_TRUE(news.canClose);
+    ASSERT_TRUE(CurrentUser<ZEPHONUser>());
+    EXPECT_TRUE(CurrentUser<ZEPHONUser>()->IsNew);
+    EXPECT_EQ(Engine::FileSystem().ReadAllText(game.PathOf("ZEPHON.dat.corrupt")), "damaged");
+    Answer();
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Engine::Runtime::Current().IsQuitRequested());
+
+    Begin();
+    EXPECT_EQ(Popup(), "") << "the next start loads the new game";
+    EXPECT_TRUE(CurrentUser<ZEPHONUser>());
+    EXPECT_FALSE(CurrentUser<ZEPHONUser>()->IsNew);
+}
+
+TEST_F(GameManager, AFailedSaveIsToldOfOncePerRunOfFailuresWithItsCause) {
+    const struct {
+        std::errc cause;
+        SaveProblem problem;
+        const char* says;
+    } cases[] = {
+        {std::errc::no_space_on_device, SaveProblem::NoSpace, "no space left"},
+        {std::errc::read_only_file_system, SaveProblem::NotWritable, "folder cannot be written"},
+        {std::errc::permission_denied, SaveProblem::NotWritable, "folder cannot be written"},
+        {std::errc::io_error, SaveProblem::NotWritable, "folder cannot be written"},
+    };
+    ASSERT_TRUE(game.Save());
+    for (const auto& [cause, problem, says] : cases) {
+        SCOPED_TRACE(says);
+        const std::string kept = SaveBytes();
+        game.Files().FailAll("write ZEPHON", cause);
+        CurrentWallet()->EarnOfCurrency("Soft", 5);
+        EXPECT_FALSE(game.Save());
+        const SaveNews news = SavePopup();
+        EXPECT_EQ(news.problem, problem);
+        EXPECT_EQ(news.title, "Progress not saved");
+        EXPECT_THAT(news.message, testing::HasSubstr(says));
+        EXPECT_FALSE(game.Save());
+        EXPECT_EQ(FindWindowManager()->PopupStack().size(), 1u);
+        Answer();
+        for (int frame = 0; frame < 5; ++frame)
+            EXPECT_FALSE(game.Save());
+        EXPECT_EQ(Popup(), "") << "the same run of failures";
+        EXPECT_EQ(SaveBytes(), kept);
+
+        game.Files().FailAll("");
+        EXPECT_TRUE(game.Save());
+        EXPECT_EQ(Popup(), "");
+        EXPECT_NE(SaveBytes(), kept);
+    }
 }
 
 TEST_F(GameManager, AfterTerminateNothingReachesIt) {

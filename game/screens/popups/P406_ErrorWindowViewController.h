@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/screens/popups/MessagePopups.h"
+
+#include <exception>
+
+namespace Engine {
+class Button;
+}
+
+namespace QOR::ZEPHON::UI::Windows {
+
+/// What went wrong with the saved game.
+enum class SaveProblem {
+    NewerSave,    ///< A newer version of the game wrote it: it is left alone until the game is updated.
+    DamagedSave,  ///< It could not be read: it was kept aside, and a new game has begun.
+    NoSpace,      ///< It could not be written for want of space.
+    NotWritable,  ///< It could not be written because its folder refuses it.
+    NotSaved,     ///< It could not be written for some other reason.
+};
+
+/// Why the save that ended with this failure was not written; a null failure is no reason, and gives `NotSaved`.
+SaveProblem WriteProblemOf(const std::exception_ptr& failure);
+
+/// Which of the problems the popup tells of.
+class P406_ErrorWindowViewConfiguration : public RozuVeviviv::WindowViewConfiguration {
+public:
+    SaveProblem Problem = SaveProblem::NotSaved;
+
+    ENGINE_CLASS(P406_ErrorWindowViewConfiguration, WindowViewConfiguration, Problem)
+};
+
+/// Tells the player what is wrong with the save. For a newer save there is no going on: its one answer quits the game,
+/// and it cannot be closed otherwise.
+class P406_ErrorWindowViewController : public MessagePopupWindowViewController {
+public:
+    Engine::Ref<Engine::Text> OkButtonLabel;
+    Engine::Ref<Engine::Button> CloseButton;
+
+    void OnTranslate() override;
+    void DynamicConfigure() override;
+    /// The button, the close mark and the back key: quits for a newer save, and closes the popup otherwise.
+    void Answer();
+
+    ENGINE_CLASS(P406_ErrorWindowViewController, MessagePopupWindowViewController, OkButtonLabel, CloseButton, Answer)
+
+private:
+    SaveProblem Problem() const;
+    void ShowProblem();
+};
+
+}  // namespace QOR::ZEPHON::UI::Windows
