@@ -62,6 +62,13 @@ void InventoryRewardItem::RefreshUI() {
 }
 
 void InventoryRewardItem::ConfigureChestVisualRepresentation(ChestState newState) {
+    // Only one chest unlocks at a time: while another holds the slot, this one's unlock would only be refused.
+    const bool waits = newState == ChestState::stored && m_reward2Unlock;
+    if (std::exchange(m_waitsForUnlockSlot, waits) != waits) {
+        SetActive(UnlockSlotBusyGO, waits);
+        if (TranslationMgr && newState == m_chestState)
+            DoTranslateImpl();
+    }
     if (newState != m_chestState) {
         for (const auto& view : {EmptyView, StoredView, UnlockingView, ClaimView})
             SetActive(view, false);
@@ -113,7 +120,8 @@ void InventoryRewardItem::DoTranslateImpl() {
         SetText(lb_EmptyText, TranslationMgr->GetString("STR_FREE_ROAM_EMPTY_SLOT"));
         break;
     case ChestState::stored:
-        SetText(lb_LockedTitleStoredView, TranslationMgr->GetString("STR_FREE_ROAM_LOCKED"));
+        SetText(lb_LockedTitleStoredView,
+                TranslationMgr->GetString(m_waitsForUnlockSlot ? "STR_FREE_ROAM_WAITING" : "STR_FREE_ROAM_LOCKED"));
         SetText(lb_UnlockButton, TranslationMgr->GetString("STR_FREE_ROAM_UNLOCK"));
         break;
     case ChestState::unlocking:
@@ -259,6 +267,7 @@ void InventoryRewardManager::OnTerminate() {
         config.OnReachableOnlineTimeEvent.RemoveListener(this, &InventoryRewardManager::ShowOnline);
         m_timeManagerBackendAddon->RemoveNotifier(1.f, true, this);
     }
+    StopListeningToUnlocks();
 }
 
 void InventoryRewardManager::SetOffline(bool offline) {
@@ -284,6 +293,13 @@ void InventoryRewardManager::RefreshSlots() {
 void InventoryRewardManager::OnShow() {
     if (m_timeManagerBackendAddon)
         m_timeManagerBackendAddon->AddNotifier(1.f, true, this);
+    // A chest that starts or is claimed takes or frees the unlock slot, which every other slot shows at once.
+    if (m_rewardBackendAddon) {
+        m_rewardBackendAddon->Config().OnStartUnlockEvent.AddUniqueListener(this,
+                                                                            &InventoryRewardManager::RefreshShownSlots);
+        m_rewardBackendAddon->Config().OnClaimUnlockEvent.AddUniqueListener(this,
+                                                                            &InventoryRewardManager::RefreshShownSlots);
+    }
     RefreshSlots();
 }
 
@@ -294,9 +310,23 @@ void InventoryRewardManager::OnForeground() {
 void InventoryRewardManager::OnHide() {
     if (m_timeManagerBackendAddon)
         m_timeManagerBackendAddon->RemoveNotifier(1.f, true, this);
+    StopListeningToUnlocks();
+}
+
+void InventoryRewardManager::StopListeningToUnlocks() {
+    if (m_rewardBackendAddon) {
+        m_rewardBackendAddon->Config().OnStartUnlockEvent.RemoveListener(this,
+                                                                         &InventoryRewardManager::RefreshShownSlots);
+        m_rewardBackendAddon->Config().OnClaimUnlockEvent.RemoveListener(this,
+                                                                         &InventoryRewardManager::RefreshShownSlots);
+    }
 }
 
 void InventoryRewardManager::Tick(float) {
+    RefreshShownSlots();
+}
+
+void InventoryRewardManager::RefreshShownSlots() {
     if (!GetSceneObject().IsActiveInHierarchy())
         return;
     for (const auto& slot : m_rewardChests)

@@ -34,6 +34,9 @@ public:
     Engine::Ref<Engine::SceneObject> StoredView;
     Engine::Ref<Engine::Text> lb_TimerStoredView, lb_UnlockButton, lb_LockedTitleStoredView;
     Engine::Ref<Engine::Transform> Stored_MisteryBoxPather;
+    /// Over the unlock button while another chest holds the unlock slot: the button then only offers to open the
+    /// chest at once for gold. Optional.
+    Engine::Ref<Engine::SceneObject> UnlockSlotBusyGO;
     Engine::Ref<Engine::SceneObject> UnlockingView;
     Engine::Ref<Engine::Text> lb_TimerUnlockingView, lb_SkipTimeButton;
     Engine::Ref<Engine::Transform> Unlocking_MisteryBoxPather;
@@ -57,6 +60,8 @@ public:
     void UpdateTimers();
 
     ChestState State() const { return m_chestState; }
+    /// A stored chest that cannot start unlocking now, since another one holds the unlock slot.
+    bool WaitsForUnlockSlot() const { return m_waitsForUnlockSlot; }
     int SlotIndex() const { return m_slotIndex; }
 
     void HandleDestroyed() override;
@@ -65,7 +70,7 @@ public:
                  ClaimChestPopUpCfg, claimChestPopUPConfiguration, UnlockWithHardCurrencyPopUPCfg,
                  UnlockWithHardCurrencyPopUPConfiguration, RevealWindowCfg, RevealWindowConfiguration, misteryBoxVisual,
                  EmptyView, lb_EmptyText, StoredView, lb_TimerStoredView, lb_UnlockButton, lb_LockedTitleStoredView,
-                 Stored_MisteryBoxPather, UnlockingView, lb_TimerUnlockingView, lb_SkipTimeButton,
+                 Stored_MisteryBoxPather, UnlockSlotBusyGO, UnlockingView, lb_TimerUnlockingView, lb_SkipTimeButton,
                  Unlocking_MisteryBoxPather, ClaimView, lb_ClaimButton, Claim_MisteryBoxPather, UnlockChestButtonClic,
                  ShowSkipTimePopUP, ShowClaimRewardChestPopUP, ShowUnlokWithCurrencyPopUP, FreeClaimButtonClick,
                  SkipTimeButtonClick, BackFromClaimChestPopUP)
@@ -87,6 +92,7 @@ private:
     int m_slotIndex = -1;
     std::shared_ptr<RozuVeviviv::RewardUnlocker> m_reward2Unlock;
     ChestState m_chestState = ChestState::invalid;
+    bool m_waitsForUnlockSlot = false;
     std::shared_ptr<Windows::P301_RewardsWindowViewConfiguration> m_listening;
 };
 
@@ -123,6 +129,9 @@ protected:
 
 private:
     void RefreshSlots();
+    /// Every slot, while the panel is seen.
+    void RefreshShownSlots();
+    void StopListeningToUnlocks();
     void ShowOffline() { SetOffline(true); }
     void ShowOnline() { SetOffline(false); }
     void SetOffline(bool offline);

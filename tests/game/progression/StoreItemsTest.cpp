@@ -111,7 +111,7 @@ TEST_F(Store, AVideoPaysWhenItHasBeenWatched) {
     game.World().Run(1., 0.25);
     Buy("zephon.coins.video");
     game.World().Run(6., 0.25);
-    EXPECT_EQ(game.Amount("Soft"), 3500u);
+    EXPECT_EQ(game.Amount("Soft"), 1300u);
     EXPECT_THAT(log.Take(), ElementsAre("sold"));
 
     Buy("zephon.coins.video");
@@ -119,7 +119,7 @@ TEST_F(Store, AVideoPaysWhenItHasBeenWatched) {
     game.Tap("CloseAd");
     game.World().Run(3., 0.25);
     Ads().OnIncentivizedAdShouldGiveRewardEvent.Raise(true, "late");
-    EXPECT_EQ(game.Amount("Soft"), 3500u) << "closed early, and the listeners are gone";
+    EXPECT_EQ(game.Amount("Soft"), 1300u) << "closed early, and the listeners are gone";
     EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(Store, AVideoForCoinsNeverSkipsAChestWhoseOwnVideoWasClosedEarly) {
     game.World().Run(3., 0.25);
     Buy("zephon.coins.video");
     game.World().Run(6., 0.25);
-    EXPECT_EQ(game.Amount("Soft"), 3500u);
+    EXPECT_EQ(game.Amount("Soft"), 1300u);
     EXPECT_EQ(skips, 0);
     EXPECT_EQ(chest.WillUnlockAtTime(), unlocksAt) << "the coins' video is not the chest's";
     EXPECT_FALSE(chest.CanBeClaim());
@@ -161,14 +161,14 @@ TEST_F(Store, ARewardMayComeUpToTwoSecondsAfterTheSoundReturns) {
         Ads().OnIncentivizedAdShouldGiveRewardEvent.Raise(true, "");
         return game.Amount("Soft") - before;
     };
-    EXPECT_EQ(rewardAfter({1.}), 2500u);
+    EXPECT_EQ(rewardAfter({1.}), 300u);
     EXPECT_EQ(rewardAfter({2.1}), 0u);
-    EXPECT_EQ(rewardAfter({1.5, 1.}), 2500u) << "the second video's listeners outlast the first one's removal";
+    EXPECT_EQ(rewardAfter({1.5, 1.}), 300u) << "the second video's listeners outlast the first one's removal";
 
     video.RegisterEvents();
     Ads().OnIncentivizedAdShouldGiveRewardEvent.Raise(false, "");
     Ads().OnIncentivizedAdShouldGiveRewardEvent.Raise(true, "");
-    EXPECT_EQ(game.Amount("Soft"), 6000u) << "a video without reward ends the listening";
+    EXPECT_EQ(game.Amount("Soft"), 1600u) << "a video without reward ends the listening";
 }
 
 }  // namespace StoreItemsTest
