@@ -110,7 +110,6 @@ void M210_GarageWindowViewController::DynamicConfigure() {
             break;
         }
     }
-    TranslateTitle();
     SetText(LevelValue, std::to_string(m_openedAtLevel + 2));
     SetActive(GroupPreRequisitesGo, !preRequisitesMet);
     SetActive(GroupRequisitesGo, preRequisitesMet);
@@ -161,21 +160,10 @@ void M210_GarageWindowViewController::OnUpgradePurchasedClickEvent() {
 
 void M210_GarageWindowViewController::OnTranslate() {
     PopupWindowViewController::OnTranslate();
-    TranslateTitle();
+    SetText(WindowTitleLabel, TranslationMgr->GetString("STR_UPGRADE_BUTTON"));
     SetText(PreRequisitesSubTitleLabel, TranslationMgr->GetString("STR_MISSING_REQUISITES"));
     SetText(RequisitesSubTitleLabel, TranslationMgr->GetString("STR_REQUISITES"));
     SetText(LevelLabel, TranslationMgr->GetString("STR_TO_LEVEL"));
-}
-
-void M210_GarageWindowViewController::TranslateTitle() {
-    if (!TranslationMgr)
-        return;
-    const auto parameters = ConfigurationAs<M210_GarageWindowViewConfiguration>();
-    SetText(WindowTitleLabel,
-            parameters ? TranslationMgr->GetString(
-                             "STR_UPGRADE_STAT_TITLE",
-                             TranslationMgr->GetString(CarUpgradeRequirement::GetStatName(parameters->UpgradeType)))
-                       : TranslationMgr->GetString("STR_UPGRADE_BUTTON"));
 }
 
 }  // namespace QOR::ZEPHON::UI::Windows

@@ -91,8 +91,6 @@ public:
 
 private:
     void DestroyRows();
-    /// Names the stat on sale once the popup knows it.
-    void TranslateTitle();
 
     std::vector<Engine::Ref<Engine::SceneObject>> m_runtimeObjs;
     bool m_allRequisitesAreFullfilled = false;

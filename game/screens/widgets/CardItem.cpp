@@ -39,7 +39,6 @@ void CardItem::ConfigureCard(ItemType itemType, std::uint32_t quantity, bool isD
         ShowBlueprint();
         break;
     }
-    ShowQuantity(itemType, quantity);
     SetActive(DoubleReward, isDoubleReward);
     if (TranslationMgr)
         DoTranslateImpl();
@@ -67,15 +66,6 @@ void CardItem::ShowLayout(bool blueprint, bool upgrade, bool currency) {
     SetActive(BlueprintGO, blueprint);
     SetActive(UpgradeGO, upgrade);
     SetActive(CurrencyGO, currency);
-}
-
-void CardItem::ShowQuantity(ItemType itemType, std::uint32_t quantity) {
-    if (itemType == ItemType::INVALID)
-        return;
-    const bool counted = itemType != ItemType::SOFT_CURRENCY && itemType != ItemType::HARD_CURRENCY;
-    SetActive(QuantityGO, counted);
-    if (counted && QuantityLabel)
-        QuantityLabel->text = "x" + Engine::ToString(quantity, "N0");
 }
 
 void CardItem::ShowCurrency(bool hard, std::uint32_t quantity) {

@@ -26,10 +26,6 @@ public:
     Engine::Ref<Engine::SceneObject> DoubleReward;
     Engine::Ref<Engine::SceneObject> FrontFaceGO, BackFaceGO;
     Engine::Ref<Engine::Text> TitleLabel, ValueLabel;
-    /// How many points or blueprints, whose value line names the stat or the car instead. Hidden on a currency card,
-    /// whose value line is the amount. Both optional.
-    Engine::Ref<Engine::SceneObject> QuantityGO;
-    Engine::Ref<Engine::Text> QuantityLabel;
     Engine::Ref<Engine::Animator> CardItemAnimator;
     Engine::Ref<Engine::SceneObject> FXBackGO, FXFrontGO;  ///< Off until the animation brings them on.
     Engine::Ref<Engine::SceneObject> BlueprintGO;
@@ -54,17 +50,16 @@ public:
     void HandleCreated() override;
 
     ENGINE_CLASS(CardItem, LocalizableComponent, AvailableCarClasses, AvailableCars, DoubleReward, FrontFaceGO,
-                 BackFaceGO, TitleLabel, ValueLabel, QuantityGO, QuantityLabel, CardItemAnimator, FXBackGO, FXFrontGO,
-                 BlueprintGO, CarClassIcon, CarImage, UpgradeGO, UpgradeImage, BrakeSprite, PowerSprite, HandlingSprite,
-                 CurrencyGO, CurrencyIconImage, CurrencyImage, SoftCurrencyIconSprite, SoftCurrencySprite,
-                 HardCurrencyIconSprite, HardCurrencySprite, Flip)
+                 BackFaceGO, TitleLabel, ValueLabel, CardItemAnimator, FXBackGO, FXFrontGO, BlueprintGO, CarClassIcon,
+                 CarImage, UpgradeGO, UpgradeImage, BrakeSprite, PowerSprite, HandlingSprite, CurrencyGO,
+                 CurrencyIconImage, CurrencyImage, SoftCurrencyIconSprite, SoftCurrencySprite, HardCurrencyIconSprite,
+                 HardCurrencySprite, Flip)
 
 protected:
     bool AutoTranslateOnEnable() const override { return true; }
     void DoTranslateImpl() override;
 
 private:
-    void ShowQuantity(ItemType itemType, std::uint32_t quantity);
     void ShowCurrency(bool hard, std::uint32_t quantity);
     void ShowUpgradePoints(UpgradeType upgradeType);
     void ShowBlueprint();

@@ -206,15 +206,13 @@ TEST_F(UpgradePopup, AMissingLevelShowsOnlyWhatIsMissing) {
     EXPECT_FALSE(view.GetTransform().Find("Needs")->GetSceneObject().IsActiveSelf());
 }
 
-TEST_F(Garage, ACardShowsTheAmountOfCurrencyInItsValueAndTheCountOfAnythingElseApart) {
+TEST_F(Garage, ACardShowsAnAmountOnlyForCurrency) {
     SceneObject& object = game.World().Instantiate(R"(
 components:
   Animator: {controller: {states: {Idle: {clip: {length: 1}}}}}
-  CardItem: {ValueLabel: ./Value, QuantityGO: ./Quantity, QuantityLabel: ./Quantity/Label, CardItemAnimator: .,
-             FrontFaceGO: ./Front, BackFaceGO: ./Back, CurrencyGO: ./Currency, UpgradeGO: ./Upgrade,
-             BlueprintGO: ./Blueprint}
-children: {Value: {components: {Text: }}, Quantity: {children: {Label: {components: {Text: }}}}, Front: , Back: ,
-           Currency: , Upgrade: , Blueprint: })");
+  CardItem: {ValueLabel: ./Value, CardItemAnimator: ., FrontFaceGO: ./Front, BackFaceGO: ./Back, CurrencyGO: ./Currency,
+             UpgradeGO: ./Upgrade, BlueprintGO: ./Blueprint}
+children: {Value: {components: {Text: }}, Front: , Back: , Currency: , Upgrade: , Blueprint: })");
     const auto card = object.GetComponent<Widgets::CardItem>();
     const auto active = [&](std::string_view part) {
         return object.GetTransform().Find(part)->GetSceneObject().IsActiveSelf();
@@ -222,20 +220,15 @@ children: {Value: {components: {Text: }}, Quantity: {children: {Label: {componen
     card->ConfigureCard(ItemType::HARD_CURRENCY, 1500, false, false);
     EXPECT_EQ(Label(object, "Value").text, std::string(HardIcon) + " 1,500");
     EXPECT_TRUE(active("Currency") && !active("Upgrade") && !active("Blueprint"));
-    EXPECT_FALSE(active("Quantity"));
-    card->ConfigureCard(ItemType::UPGRADE_BRAKE, 7, false, false);
-    EXPECT_EQ(Label(object, "Value").text, std::string(HardIcon) + " 1,500") << "the value names the stat instead";
-    EXPECT_TRUE(!active("Currency") && active("Upgrade"));
-    EXPECT_TRUE(active("Quantity"));
-    EXPECT_EQ(Label(object, "Quantity/Label").text, "x7");
-    const ItemType blueprint = FindTweaksData()->GetBlueprintFromCarId(CarType::SC04_SUPERWASP);
-    card->ConfigureCard(blueprint, 1200, false, false);
-    EXPECT_EQ(card->GetCarType4ItemType(), CarType::SC04_SUPERWASP);
-    EXPECT_TRUE(active("Blueprint") && !active("Upgrade"));
-    EXPECT_EQ(Label(object, "Quantity/Label").text, "x1,200");
     card->ConfigureCard(ItemType::SOFT_CURRENCY, 20, false, false);
     EXPECT_EQ(Label(object, "Value").text, std::string(SoftIcon) + " 20");
-    EXPECT_FALSE(active("Quantity")) << "a count left over from a card of points";
+    card->ConfigureCard(ItemType::UPGRADE_BRAKE, 7, false, false);
+    EXPECT_EQ(Label(object, "Value").text, std::string(SoftIcon) + " 20") << "points show no amount";
+    EXPECT_TRUE(!active("Currency") && active("Upgrade"));
+    const ItemType blueprint = FindTweaksData()->GetBlueprintFromCarId(CarType::SC04_SUPERWASP);
+    card->ConfigureCard(blueprint, 40, false, false);
+    EXPECT_EQ(card->GetCarType4ItemType(), CarType::SC04_SUPERWASP);
+    EXPECT_TRUE(active("Blueprint") && !active("Upgrade"));
 
     const auto animator = object.GetComponent<Animator>();
     EXPECT_FALSE(animator->IsEnabled()) << "a card dealt face up never animates";
