@@ -143,6 +143,8 @@ Engine::Task TimeManagerBackendAddon::QueryServers() {
 void TimeManagerBackendAddon::OnTimeReceived(DateTime newTime) {
     if (const auto data = GetAddonData<TimeManagerAddonData>()) {
         const double delta = (newTime - AsUtc(data->LastServerTimeStamp)).TotalSeconds();
+        // A short step back (a server a little behind the last one) is taken off again. A long one is a clock that
+        // was wrong, or a stamp from another device's data, and would wipe out hours that were really played.
         if (m_userData && std::abs(delta) < Config().MaxAllowedDeltaTimeInSeconds)
             m_userData->AddPlayedTime(delta);
         data->LastServerTimeStamp = newTime;

@@ -24,6 +24,8 @@ void AnalyticsAddon::DeinitializedImpl() {
     BackendDependantAddon::DeinitializedImpl();
 }
 
+// Each add-on counts into its own service's data, so that a start is one session for every service, however many
+// of them the game has.
 void AnalyticsAddon::CountSession() {
     if (const auto data = std::dynamic_pointer_cast<AnalyticsAddonUserData>(GetAddonUserData()))
         data->TotalSessions += 1;
