@@ -15,21 +15,35 @@ GLint Storage(PixelFormat format) {
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels, Sampling sampling) : m_pixels(std::move(pixels)), m_sampling(sampling) {}
+Texture::Texture(Bitmap pixels, Sampling sampling)
+    : m_pixels(std::move(pixels)), m_size(m_pixels.Size()), m_sampling(sampling) {}
+
+Texture::Texture(const ContentSource::File& file, Sampling sampling) : Texture(Bitmap::Decode(file.bytes), sampling) {
+    if (file.keeper)
+        m_file = file;
+}
 
 void Texture::SetPixels(Bitmap pixels) {
     m_pixels = std::move(pixels);
+    m_size = m_pixels.Size();
+    m_file.reset();
     m_handle = {};
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
+    RestorePixels();
+    m_file.reset();
     m_pixels.Paste(x, y, patch);
     m_firstChangedRow = m_endOfChangedRows > 0 ? std::min(m_firstChangedRow, y) : y;
     m_endOfChangedRows = std::max(m_endOfChangedRows, y + patch.Height());
 }
 
 std::shared_ptr<Asset> Texture::FindPart(std::string_view name) {
-    return name == "tiled" ? std::make_shared<Texture>(m_pixels, Sampling{.mipmaps = true, .repeat = true}) : nullptr;
+    if (name != "tiled")
+        return nullptr;
+    const Sampling tiled{.mipmaps = true, .repeat = true};
+    // From the file rather than from the pixels, which the main thread may be letting go of.
+    return m_file ? std::make_shared<Texture>(*m_file, tiled) : std::make_shared<Texture>(m_pixels, tiled);
 }
 
 void Texture::Bind(Gl::Device& device, int unit) {
@@ -43,6 +57,7 @@ void Texture::Bind(Gl::Device& device, int unit) {
 }
 
 void Texture::Upload(Gl::Device& device) {
+    RestorePixels();
     m_handle = Gl::Handle{device, Gl::Kind::Texture};
     glBindTexture(GL_TEXTURE_2D, m_handle.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_pixels.Format()), m_pixels.Width(), m_pixels.Height(), 0,
@@ -61,6 +76,14 @@ void Texture::UploadChangedRows() {
     if (m_sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     m_firstChangedRow = m_endOfChangedRows = 0;
+    // The driver has its own copy now.
+    if (m_file)
+        m_pixels = {};
+}
+
+void Texture::RestorePixels() {
+    if (m_file && m_pixels.IsEmpty())
+        m_pixels = Bitmap::Decode(m_file->bytes);
 }
 
 }  // namespace Engine

@@ -283,4 +283,41 @@ TEST_F(Pixels, TheSampleSceneHasSkyAboveAndGroundBelowOnEveryLevel) {
     }
 }
 
+TEST(PicturesFromThePack, LetGoOfTheirPixelsOnceDrawnAndShowTheSameInTheNextContext) {
+    std::shared_ptr<Texture> picture;
+    const auto shoot = [&picture](Testing::TestWorld& world) {
+        Service<Window>().SetSize({64, 32});
+        world.Instantiate("components: {Camera: {fieldOfView: 90, backgroundColor: '#000000'}}");
+        world
+            .Instantiate("{position: [0, 0, 4], scale: 8, components: {MeshRenderer: {mesh: meshes/quad, material: "
+                         "materials/picture}}}")
+            .GetComponent<MeshRenderer>()
+            ->OwnMaterial()
+            .SetTexture("_MainTex", picture);
+        return Service<Graphics>().Screenshot();
+    };
+
+    Bitmap pixels, first;
+    {
+        Testing::TestWorld world{{.types = App::AllClasses(), .withPack = true}};
+        picture = LoadAsset<Texture>("chests/orange/picture");
+        pixels = picture->Pixels();
+        first = shoot(world);
+        EXPECT_THAT(first.At(32, 16), testing::Not(Is(Colors::Black)));
+        EXPECT_TRUE(picture->Pixels().IsEmpty());
+        EXPECT_EQ(picture->Size(), pixels.Size());
+        EXPECT_TRUE(
+            std::ranges::equal(LoadAsset<Texture>("chests/orange/picture#tiled")->Pixels().Bytes(), pixels.Bytes()));
+    }
+    // The context of that world has ended with it, and the picture outlives it.
+    Testing::TestWorld world{{.types = App::AllClasses(), .withPack = true}};
+    EXPECT_TRUE(std::ranges::equal(shoot(world).Bytes(), first.Bytes()));
+
+    picture->Write(0, 0, Bitmap{{2, 2}, PixelFormat::Rgba8, Red});
+    EXPECT_EQ(picture->Pixels().At(1, 1), Red);
+    EXPECT_EQ(picture->Pixels().At(100, 100), pixels.At(100, 100));
+    Service<Graphics>().Screenshot();
+    EXPECT_FALSE(picture->Pixels().IsEmpty()) << "a picture that was written to is its own";
+}
+
 }  // namespace
