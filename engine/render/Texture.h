@@ -19,9 +19,9 @@ class Texture : public Asset {
 public:
     Texture() = default;
     explicit Texture(Bitmap pixels, Sampling sampling = {});
-    /// A PNG or JPEG file, decoded at once, which throws when it is damaged. Once its pixels are on the GPU it lets
-    /// go of them, and decodes the file again when they are wanted: in a new GL context or to be written to. Without
-    /// a keeper it holds on to its pixels.
+    /// A PNG or JPEG file, decoded at once, which throws when it is damaged. A grey one is kept as R8 and read as
+    /// grey. Once its pixels are on the GPU it lets go of them, and decodes the file again when they are wanted: in a
+    /// new GL context or to be written to. Without a keeper it holds on to its pixels.
     Texture(const ContentSource::File& file, Sampling sampling);
 
     virtual PixelSize Size() const { return m_size; }
@@ -57,6 +57,7 @@ private:
     /// Where the pixels can be decoded from again; null while they are the texture's own.
     std::optional<ContentSource::File> m_file;
     Sampling m_sampling;
+    bool m_isGrey = false;  ///< Its red is read in green and blue too.
     Gl::Handle m_handle;
     int m_firstChangedRow = 0;
     int m_endOfChangedRows = 0;

@@ -178,6 +178,18 @@ TEST_F(Pixels, APictureShowsWhatIsWrittenIntoItAfterItWasDrawn) {
     EXPECT_THAT(shot.At(40, 8), Is(Red));
 }
 
+TEST_F(Pixels, AGreyPictureIsHeldInOneChannelAndShowsGrey) {
+    AddCamera();
+    AddFile("pictures/grey.png", Bitmap{{8, 8}, PixelFormat::R8, Color{0.5f, 0.f, 0.f}}.EncodePng());
+    const auto picture = LoadAsset<Texture>("pictures/grey");
+    EXPECT_EQ(picture->Pixels().Format(), PixelFormat::R8);
+    Material& material = AddSquare({0, 0, 4}, Colors::White, "materials/picture").OwnMaterial();
+    for (const auto& shown : {picture, LoadAsset<Texture>("pictures/grey#tiled")}) {
+        material.SetTexture("_MainTex", shown);
+        EXPECT_THAT(Middle(), Is(Color{0.5f, 0.5f, 0.5f}));
+    }
+}
+
 TEST_F(Pixels, OnlyUpperLevelsHaveTheSunsShadowAndLampsOnMatteSurfaces) {
     AddCamera();
     AddSquare({0, 0, 4}, {0.7f, 0.7f, 0.7f}, "materials/matte").GetTransform().SetLocalScale(Vec3{40.f});
