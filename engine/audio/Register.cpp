@@ -7,8 +7,8 @@ namespace Engine {
 
 void RegisterAudioClasses(TypeRegistry& types) {
     types.Add<AudioSource, AudioHighPassFilter, AudioListener, AudioClip, AudioMixer, AudioMixerGroup>();
-    types.AddFileType(".wav", [](std::span<const std::uint8_t> bytes) -> std::shared_ptr<Asset> {
-        return std::make_shared<AudioClip>(Wave::Parse(AsText(bytes)));
+    types.AddFileType(".wav", [](const ContentSource::File& file) -> std::shared_ptr<Asset> {
+        return std::make_shared<AudioClip>(Wave::Parse(AsText(file.bytes), file.keeper));
     });
 }
 

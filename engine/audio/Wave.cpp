@@ -58,7 +58,7 @@ std::vector<std::int16_t> DecodeAdpcm(std::string_view data, std::size_t channel
 
 }  // namespace
 
-Wave Wave::Parse(std::string_view file) {
+Wave Wave::Parse(std::string_view file, std::shared_ptr<const void> keeper) {
     constexpr std::uint32_t PcmTag = 1, ImaAdpcmTag = 0x11;
     Require(file.size() >= 12 && file.starts_with("RIFF") && file.substr(8, 4) == "WAVE", "not a WAV file");
     const std::string_view chunks = file.substr(12);
@@ -91,6 +91,12 @@ Wave Wave::Parse(std::string_view file) {
         wave.frames = std::min<std::size_t>(wave.frames, Number(*length, 0, 4));
     Require(wave.frames > 0, "the sound is empty");
     wave.data = data->substr(0, blocks * blockBytes);
+    if (!keeper) {
+        auto copy = std::make_shared<const std::string>(wave.data);
+        wave.data = *copy;
+        keeper = std::move(copy);
+    }
+    wave.keeper = std::move(keeper);
     return wave;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,9 @@ namespace Engine {
 struct Wave {
     enum class Encoding { Pcm8, Pcm16, ImaAdpcm };
 
-    /// Throws `std::runtime_error`, saying what is wrong, when the file is damaged or of another kind.
-    static Wave Parse(std::string_view file);
+    /// Throws `std::runtime_error`, saying what is wrong, when the file is damaged or of another kind. The samples
+    /// stay where they are in the file when `keeper` holds it, and are copied without one.
+    static Wave Parse(std::string_view file, std::shared_ptr<const void> keeper = nullptr);
 
     float Seconds() const { return static_cast<float>(static_cast<double>(frames) / rate); }
     /// In 16 bits, the channels taking turns.
@@ -23,7 +25,8 @@ struct Wave {
     int rate = 44100;
     int blockFrames = 1;  ///< Frames that are encoded together.
     std::size_t frames = 0;
-    std::string data;  ///< Whole blocks.
+    std::string_view data;               ///< Whole blocks.
+    std::shared_ptr<const void> keeper;  ///< Holds the bytes of `data`.
 };
 
 }  // namespace Engine

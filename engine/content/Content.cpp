@@ -74,7 +74,8 @@ std::shared_ptr<Asset> Content::LoadFile(const ContentSource::File& file) {
     const std::filesystem::path name = file.name;
     try {
         const TypeRegistry::FileLoader load = m_types->FindFileType(name.extension().string());
-        const std::shared_ptr<Asset> asset = load ? load(file.bytes) : std::make_shared<DataFile>(file.bytes);
+        const std::shared_ptr<Asset> asset = load ? load(file) : std::make_shared<DataFile>(file.bytes);
+        m_source->LetGo(file);
         asset->SetAssetName(name.stem());
         asset->ResolveNames(*this);
         return asset;

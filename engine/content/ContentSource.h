@@ -12,7 +12,9 @@ class ContentSource {
 public:
     struct File {
         std::string name;                     ///< Its path with the extension.
-        std::span<const std::uint8_t> bytes;  ///< Valid as long as the source is.
+        std::span<const std::uint8_t> bytes;  ///< Valid as long as the source is, or `keeper` is held.
+        /// Keeps the bytes for an asset that reads them again later; null where only the source does.
+        std::shared_ptr<const void> keeper;
     };
 
     virtual ~ContentSource() = default;
@@ -21,6 +23,8 @@ public:
     virtual std::optional<Node> FindDocument(std::string_view path) const = 0;
     /// `path` may leave out the extension.
     virtual std::optional<File> FindFile(std::string_view path) const = 0;
+    /// Says that a file has been read and will not be soon again, so that its bytes need not stay in memory.
+    virtual void LetGo(const File& file) const {}
 
 protected:
     /// The entry of a map by file name that `path` stands for.

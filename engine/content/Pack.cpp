@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 
 // The file is the signature, the CRC-32 of all that follows it, the number of entries, the name and size of each, and
@@ -71,8 +72,9 @@ Pack::Pack(const std::filesystem::path& file) {
     void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(stream.get()), 0);
     Cursor{{}, file}.Require(address != MAP_FAILED);
     m_mapping = {address, [size](void* mapped) { munmap(mapped, size); }};
+    m_mapped = {static_cast<const std::uint8_t*>(address), size};
 
-    Index({static_cast<const std::uint8_t*>(address), size}, file);
+    Index(m_mapped, file);
 
     // Checking has touched every page. Only those that the game reads need to stay in memory.
     madvise(address, size, MADV_DONTNEED);
@@ -138,7 +140,19 @@ std::optional<ContentSource::File> Pack::FindFile(std::string_view path) const {
     const auto found = FindNamed(m_entries, path);
     if (found == m_entries.end())
         return std::nullopt;
-    return File{found->first, found->second};
+    return File{found->first, found->second, m_mapping};
+}
+
+void Pack::LetGo(const File& file) const {
+    const auto start = reinterpret_cast<std::uintptr_t>(file.bytes.data());
+    const auto mapped = reinterpret_cast<std::uintptr_t>(m_mapped.data());
+    if (start < mapped || start + file.bytes.size() > mapped + m_mapped.size())
+        return;
+    // Only the pages that lie wholly inside the file, which no other entry shares.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (start + page - 1) / page * page, end = (start + file.bytes.size()) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 }  // namespace Engine

@@ -28,6 +28,8 @@ public:
 
     std::optional<Node> FindDocument(std::string_view path) const override;
     std::optional<File> FindFile(std::string_view path) const override;
+    /// A mapped pack gives back the pages of a file of its own; they are read from the disk again when they are needed.
+    void LetGo(const File& file) const override;
 
     const Entries& GetEntries() const { return m_entries; }
 
@@ -36,6 +38,7 @@ private:
     void Index(std::span<const std::uint8_t> bytes, const std::filesystem::path& file);
 
     std::shared_ptr<void> m_mapping;
+    std::span<const std::uint8_t> m_mapped;  ///< Empty for a pack that is not a file of its own.
     Entries m_entries;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Binding.h"
+#include "engine/content/ContentSource.h"
 #include "engine/runtime/Component.h"
 
 #include <any>
@@ -35,8 +36,9 @@ struct ClassInfo {
 /// In a running game: `Service<Content>().Types()`.
 class TypeRegistry {
 public:
-    /// Makes an asset from a file's bytes, which are only valid during the call. Throws when they are damaged.
-    using FileLoader = std::shared_ptr<Asset> (*)(std::span<const std::uint8_t> bytes);
+    /// Makes an asset from a file. An asset that reads its bytes after the call holds the file's keeper, or copies
+    /// them where it has none. Throws when they are damaged.
+    using FileLoader = std::shared_ptr<Asset> (*)(const ContentSource::File& file);
 
     TypeRegistry();
 

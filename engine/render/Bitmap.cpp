@@ -30,17 +30,22 @@ Bitmap::Bitmap(PixelSize size, PixelFormat format, Color fill) : m_size(size), m
         m_bytes[i] = m_bytes[i - Channels()];
 }
 
-Bitmap Bitmap::Decode(std::span<const std::uint8_t> file) {
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> file, Grey grey) {
     const auto* bytes = file.data();
     const int length = static_cast<int>(file.size());
     PixelSize size;
+    int channels = 0;
+    PixelFormat format = PixelFormat::Rgba8;
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
-    if (stbi_info_from_memory(bytes, length, &size.x, &size.y, nullptr) && IsSensible(size))
-        pixels.reset(stbi_load_from_memory(bytes, length, &size.x, &size.y, nullptr, STBI_rgb_alpha));
+    if (stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels) && IsSensible(size)) {
+        if (channels == 1 && grey == Grey::AsR8)
+            format = PixelFormat::R8;
+        pixels.reset(stbi_load_from_memory(bytes, length, &size.x, &size.y, nullptr, static_cast<int>(format)));
+    }
     if (!pixels)
         throw std::runtime_error("the picture is damaged or too large");
 
-    Bitmap bitmap{size, PixelFormat::Rgba8};
+    Bitmap bitmap{size, format};
     std::copy_n(pixels.get(), bitmap.m_bytes.size(), bitmap.m_bytes.begin());
     return bitmap;
 }

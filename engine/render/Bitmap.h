@@ -19,8 +19,11 @@ public:
     Bitmap() = default;
     Bitmap(PixelSize size, PixelFormat format, Color fill = Colors::Clear);
 
-    /// Reads a PNG or JPEG file as RGBA. Throws when it is damaged.
-    static Bitmap Decode(std::span<const std::uint8_t> file);
+    /// How a file that is grey with no alpha is read.
+    enum class Grey { AsRgba, AsR8 };
+
+    /// Reads a PNG or JPEG file as RGBA, or as R8 when it is grey and that is asked for. Throws when it is damaged.
+    static Bitmap Decode(std::span<const std::uint8_t> file, Grey grey = Grey::AsRgba);
     std::vector<std::uint8_t> EncodePng() const;
 
     PixelSize Size() const { return m_size; }

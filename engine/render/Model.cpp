@@ -114,6 +114,9 @@ public:
     }
 
     std::shared_ptr<Mesh> Finish() {
+        // The mesh keeps these as long as it lives; what they grew by while they were read would go with them.
+        m_vertices.shrink_to_fit();
+        m_indices.shrink_to_fit();
         auto mesh = std::make_shared<Mesh>(std::move(m_vertices), std::move(m_indices), std::move(m_sections));
         if (m_lacksNormals)
             mesh->RecalculateNormals();

@@ -16,12 +16,12 @@ namespace Engine {
 namespace {
 
 template <class T>
-std::shared_ptr<Asset> LoadFile(std::span<const std::uint8_t> file) {
-    return std::make_shared<T>(file);
+std::shared_ptr<Asset> LoadFile(const ContentSource::File& file) {
+    return std::make_shared<T>(file.bytes);
 }
 
-std::shared_ptr<Asset> LoadPicture(std::span<const std::uint8_t> file) {
-    return std::make_shared<Texture>(Bitmap::Decode(file), Sampling{.mipmaps = true});
+std::shared_ptr<Asset> LoadPicture(const ContentSource::File& file) {
+    return std::make_shared<Texture>(file, Sampling{.mipmaps = true});
 }
 
 }  // namespace

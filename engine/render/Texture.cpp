@@ -15,21 +15,40 @@ GLint Storage(PixelFormat format) {
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels, Sampling sampling) : m_pixels(std::move(pixels)), m_sampling(sampling) {}
+Texture::Texture(Bitmap pixels, Sampling sampling)
+    : m_pixels(std::move(pixels)), m_size(m_pixels.Size()), m_sampling(sampling) {}
+
+Texture::Texture(const ContentSource::File& file, Sampling sampling)
+    : Texture(Bitmap::Decode(file.bytes, Bitmap::Grey::AsR8), sampling) {
+    m_isGrey = m_pixels.Format() == PixelFormat::R8;
+    if (file.keeper)
+        m_file = file;
+}
 
 void Texture::SetPixels(Bitmap pixels) {
     m_pixels = std::move(pixels);
+    m_size = m_pixels.Size();
+    m_file.reset();
+    m_isGrey = false;
     m_handle = {};
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
+    RestorePixels();
+    m_file.reset();
     m_pixels.Paste(x, y, patch);
     m_firstChangedRow = m_endOfChangedRows > 0 ? std::min(m_firstChangedRow, y) : y;
     m_endOfChangedRows = std::max(m_endOfChangedRows, y + patch.Height());
 }
 
 std::shared_ptr<Asset> Texture::FindPart(std::string_view name) {
-    return name == "tiled" ? std::make_shared<Texture>(m_pixels, Sampling{.mipmaps = true, .repeat = true}) : nullptr;
+    if (name != "tiled")
+        return nullptr;
+    const Sampling tiled{.mipmaps = true, .repeat = true};
+    // From the file rather than from the pixels, which the main thread may be letting go of.
+    auto part = m_file ? std::make_shared<Texture>(*m_file, tiled) : std::make_shared<Texture>(m_pixels, tiled);
+    part->m_isGrey = m_isGrey;
+    return part;
 }
 
 void Texture::Bind(Gl::Device& device, int unit) {
@@ -43,6 +62,7 @@ void Texture::Bind(Gl::Device& device, int unit) {
 }
 
 void Texture::Upload(Gl::Device& device) {
+    RestorePixels();
     m_handle = Gl::Handle{device, Gl::Kind::Texture};
     glBindTexture(GL_TEXTURE_2D, m_handle.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_pixels.Format()), m_pixels.Width(), m_pixels.Height(), 0,
@@ -50,6 +70,9 @@ void Texture::Upload(Gl::Device& device) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, m_sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (m_isGrey)
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     m_firstChangedRow = 0;
     m_endOfChangedRows = m_pixels.IsEmpty() ? 0 : m_pixels.Height();
 }
@@ -61,6 +84,14 @@ void Texture::UploadChangedRows() {
     if (m_sampling.mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     m_firstChangedRow = m_endOfChangedRows = 0;
+    // The driver has its own copy now.
+    if (m_file)
+        m_pixels = {};
+}
+
+void Texture::RestorePixels() {
+    if (m_file && m_pixels.IsEmpty())
+        m_pixels = Bitmap::Decode(m_file->bytes, Bitmap::Grey::AsR8);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/content/ContentSource.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Gl.h"
 
@@ -18,15 +19,21 @@ class Texture : public Asset {
 public:
     Texture() = default;
     explicit Texture(Bitmap pixels, Sampling sampling = {});
+    /// A PNG or JPEG file, decoded at once, which throws when it is damaged. A grey one is kept as R8 and read as
+    /// grey. Once its pixels are on the GPU it lets go of them, and decodes the file again when they are wanted: in a
+    /// new GL context or to be written to. Without a keeper it holds on to its pixels.
+    Texture(const ContentSource::File& file, Sampling sampling);
 
-    virtual PixelSize Size() const { return m_pixels.Size(); }
+    virtual PixelSize Size() const { return m_size; }
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
 
-    /// Empty for a texture that only exists on the GPU.
+    /// Empty for a texture that only exists on the GPU, and for a picture from a file once it has gone there.
     const Bitmap& Pixels() const { return m_pixels; }
+    /// The texture keeps these.
     void SetPixels(Bitmap pixels);
-    /// Replaces a part, with its top left corner at (x, y). Only the rows it touches are sent again.
+    /// Replaces a part, with its top left corner at (x, y). Only the rows it touches are sent again. From then on
+    /// the texture keeps its pixels.
     void Write(int x, int y, const Bitmap& patch);
 
     /// Whether the colours are already multiplied by alpha, as those of anything drawn are.
@@ -42,9 +49,15 @@ public:
 private:
     void Upload(Gl::Device& device);
     void UploadChangedRows();
+    /// Decodes the file again if the pixels were let go of.
+    void RestorePixels();
 
     Bitmap m_pixels;
+    PixelSize m_size{0};
+    /// Where the pixels can be decoded from again; null while they are the texture's own.
+    std::optional<ContentSource::File> m_file;
     Sampling m_sampling;
+    bool m_isGrey = false;  ///< Its red is read in green and blue too.
     Gl::Handle m_handle;
     int m_firstChangedRow = 0;
     int m_endOfChangedRows = 0;

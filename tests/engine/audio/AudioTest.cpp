@@ -203,6 +203,16 @@ TEST_F(Sound, ADamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
+TEST(Wave, ReadsItsSamplesInPlaceWhileTheFileIsHeldAndCopiesThemOtherwise) {
+    const auto file = std::make_shared<const std::string>(ToneFile());
+    const Wave inPlace = Wave::Parse(*file, file);
+    EXPECT_GE(inPlace.data.data(), file->data());
+    EXPECT_LE(inPlace.data.data() + inPlace.data.size(), file->data() + file->size());
+    // The file is gone once this has returned.
+    const Wave copied = Wave::Parse(ToneFile());
+    EXPECT_EQ(copied.Samples(), inPlace.Samples());
+}
+
 TEST(SoundDeathTest, WithoutASoundCardTheGameSaysSoOnceAndGoesOn) {
     // The library reads its choice of drivers once in a process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -74,5 +74,27 @@ TEST_F(Baking, AMissingOrDamagedPackIsRefused) {
     }
 }
 
+TEST(PackPages, AFileLetGoOfReadsTheSameAgainAndOnlyThePacksOwnPagesAreGivenBack) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "test.pack";
+    Bytes pattern(5 * 4096 + 3);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<std::uint8_t>(i * 7 + i / 4096);
+    Pack::Write(file, {{"before", AsBytes("a")}, {"pattern", pattern}, {"after", AsBytes("z")}});
+
+    const Pack pack{file};
+    const auto found = pack.FindFile("pattern").value();
+    ASSERT_TRUE(found.keeper);
+    ASSERT_TRUE(std::ranges::equal(found.bytes, pattern));
+    pack.LetGo(found);
+    EXPECT_TRUE(std::ranges::equal(found.bytes, pattern));
+    EXPECT_EQ(AsText(pack.FindFile("after").value().bytes), "z");
+
+    // Memory that is not the pack's would lose what it holds.
+    const Bytes copy = pattern;
+    pack.LetGo({"pattern", pattern});
+    EXPECT_EQ(pattern, copy);
+}
+
 }  // namespace
 }  // namespace Testing

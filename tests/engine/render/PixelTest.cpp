@@ -178,6 +178,18 @@ TEST_F(Pixels, APictureShowsWhatIsWrittenIntoItAfterItWasDrawn) {
     EXPECT_THAT(shot.At(40, 8), Is(Red));
 }
 
+TEST_F(Pixels, AGreyPictureIsHeldInOneChannelAndShowsGrey) {
+    AddCamera();
+    AddFile("pictures/grey.png", Bitmap{{8, 8}, PixelFormat::R8, Color{0.5f, 0.f, 0.f}}.EncodePng());
+    const auto picture = LoadAsset<Texture>("pictures/grey");
+    EXPECT_EQ(picture->Pixels().Format(), PixelFormat::R8);
+    Material& material = AddSquare({0, 0, 4}, Colors::White, "materials/picture").OwnMaterial();
+    for (const auto& shown : {picture, LoadAsset<Texture>("pictures/grey#tiled")}) {
+        material.SetTexture("_MainTex", shown);
+        EXPECT_THAT(Middle(), Is(Color{0.5f, 0.5f, 0.5f}));
+    }
+}
+
 TEST_F(Pixels, OnlyUpperLevelsHaveTheSunsShadowAndLampsOnMatteSurfaces) {
     AddCamera();
     AddSquare({0, 0, 4}, {0.7f, 0.7f, 0.7f}, "materials/matte").GetTransform().SetLocalScale(Vec3{40.f});
@@ -281,6 +293,43 @@ TEST_F(Pixels, TheSampleSceneHasSkyAboveAndGroundBelowOnEveryLevel) {
         if (folder)
             std::ofstream{fmt::format("{}/sample-{}.png", folder, level), std::ios::binary} << AsText(shot.EncodePng());
     }
+}
+
+TEST(PicturesFromThePack, LetGoOfTheirPixelsOnceDrawnAndShowTheSameInTheNextContext) {
+    std::shared_ptr<Texture> picture;
+    const auto shoot = [&picture](Testing::TestWorld& world) {
+        Service<Window>().SetSize({64, 32});
+        world.Instantiate("components: {Camera: {fieldOfView: 90, backgroundColor: '#000000'}}");
+        world
+            .Instantiate("{position: [0, 0, 4], scale: 8, components: {MeshRenderer: {mesh: meshes/quad, material: "
+                         "materials/picture}}}")
+            .GetComponent<MeshRenderer>()
+            ->OwnMaterial()
+            .SetTexture("_MainTex", picture);
+        return Service<Graphics>().Screenshot();
+    };
+
+    Bitmap pixels, first;
+    {
+        Testing::TestWorld world{{.types = App::AllClasses(), .withPack = true}};
+        picture = LoadAsset<Texture>("chests/orange/picture");
+        pixels = picture->Pixels();
+        first = shoot(world);
+        EXPECT_THAT(first.At(32, 16), testing::Not(Is(Colors::Black)));
+        EXPECT_TRUE(picture->Pixels().IsEmpty());
+        EXPECT_EQ(picture->Size(), pixels.Size());
+        EXPECT_TRUE(
+            std::ranges::equal(LoadAsset<Texture>("chests/orange/picture#tiled")->Pixels().Bytes(), pixels.Bytes()));
+    }
+    // The context of that world has ended with it, and the picture outlives it.
+    Testing::TestWorld world{{.types = App::AllClasses(), .withPack = true}};
+    EXPECT_TRUE(std::ranges::equal(shoot(world).Bytes(), first.Bytes()));
+
+    picture->Write(0, 0, Bitmap{{2, 2}, PixelFormat::Rgba8, Red});
+    EXPECT_EQ(picture->Pixels().At(1, 1), Red);
+    EXPECT_EQ(picture->Pixels().At(100, 100), pixels.At(100, 100));
+    Service<Graphics>().Screenshot();
+    EXPECT_FALSE(picture->Pixels().IsEmpty()) << "a picture that was written to is its own";
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ public:
         return fallback ? fallback->FindFile(path) : std::nullopt;
     }
 
+    void LetGo(const File& file) const override {
+        if (fallback)
+            fallback->LetGo(file);
+    }
+
     /// Writes all but the fallback's content as a pack.
     void WritePack(const std::filesystem::path& file) const;
 };
