@@ -92,6 +92,28 @@ TEST_F(Inputs, TheBackKeyPassesALockedGateAndOpensAndClosesTheQuitDialog) {
     EXPECT_EQ(Where(), "Home |");
 }
 
+TEST_F(Inputs, TheBackKeySpeaksOnlyToTheWindowInFront) {
+    Start();
+    const auto addBack = [&](const std::string& window) {
+        Transform& view = Windows().GetWindow(Cfg(window))->ViewController()->GetTransform();
+        game->World().Instantiate("components: {Button: , InputBackNavigation: }", &view);
+    };
+    Go("Garage");
+    addBack("Garage");
+    Go("Info");
+    addBack("Info");
+    Go("Blurred");
+    addBack("Blurred");
+    game->World().Step();
+    EXPECT_EQ(Where(), "Garage Home | Blurred Info");
+    PressBack();
+    EXPECT_EQ(Where(), "Garage Home | Info");
+    PressBack();
+    EXPECT_EQ(Where(), "Garage Home |");
+    PressBack();
+    EXPECT_EQ(Where(), "Home |");
+}
+
 TEST_F(Inputs, AZoneOpensItsPopupForThePlayerAndClosesItAWhileAfterLeaving) {
     Start();
     SceneObject& zone = Place(R"(

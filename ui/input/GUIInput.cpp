@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/runtime/Service.h"
 #include "ui/UIBackendAddon.h"
+#include "ui/windows/WindowViewController.h"
 
 namespace RozuVeviviv {
 namespace {
@@ -71,8 +72,14 @@ void InputEventAction::HandleStarted() {
 }
 
 void GUIInputBack::HandleUpdate() {
-    if (BackKeyPressed())
+    if (BackKeyPressed() && InFrontWindow())
         Action();
+}
+
+bool GUIInputBack::InFrontWindow() const {
+    // A popup over a popup leaves the lower one's back input live, and one press must not close both.
+    const auto view = GetComponentInParent<WindowViewController>();
+    return !view || view->IsInFront();
 }
 
 void InputBackNavigation::Action() {

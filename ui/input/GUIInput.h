@@ -64,12 +64,16 @@ public:
     ENGINE_CLASS(InputEventAction, GUIInput, OnActionEvent, UseMultiTouchRestriction, UsePopUpOpenRestriction)
 };
 
-/// Also acts on the back key, which passes by the gate and the restrictions.
+/// Also acts on the back key, which passes by the gate and the restrictions, when it is inside the window in front or
+/// outside every window.
 class GUIInputBack : public GUIInput {
 public:
     void HandleUpdate() override;
 
     ENGINE_CLASS(GUIInputBack, GUIInput)
+
+private:
+    bool InFrontWindow() const;
 };
 
 class InputBackEvent : public GUIInputBack {

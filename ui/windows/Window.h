@@ -56,6 +56,8 @@ public:
     bool IsShown() const { return m_isShown; }
     /// On its way in or out.
     bool IsInTransition() const;
+    /// In front of the others, the one that the back key speaks to.
+    bool IsForeground() const { return m_visibility == Visibility::Foreground; }
 
     /// Takes a new instance of the window's template, and puts it under `canvas`.
     void Load(Engine::SceneObject& windowInstance, Engine::Transform& canvas,

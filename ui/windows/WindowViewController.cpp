@@ -59,6 +59,10 @@ void WindowViewController::OnPreShow(bool) {
         DoTranslate(*TranslationMgr);
 }
 
+bool WindowViewController::IsInFront() const {
+    return !Window || Window->IsForeground();
+}
+
 void WindowViewController::OnHide() {
     StopFollowingLanguage();
 }

@@ -41,6 +41,9 @@ public:
     virtual void OnHide();
     virtual void OnBackground();
 
+    /// False while another window stands in front of this one.
+    bool IsInFront() const;
+
     ENGINE_CLASS(WindowViewController, Engine::Component)
 
 protected:
