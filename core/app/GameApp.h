@@ -135,6 +135,9 @@ public:
 
     /// Why the latest save of the game failed, for as long as no other has begun; null when it did not fail.
     std::exception_ptr GameSaveFailure() const;
+    /// A newer version of the game wrote a file that was loaded: `OnNeed2UpdateAppEvent` has been raised, maybe before
+    /// the game manager was there to hear it.
+    bool NeedsUpdate() const { return m_needsUpdate; }
 
     /// A load or a save is under way, or waiting for its turn.
     bool IsLoadingOrSaving() const { return m_saveInUse || m_loadInQueue || m_saveInQueue || m_saveAppDataInUse; }
@@ -212,6 +215,7 @@ private:
     Engine::Task DoLoad(ContextParameters contextParameters);
     Engine::Task DoSave();
     Engine::Task LoadAppData();
+    void RaiseNeed2UpdateApp();
     Engine::Task SaveAppData();
     UserManager& RequireUserMgr() const;
     bool ReadUsers(DataSerializerReader& reader, ConflictResolver* resolver);
@@ -239,6 +243,7 @@ private:
 
     std::unique_ptr<SaveFile> m_appDataFile;
     bool m_appDataLoaded = false;
+    bool m_needsUpdate = false;
     bool m_need2SaveNewAppData = false;
     bool m_saveAppDataInUse = false;
     bool m_appDataSaveIsOwed = false;  ///< Requested, perhaps dropped, and not started since.

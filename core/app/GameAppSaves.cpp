@@ -50,6 +50,11 @@ std::exception_ptr GameApp::GameSaveFailure() const {
     return m_gameFile ? m_gameFile->WriteFailure() : nullptr;
 }
 
+void GameApp::RaiseNeed2UpdateApp() {
+    m_needsUpdate = true;
+    OnNeed2UpdateAppEvent.Raise();
+}
+
 std::string GameApp::InstallID() const {
     const auto data = GetAppData<SaveGameAppData>();
     return data ? data->InstallID() : "";
@@ -142,7 +147,7 @@ Engine::Task GameApp::DoLoad(ContextParameters contextParameters) {
     }
     m_saveInUse = false;
     if (result == TooNew)
-        OnNeed2UpdateAppEvent.Raise();
+        RaiseNeed2UpdateApp();
     Engine::Guarded(this, [&] { OnGameLoadedEvent.Raise(result == Loaded); });
 
     if (result == Loaded && resolver && resolver->ResolvedByUser())
@@ -187,7 +192,7 @@ Engine::Task GameApp::LoadAppData() {
         if (result == Loaded)
             m_appData = data;
         else if (result == TooNew)
-            OnNeed2UpdateAppEvent.Raise();
+            RaiseNeed2UpdateApp();
         co_await CloseReader(*reader);
     } catch (const std::exception& error) {
         Logger::LogError(error.what());

@@ -163,6 +163,11 @@ std::uint32_t DataContainerFactory::MasterVersion() {
 }
 
 void DataContainerFactory::SetMasterVersion(std::uint32_t masterVersion) {
+    // A later release that adds classes writes a master version of its own: its files are newer, not damaged.
+    if (masterVersion > CurrentMasterVersion())
+        throw FutureDataException(fmt::format("[DataContainerFactory] - SetMasterVersion: Do not know how to read "
+                                              "master version {}, please update your App!",
+                                              masterVersion));
     if (!TheRegistry().tables.contains(masterVersion))
         throw CorruptDataException(
             fmt::format("[DataContainerFactory] - SetMasterVersion: Unknown master version {}", masterVersion));

@@ -34,7 +34,8 @@ public:
 
     /// The master version that new streams are written in: 0 at first, then that of the stream read last.
     static std::uint32_t MasterVersion();
-    /// Throws CorruptDataException, and keeps the version, when no class was added in that one.
+    /// Keeps the version and throws FutureDataException when it is above `CurrentMasterVersion`, CorruptDataException
+    /// when no class was added in it.
     static void SetMasterVersion(std::uint32_t masterVersion);
     /// The highest master version that a class was added in.
     static std::uint32_t CurrentMasterVersion();

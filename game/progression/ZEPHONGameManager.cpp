@@ -48,6 +48,9 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
 
     if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager)
         m_windowMgr = ui->WindowManager.get();
+    // The settings are loaded before the manager is made: a newer file among them was found without it.
+    if (theApp.NeedsUpdate())
+        OnNeed2UpdateAppEventHandler();
 
     m_theInAppAddonCfg = ConfigOf<RevenueInAppBackendAddonConfig>(BackendOf<RevenueInAppBackendAddon>(theApp).Get());
     if (m_theInAppAddonCfg) {

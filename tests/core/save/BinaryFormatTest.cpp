@@ -109,7 +109,6 @@ TEST_F(BinaryFormat, ADefaultStandsInOnlyForAMissingKey) {
 TEST_F(BinaryFormat, MalformedHeadersAndTablesAreRefusedWithTheirReason) {
     const std::tuple<std::size_t, const char*, const char*> damages[] = {
         {1, "58", "Was expecting to read the TOKEN [36CE]"},
-        {9, "07", "Unknown master version 7"},
         {13, "FFFFFFFFFF", "longer than five bytes"},
         {18, "01", "Unknown header version -> 1"},
         {22, "FFFFFFFFFFFFFFFF", "negative when reading [-[root]-]"},
@@ -128,6 +127,13 @@ TEST_F(BinaryFormat, MalformedHeadersAndTablesAreRefusedWithTheirReason) {
         EXPECT_THAT(failure, HasSubstr(reason));
         EXPECT_EQ(Store(*MakeData<Blank>()), SmallestSave()) << "a bad stream must not affect later writes";
     }
+}
+
+TEST_F(BinaryFormat, AMasterVersionAboveAllKnownOnesIsNewerData) {
+    Bytes bytes = SmallestSave();
+    bytes[9] = static_cast<std::uint8_t>(DataContainerFactory::CurrentMasterVersion() + 1);
+    EXPECT_THAT([&] { Load<Blank>(bytes); }, ThrowsMessage<FutureDataException>(HasSubstr("master version")));
+    EXPECT_EQ(Store(*MakeData<Blank>()), SmallestSave()) << "and later writes keep the master version they had";
 }
 
 TEST_F(BinaryFormat, FilesAreNamedByTheContextsParameters) {

@@ -1,3 +1,5 @@
+#include "core/save/DataContainerFactory.h"
+#include "core/save/format/Hasher.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Content.h"
@@ -14,6 +16,10 @@
 #include "ui/UIBackendAddon.h"
 #include "ui/input/GUIInput.h"
 #include "ui/windows/Window.h"
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
 
 namespace GameManagerTest {
 
@@ -103,6 +109,12 @@ protected:
                    .fields = {{"GameManagerClassName", "QOR.ZEPHON.ZEPHONGameManager"},
                               {"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                               {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}},
+                   // A save that cannot be used is told of while the game is loaded, as the application starts.
+                   .prepare =
+                       [](TestWorld& world) {
+                           world.Instantiate(
+                               "{components: {Persistent: , ZEPHONGameManagerCfg: {P406_Error: windows/P406_Error}}}");
+                       },
                    .stage = TestGame::Stage::Created}};
 };
 
@@ -273,6 +285,85 @@ TEST_F(GameManager, AFailedSaveIsToldOfOncePerRunOfFailuresWithItsCause) {
         EXPECT_TRUE(game.Save());
         EXPECT_EQ(Popup(), "");
         EXPECT_NE(SaveBytes(), kept);
+    }
+}
+
+/// Where the root object keeps a value: its key table, found behind the master header and its own header, holds the end
+/// of each key's hash and the value's position.
+std::size_t RootValueAt(const std::string& save, std::string_view key) {
+    const auto number = [&]<class T>(std::size_t at, T) {
+        T value{};
+        std::memcpy(&value, save.data() + at, sizeof value);
+        return value;
+    };
+    constexpr std::size_t rootHeader = 13;
+    const std::size_t tokenLength = static_cast<std::uint8_t>(save.at(rootHeader));
+    std::size_t at = static_cast<std::size_t>(number(rootHeader + 1 + tokenLength + 4, std::int64_t{}));
+    const auto keyLength = number(at, std::uint32_t{});
+    const auto count = number(at + 4, std::int32_t{});
+    at += 8;
+    const std::string_view hash = Hasher::ComputeHash(key);
+    for (std::int32_t entry = 0; entry < count; ++entry, at += 1 + keyLength + 8)
+        if (std::string_view(save).substr(at + 1, keyLength) == hash.substr(hash.size() - keyLength))
+            return static_cast<std::size_t>(number(at + 1 + keyLength, std::int64_t{}));
+    throw std::runtime_error("the root has no " + std::string(key));
+}
+
+/// The format's master version follows the header's token and version; a later release that adds classes raises it.
+void RaiseMasterVersion(std::string& save) {
+    const auto newer = DataContainerFactory::CurrentMasterVersion() + 1;
+    std::memcpy(save.data() + 9, &newer, sizeof newer);
+}
+
+TEST_F(GameManager, ASaveOfALaterReleaseIsToldOfAndNeitherReplacedNorSetAside) {
+    const struct {
+        const char* change;
+        std::string file;
+        std::function<void(std::string&)> raise;
+    } cases[] = {
+        {"the user's data version", "ZEPHON.dat", [](std::string& save) { ++save.at(RootValueAt(save, "ver")); }},
+        {"the master version", "ZEPHON.dat", RaiseMasterVersion},
+        {"the settings' data version", "ZEPHONAppData.dat",
+         [](std::string& save) { ++save.at(RootValueAt(save, "ver")); }},
+        {"the settings' master version", "ZEPHONAppData.dat", RaiseMasterVersion},
+    };
+    for (const auto& [change, file, raise] : cases) {
+        SCOPED_TRACE(change);
+        CurrentWallet()->EarnOfCurrency("Soft", 5);
+        ASSERT_TRUE(game.Save());
+        std::string newer = Engine::FileSystem().ReadAllText(game.PathOf(file));
+        raise(newer);
+        game.Quit();
+        Engine::FileSystem().Write(game.PathOf(file), Engine::AsBytes(newer));
+        // The other file is of this release, and is saved as usual.
+        const auto stored = [&] { return Engine::FileSystem().ReadAllText(game.PathOf(file)); };
+
+        EventLog log;
+        game.Restart(TestGame::Stage::Ready);
+        log.Watch("new", game.App().OnGameNewEvent);
+        game.Run(2.0);
+        game.Settle();
+        const SaveNews news = SavePopup();
+        EXPECT_EQ(news.problem, SaveProblem::NewerSave);
+        EXPECT_FALSE(news.canClose);
+        EXPECT_THAT(log.Take(), testing::IsEmpty()) << "no new game";
+
+        // The game goes on under the popup for a while; whatever asks for a save writes nothing.
+        for (int request = 0; request < 3; ++request) {
+            game.App().RequestSaveGame();
+            game.Run(5.0);
+        }
+        game.Settle();
+        EXPECT_TRUE(stored() == newer);
+        game.Quit();
+        EXPECT_TRUE(stored() == newer) << "kept byte for byte";
+        for (const char* aside : {"ZEPHON.dat.corrupt", "ZEPHONAppData.dat.corrupt"})
+            EXPECT_FALSE(std::filesystem::exists(game.PathOf(aside))) << aside;
+
+        // Back to a save of this release for the next case.
+        std::filesystem::remove(game.PathOf("ZEPHON.dat"));
+        std::filesystem::remove(game.PathOf("ZEPHONAppData.dat"));
+        Begin();
     }
 }
 

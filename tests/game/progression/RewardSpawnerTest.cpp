@@ -51,6 +51,22 @@ TEST(RewardSpawner, TheFirstClusterSpawnsOnceForEachSaveAndTheOthersAfterTheirGr
     EXPECT_EQ(game.Rewards().WorldSpawnPointsWithRewards(), spawned) << "new boxes are saved where they lie";
 }
 
+TEST(RewardSpawner, AfterAClockMovedBackAGroupCoolsDownForAtMostOneWholeCooldown) {
+    for (const auto jump : {std::chrono::hours(1), std::chrono::hours(5), std::chrono::hours(72)}) {
+        SCOPED_TRACE(jump.count());
+        RewardGame game;
+        RemoveBoxesIn(game, 4, 7);
+        game.GetClock().ShiftDate(-jump);
+        EXPECT_GT(game.Rewards().GetCooldown("CLUSTER_001/GROUP_001"), 600.);
+        game.Addon().CheckAndSpawnRewards(-1);
+        EXPECT_EQ(CountIn(game, 4, 7), 0) << "still cooling down";
+        EXPECT_LE(game.Rewards().GetCooldown("CLUSTER_001/GROUP_001"), 600.);
+        game.World().Run(600, 0.25);
+        game.Addon().CheckAndSpawnRewards(-1);
+        EXPECT_EQ(CountIn(game, 4, 7), 3) << "after one whole cooldown";
+    }
+}
+
 TEST(RewardSpawner, ASpawnPointIsChosenAmongTheGroupsFreeOnes) {
     RewardGame game;
     auto group = MakeData<Rewards::Group>();

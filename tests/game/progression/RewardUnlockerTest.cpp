@@ -161,3 +161,34 @@ TEST(RewardUnlocker, AGachaOfferIsSoldOnceAndATimedOneRunsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+/// How far a player may set the device's clock back.
+const TimeSpan ClockJumpsBack[] = {TimeSpan::FromHours(1), TimeSpan::FromHours(5), TimeSpan::FromDays(3)};
+
+}  // namespace
+
+TEST(RewardUnlocker, AfterAClockMovedBackTheWaitShowsAtMostItsLengthAndTheChestOpensAtItsMoment) {
+    RewardGame game;
+    const DateTime start = game.Time().LastReceivedServerTime();
+    for (const TimeSpan jump : ClockJumpsBack) {
+        SCOPED_TRACE(jump.TotalHours());
+        auto unlocker = MakeData<RewardUnlocker>();
+        unlocker->SetRewardAndStartUnlock(Box(600), start, 0);
+        EXPECT_FALSE(unlocker->Tick(true, start));
+        const std::uint32_t wholePrice = unlocker->RequiredHardCurrency2Unlock();
+        EXPECT_FALSE(unlocker->Tick(true, start.AddSeconds(100)));
+        EXPECT_EQ(unlocker->Time2Display(), TimeSpan::FromSeconds(500));
+
+        EXPECT_FALSE(unlocker->Tick(true, start.AddSeconds(100) - jump));
+        EXPECT_EQ(unlocker->Time2Display(), TimeSpan::FromSeconds(600)) << "never more than the whole wait";
+        EXPECT_EQ(unlocker->RequiredHardCurrency2Unlock(), wholePrice) << "and costs what the whole wait costs";
+        EXPECT_FALSE(unlocker->CanBeClaim());
+
+        EXPECT_FALSE(unlocker->Tick(true, start.AddSeconds(599)));
+        EXPECT_FALSE(unlocker->CanBeClaim()) << "not before its moment";
+        EXPECT_TRUE(unlocker->Tick(true, start.AddSeconds(601)));
+        EXPECT_TRUE(unlocker->CanBeClaim()) << "once the clock is back at its moment";
+    }
+}

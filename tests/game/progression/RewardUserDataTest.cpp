@@ -106,6 +106,26 @@ TEST(RewardUserData, CooldownsRunOnTheDevicesClockAndTheVideoAllowanceRefillsOnc
     EXPECT_FALSE(rewards.CanUseDailyVideo());
 }
 
+TEST(RewardUserData, AfterAClockMovedBackTheVideoAllowanceIsNotRefilledAndWaitsAtMostADayFromThen) {
+    RewardGame game;
+    RewardAddonUserData& rewards = game.Rewards();
+    const TimeSpan day = TimeSpan::FromHours(24);
+    for (const TimeSpan jump : {TimeSpan::FromHours(1), TimeSpan::FromHours(5), TimeSpan::FromDays(3)}) {
+        SCOPED_TRACE(jump.TotalHours());
+        const DateTime filled = rewards.DailyVideoDate();
+        ASSERT_TRUE(rewards.ConsumeDailyVideo());
+        const int left = rewards.DailyVideoCount();
+
+        const DateTime back = filled - jump;
+        rewards.TickVideoLimitTime(back, day, 5);
+        EXPECT_EQ(rewards.DailyVideoCount(), left) << "not refilled for free";
+        rewards.TickVideoLimitTime(back + TimeSpan::FromHours(23), day, 5);
+        EXPECT_EQ(rewards.DailyVideoCount(), left);
+        rewards.TickVideoLimitTime(back + TimeSpan::FromHours(25), day, 5);
+        EXPECT_EQ(rewards.DailyVideoCount(), 5) << "a whole day after the clock moved back";
+    }
+}
+
 TEST(RewardUserData, ABoughtCrateWaitsToBeOpenedAcrossARestartAndIsOpenedOnce) {
     RewardGame game;
     const std::string blueprints = "BluePrint SC01_MAXI5";
