@@ -27,6 +27,17 @@ float Hidden(const Mesh& car, glm::vec3 eye) {
     return sum / float(view.Width() * view.Height());
 }
 
+/// The share of the number plate of a car waiting three metres beyond the nose that the driver cannot see.
+float PlateAheadHidden(const CarModel& car) {
+    const glm::vec3 plate{0.f, 0.6f, car.hull.max.z + 3.f};
+    const Engine::Bitmap view = Photograph(car.Assembled(true), {car.cockpit.eye, plate, 1.f}, {4, 4}, Colour{1.f});
+    float sum = 0.f;
+    for (int y = 0; y < view.Height(); ++y)
+        for (int x = 0; x < view.Width(); ++x)
+            sum += view.At(x, y).a;
+    return sum / float(view.Width() * view.Height());
+}
+
 TEST(CarModel, EveryCarCoversItsWheelsAndLetsItsDriverSeeTheRoad) {
     int cars = 0;
     for (const std::string& source : ListFiles(Testing::SourceFolder() / "content", "cars")) {
@@ -46,6 +57,7 @@ TEST(CarModel, EveryCarCoversItsWheelsAndLetsItsDriverSeeTheRoad) {
         }
 
         EXPECT_LT(Hidden(car.Assembled(true), car.cockpit.eye), 0.25f);
+        EXPECT_LT(PlateAheadHidden(car), 0.05f) << "the dashboard or the bonnet hides the car ahead";
         EXPECT_LT(Hidden(car.Assembled(), car.hoodView), 0.05f);
         EXPECT_LT(car.Assembled().TriangleCount(), 6500u);
     }

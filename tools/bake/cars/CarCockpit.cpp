@@ -7,6 +7,10 @@ namespace {
 constexpr float ToSteeringWheel = 0.52f;
 constexpr float ToDashboard = 0.7f;
 
+/// A car that the driver waits behind stands this far beyond the nose, with its number plate this high.
+constexpr float ToCarAhead = 3.f;
+constexpr float PlateHeight = 0.6f;
+
 Surface Upholstery() {
     return {"matte", Rgb(0x41444c)};
 }
@@ -118,6 +122,22 @@ Mesh SteeringWheel(const Surface& accent) {
     return wheel.Rotate({-90.f, 0.f, 0.f});
 }
 
+/// The least height of an eye at `eye` (x, z) from which the number plate of a car waiting ahead shows over the
+/// dashboard and the bonnet, from the windscreen's foot at `screen` to the nose.
+float EyeAbovePlateLine(const CarBody& body, glm::vec2 eye, float screen) {
+    constexpr float Clearance = 0.03f;
+    const float nose = body.Skin().GetBounds().max.z;
+    const float plate = nose + ToCarAhead;
+    float least = 0.f;
+    for (float z = screen - 0.1f; z < nose; z += 0.05f) {
+        // Where the line of sight from the eye to the plate, on the car's centre line, passes over z.
+        const float share = (z - eye.y) / (plate - eye.y);
+        const float top = body.HeightAt(std::abs(eye.x * (1.f - share)), z) + Clearance;
+        least = std::max(least, (top - PlateHeight * share) / (1.f - share));
+    }
+    return least;
+}
+
 }  // namespace
 
 Cockpit BuildCockpit(const CabinDesign& cabin, CarBody& body) {
@@ -129,7 +149,9 @@ Cockpit BuildCockpit(const CabinDesign& cabin, CarBody& body) {
         std::max(body.HeightAt(0.f, cabin.corners.x), body.HeightAt(halfWidth * 0.6f, cabin.corners.x)) + 0.015f;
     // In an open car the eye has to stay below the top of the real windscreen.
     const float highest = cabin.height.x - (cabin.open ? 0.13f : 0.07f);
-    cockpit.eye = {-std::min(cabin.halfWidth * 0.55f, 0.36f), std::min(highest, deck + 0.3f), eyeZ};
+    const float eyeX = -std::min(cabin.halfWidth * 0.55f, 0.36f);
+    const float seeAhead = EyeAbovePlateLine(body, {eyeX, eyeZ}, cabin.corners.x);
+    cockpit.eye = {eyeX, std::min(highest, std::max(deck + 0.3f, seeAhead)), eyeZ};
     const float dashboardTop = std::min(deck, cockpit.eye.y - 0.2f);
     const float floor = cockpit.eye.y - 0.72f;
 

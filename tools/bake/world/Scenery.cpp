@@ -41,12 +41,17 @@ Scenery::Chunks Scenery::Split(const Mesh& mesh, float size) const {
     return chunks;
 }
 
-Node Scenery::DrawInChunks(const std::string& name, const Mesh& mesh, const Node& layer) {
+Node Scenery::DrawInChunks(const std::string& name, const Mesh& mesh, const Node& layer, const Mesh& distant) {
+    const float size = layer.At("chunk").As<float>();
+    Chunks simpler = Split(distant, size);
     Node group;
-    for (auto& [place, chunk] : Split(mesh, layer.At("chunk").As<float>())) {
+    for (auto& [place, chunk] : Split(mesh, size)) {
         const std::string chunkName = fmt::format("{} {} {}", name, place.first, place.second);
-        Node& object = group["children"][chunkName] = Draw(chunkName, std::move(chunk));
-        RendererOf(object)["cullDistance"] = layer.At("reach");
+        Node& renderer = RendererOf(group["children"][chunkName] = Draw(chunkName, std::move(chunk)));
+        renderer["cullDistance"] = layer.At("reach");
+        if (const auto found = simpler.find(place); found != simpler.end())
+            renderer["lods"].Append(Node::Map(
+                {{"distance", layer.At("simplerFrom")}, {"mesh", Add(chunkName + " far", std::move(found->second))}}));
     }
     return group;
 }

@@ -18,8 +18,9 @@ public:
     std::string Add(std::string name, Mesh mesh);
     /// An object that draws the whole mesh.
     Node Draw(std::string name, Mesh mesh);
-    /// An object for each chunk; `layer` has their size and the distance up to which they are seen.
-    Node DrawInChunks(const std::string& name, const Mesh& mesh, const Node& layer);
+    /// An object for each chunk; `layer` has their size and the distance up to which they are seen. A chunk of
+    /// `distant`, where it has one, takes the place of the mesh's from the layer's `simplerFrom` on.
+    Node DrawInChunks(const std::string& name, const Mesh& mesh, const Node& layer, const Mesh& distant = {});
     /// Adds the land and the paving of a square to `group`, in chunks that are the smaller the hillier it is, and with
     /// the levels of detail that `layer` lists.
     void DrawGround(Node& group, const Rect& square, const Node& layer);

@@ -1,6 +1,24 @@
 #include "tools/bake/world/Site.h"
 
 namespace Bake::World {
+namespace {
+
+/// Lets the markings' shader keep a thin line or a short dash at least a pixel across however far away it lies. Each
+/// corner holds its offset from the middle of its mark, across the line and, for a dash, along it; its normal holds the
+/// line's right, since a mark lies flat and needs no normal for its light.
+Mesh Measured(Mesh mark, Vec2 from, Vec2 to, bool dash) {
+    const Vec2 along = Engine::Normalized(to - from);
+    const Vec2 right = RightOf(along);
+    const Vec2 middle = (from + to) * 0.5f;
+    mark.Edit([&](Vertex& vertex) {
+        const Vec2 offset = OnPlan(vertex.position) - middle;
+        vertex.uv = {glm::dot(offset, right), dash ? glm::dot(offset, along) : 0.f};
+        vertex.normal = {right.x, 0.f, right.y};
+    });
+    return mark;
+}
+
+}  // namespace
 
 Site::Site(Terrain& land, const Palette& colours, ModelLibrary& library, Vec3 sunlight)
     : terrain(land), palette(colours), models(library), m_shadowPerMetre(OnPlan(sunlight) / -sunlight.y),
@@ -30,20 +48,33 @@ bool Site::IsFree(Vec2 point, float radius) const {
 
 void Site::Mark(const Outline& line, float width, const std::string& colour, Vec2 dash) {
     const float height = std::max(HeightAt(line.front()), Terrain::Plain) + 0.045f;
-    const auto paint = [&](Vec2 from, Vec2 to) {
-        markings.Add(Diced(Floor(Strip(from, to, width), height, palette.Ground(colour)), 64.f));
+    const auto paint = [&](Vec2 from, Vec2 to, bool isDash, float opacity) {
+        Surface surface = palette.Ground(colour);
+        surface.colour.a *= opacity;
+        return Diced(Measured(Floor(Strip(from, to, width), height, surface), from, to, isDash), 64.f);
     };
-    if (dash.x == 0.f) {
-        for (std::size_t i = 1; i < line.size(); ++i)
-            paint(line[i - 1], line[i]);
-        return;
-    }
-    const float length = LengthOf(line);
+    const bool dashed = dash.x != 0.f;
+    // Far off, the stripes of a crossing still show one by one, but the dashes of a line run together.
+    const bool runsTogether = dash.x > width;
     const float period = dash.x + dash.y;
+    for (std::size_t i = 1; i < line.size() && (!dashed || runsTogether); ++i) {
+        const Mesh unbroken = paint(line[i - 1], line[i], false, dashed ? dash.x / period : 1.f);
+        if (!dashed)
+            markings.Add(unbroken);
+        distantMarkings.Add(unbroken);
+    }
+    if (!dashed)
+        return;
+    const float length = LengthOf(line);
     const int dashes = Engine::FloorToInt((length + dash.y) / period);
     const float margin = (length + dash.y - float(dashes) * period) * 0.5f;
-    for (int i = 0; i < dashes; ++i)
-        paint(PointAlong(line, margin + float(i) * period), PointAlong(line, margin + float(i) * period + dash.x));
+    for (int i = 0; i < dashes; ++i) {
+        const float start = margin + float(i) * period;
+        const Mesh piece = paint(PointAlong(line, start), PointAlong(line, start + dash.x), true, 1.f);
+        markings.Add(piece);
+        if (!runsTogether)
+            distantMarkings.Add(piece);
+    }
 }
 
 void Site::Place(Model model, const Placement& placement) {

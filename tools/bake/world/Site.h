@@ -63,6 +63,8 @@ public:
 
     Mesh paving;  ///< Its materials are kinds of ground.
     Mesh markings;
+    /// The same seen from afar: a dashed line becomes an unbroken one, as faint as the dashes' share of its length.
+    Mesh distantMarkings;
     Mesh structures;
     Mesh solids;
     Mesh limits;  ///< Unseen walls around the zones.

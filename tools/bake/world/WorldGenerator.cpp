@@ -100,8 +100,9 @@ private:
         Node parts;
         scenery.DrawGround(parts["Ground"], m_terrain.Area(), layers.At("ground"));
         parts["Sea"] = scenery.Draw("Sea", m_terrain.Sea({"world/materials/sea", m_palette["water"]}));
-        parts["Markings"] = scenery.DrawInChunks("Markings", InMaterial(m_site.markings, "world/materials/marking"),
-                                                 layers.At("markings"));
+        parts["Markings"] =
+            scenery.DrawInChunks("Markings", InMaterial(m_site.markings, "world/materials/marking"),
+                                 layers.At("markings"), InMaterial(m_site.distantMarkings, "world/materials/marking"));
         parts["Structures"] = scenery.DrawInChunks("Structures", m_site.structures, layers.At("structures"));
         parts["Minimap"] = FromPart("minimap", scenery.Draw("Minimap", MinimapSheet()));
         parts["Colliders"] = FromPart("colliders", Colliders(scenery, land));
