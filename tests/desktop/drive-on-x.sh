@@ -23,8 +23,9 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$1/analytics.jsonl" && break; sleep 1; done
   sleep 8
   # Forwards down the street, over the box that lies ahead, then a little to the left, then pause and resume.
-  # A key held before the controls are up reaches nothing, so on a slow machine it is pressed afresh now and then.
-  for second in $(seq 60); do
+  # A key held before the controls are up reaches nothing, so on a slow machine it is pressed afresh now and then; and
+  # a machine so busy that the game draws a few frames a second also runs its clock slower, so it may take a while.
+  for second in $(seq 150); do
     grep -qs "\"event\":\"item_collected\"" "$1/analytics.jsonl" && break
     ((second % 8 == 1)) && { xdotool keyup --window "$window" Up; xdotool keydown --window "$window" Up; }
     sleep 1
