@@ -12,12 +12,13 @@ std::atomic<std::size_t> heldListeners;
 
 void EventBase::Add(const Tracked& owner, MethodKey method, Call call) {
     RemoveIf([](const Listener& listener) { return !*listener.owner; });
-    const auto release = [](const Listener* listener) {
-        --heldListeners;
-        delete listener;
-    };
-    m_listeners.emplace_back(new Listener{owner.GetLife(), method, std::move(call)}, release);
+    auto* listener = new Listener{owner.GetLife(), method, std::move(call)};
     ++heldListeners;
+    std::shared_ptr<Listener> held{listener, [](const Listener* released) {
+                                       --heldListeners;
+                                       delete released;
+                                   }};
+    m_listeners.push_back(std::move(held));
 }
 
 void EventBase::AddWiredListener(const Tracked& owner, Call call) {
