@@ -1,12 +1,24 @@
 #include "engine/runtime/Event.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
+namespace {
+
+std::atomic<std::size_t> heldListeners;
+
+}  // namespace
 
 void EventBase::Add(const Tracked& owner, MethodKey method, Call call) {
     RemoveIf([](const Listener& listener) { return !*listener.owner; });
-    m_listeners.push_back(std::make_shared<Listener>(Listener{owner.GetLife(), method, std::move(call)}));
+    auto* listener = new Listener{owner.GetLife(), method, std::move(call)};
+    ++heldListeners;
+    std::shared_ptr<Listener> held{listener, [](const Listener* released) {
+                                       --heldListeners;
+                                       delete released;
+                                   }};
+    m_listeners.push_back(std::move(held));
 }
 
 void EventBase::AddWiredListener(const Tracked& owner, Call call) {
@@ -37,6 +49,10 @@ bool EventBase::Has(const Tracked& owner, MethodKey method) const {
 
 std::size_t EventBase::ListenerCount() const {
     return std::ranges::count_if(m_listeners, [](const auto& listener) { return *listener->owner; });
+}
+
+std::size_t EventBase::HeldListenerCount() {
+    return heldListeners;
 }
 
 void EventBase::CallListeners(void* const* arguments) const {

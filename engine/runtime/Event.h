@@ -31,6 +31,10 @@ public:
 
     std::size_t ListenerCount() const;
 
+    /// The listeners that all events of the program hold, including those of gone owners that are not yet dropped.
+    /// A count that grows over the same round of play is a listener that is never removed.
+    static std::size_t HeldListenerCount();
+
 protected:
     /// The bytes of a pointer to a member function; zero for any other callable.
     using MethodKey = std::array<std::byte, 2 * sizeof(void*)>;

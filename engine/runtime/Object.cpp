@@ -1,9 +1,31 @@
 #include "engine/runtime/Object.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
 
 namespace Engine {
+namespace {
+
+std::atomic<std::size_t> liveObjects;
+
+}  // namespace
+
+Object::Object() noexcept {
+    ++liveObjects;
+}
+
+Object::Object(const Object& other) noexcept : Tracked(other), std::enable_shared_from_this<Object>(other) {
+    ++liveObjects;
+}
+
+Object::~Object() {
+    --liveObjects;
+}
+
+std::size_t Object::LiveCount() {
+    return liveObjects;
+}
 
 std::string FullClassName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> readable{

@@ -12,7 +12,13 @@ namespace Engine {
 /// The root of every class that content can name: components, assets, and whatever is created by class name.
 class Object : public Tracked, public std::enable_shared_from_this<Object> {
 public:
-    virtual ~Object() = default;
+    Object() noexcept;
+    Object(const Object& other) noexcept;
+    Object& operator=(const Object&) noexcept = default;
+    virtual ~Object();
+
+    /// How many objects live now, whatever holds them: one that outlives what it served is a leak.
+    static std::size_t LiveCount();
 
     /// The name of the object's class, without namespaces.
     std::string GetClassName() const;

@@ -182,6 +182,23 @@ TEST_F(Navigation, TheMemoryStrategiesKeepWhatTheyShould) {
     }
 }
 
+// A popup may hide what lies beneath it, another popup too, to draw less: the one beneath is still open, and the
+// end of a show, which unloads what is not in use, must leave it loaded.
+TEST_F(Navigation, AnOpenPopupThatAnotherHidesStaysLoaded) {
+    Start();
+    Go("Info");
+    SceneObject& beneath = Windows().GetWindow(Cfg("Info"))->ViewController()->GetSceneObject();
+    beneath.SetActive(false);
+    Go("Modal");
+    EXPECT_EQ(Where(), "Home | Modal Info");
+    EXPECT_THAT(Loaded(), HasSubstr("Info"));
+    beneath.SetActive(true);
+    Windows().Back(true);
+    Windows().Back(true);
+    EXPECT_EQ(Where(), "Home |");
+    EXPECT_THAT(Loaded(), Not(HasSubstr("Info")));
+}
+
 TEST_F(Navigation, DelayedStrategiesHandleOneWindowAtATime) {
     Start({.addonFields = "PreLoadStrategy: Connected\nPreLoadDelay: 10\nUnLoadStrategy: Connected\nUnLoadDelay: 50"});
     game->Run(10.);

@@ -1,8 +1,8 @@
 #include "tools/script/Player.h"
 #include "tools/script/RegisterCommands.h"
 
-#include "core/app/GameApp.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/TaskScheduler.h"
@@ -43,32 +43,6 @@ double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024. * 1024.);
 }
 
-/// Adds up the listeners of each event that `ENGINE_RECORD` lists.
-struct ListenerCounter {
-    const RozuVeviviv::GameAppEvents& events;
-    std::size_t count = 0;
-
-    template <class Member>
-    void Bind(const char*, Member RozuVeviviv::GameAppEvents::* member) {
-        if constexpr (std::is_base_of_v<Engine::EventBase, Member>)
-            count += (events.*member).ListenerCount();
-    }
-};
-
-/// Those who listen to what outlives every screen: the application's events and the wallet's. A screen that
-/// forgets to stop listening leaves its listener here.
-std::size_t LongLivedListeners() {
-    std::size_t count = 0;
-    if (const auto app = RozuVeviviv::GameApp::ValidInstance()) {
-        ListenerCounter counter{*app};
-        RozuVeviviv::GameAppEvents::Describe(counter);
-        count += counter.count;
-    }
-    if (const auto wallet = RozuVeviviv::CurrentWallet())
-        count += wallet->OnCurrencyChangeEvent.ListenerCount() + wallet->OnShortOnCurrencyEvent.ListenerCount();
-    return count;
-}
-
 }  // namespace
 
 void AddResourceCommands(Player& player) {
@@ -76,9 +50,10 @@ void AddResourceCommands(Player& player) {
         state["resources"] = {
             {"memory", ResidentMegabytes()},
             {"heap", HeapMegabytes()},
+            {"objects", Engine::Object::LiveCount()},
             {"components", Engine::FindAll<Engine::Component>(Engine::Inactive::Include).size()},
             {"tasks", Engine::Runtime::Current().Tasks().Count()},
-            {"listeners", LongLivedListeners()},
+            {"listeners", Engine::EventBase::HeldListenerCount()},
         };
     });
 }

@@ -25,8 +25,9 @@ void WindowManager::LoadWindow(Window& window) {
         std::erase(m_windowsToLoad, &window);
 }
 
+// An open window whose view a screen above it has hidden is still in use: only a closed one goes.
 void WindowManager::UnLoadWindow(Window& window) {
-    if (window.IsLoaded() && !window.IsActive()) {
+    if (window.IsLoaded() && !window.IsActive() && !window.IsShown()) {
         Engine::Destroy(window.ViewController()->GetSceneObject());
         window.UnLoad(m_cfg->StopAllTasks, m_cfg->CancelAllInvokes);
     }

@@ -126,6 +126,28 @@ TEST_F(LifeCycle, ADestroyedObjectReadsAsAbsentToReferencesAndEvents) {
     EXPECT_THROW(probe->Note("used"), AbsentReferenceError);
 }
 
+TEST_F(LifeCycle, TheCountsOfObjectsAndListenersGoBackWhenTheyAreGone) {
+    const std::size_t objects = Object::LiveCount(), listeners = EventBase::HeldListenerCount();
+    {
+        const Object original;
+        const Object copy = original;  // NOLINT(performance-unnecessary-copy-initialization)
+        EXPECT_EQ(Object::LiveCount(), objects + 2);
+    }
+    EXPECT_EQ(Object::LiveCount(), objects);
+
+    Probe& probe = SceneObject::Create("A").AddComponent<Probe>();
+    Event<std::string> event;
+    event.AddListener(&probe, &Probe::Note);
+    {
+        Event<std::string> other;
+        other.AddListener(&probe, &Probe::Note);
+        EXPECT_EQ(EventBase::HeldListenerCount(), listeners + 2);
+    }
+    EXPECT_EQ(EventBase::HeldListenerCount(), listeners + 1) << "an event takes its listeners with it";
+    event.RemoveListener(&probe, &Probe::Note);
+    EXPECT_EQ(EventBase::HeldListenerCount(), listeners);
+}
+
 TEST_F(LifeCycle, AnExceptionEndsOneCallbackAndNamesTheObject) {
     world.Instantiate("{name: A, children: {B: {components: {Probe: }}, C: {components: {Probe: }}}}");
     Journal::Take();
