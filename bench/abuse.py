@@ -46,6 +46,8 @@ state
 
 # Words of the game's log, and of the sanitizers, that tell of trouble.
 TROUBLE = ("Error", "error:", "ERROR", "damaged", "cannot be", "is not saved", "Sanitizer", "runtime error")
+# The shortfall popup writes this on every tap of a pack, as it is meant to, just before it closes itself.
+EXPECTED = ("Should be closing",)
 
 
 def seeds(text):
@@ -94,7 +96,11 @@ def run(game, data, seed, seconds, offline, environment, causes):
     problems = []
     if done.returncode != 0:
         problems.append(f"exit {done.returncode}: {done.stderr.strip().splitlines()[-1:] or ''}")
-    problems += [line for line in done.stderr.splitlines() if any(word in line for word in TROUBLE)][:5]
+    problems += [
+        line
+        for line in done.stderr.splitlines()
+        if any(word in line for word in TROUBLE) and not any(word in line for word in EXPECTED)
+    ][:5]
     for moved in unexplained_changes(done.stdout)[:5]:
         problems.append(f"the wallet moved with no cause: {moved}")
     final = [line for line in lines(done.stdout) if "wallet" in line]

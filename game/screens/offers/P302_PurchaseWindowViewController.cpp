@@ -1,5 +1,6 @@
 #include "game/screens/offers/P302_PurchaseWindowViewController.h"
 
+#include "engine/runtime/Log.h"
 #include "game/progression/balance/StoreTweaks.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
 #include "game/progression/store/ZEPHONStoreItems.h"
@@ -137,6 +138,7 @@ void P302_PurchaseWindowViewController::ConfigureItem(int index, const std::shar
 }
 
 void P302_PurchaseWindowViewController::OnClickEventHandler() {
+    Engine::Log::Error("Should be closing");
     // The purchase goes on after this; the popup closes itself, queued, so that the result can show after it.
     if (WindowMgr && Window)
         WindowMgr->ClosePopup(Window->Cfg(), NavigationActionPriority::ExecuteWhenReady);
