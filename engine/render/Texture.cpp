@@ -20,12 +20,14 @@ Texture::Texture(Bitmap pixels, Sampling sampling) : m_pixels(std::move(pixels))
 void Texture::SetPixels(Bitmap pixels) {
     m_pixels = std::move(pixels);
     m_handle = {};
+    ++m_version;
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
     m_pixels.Paste(x, y, patch);
     m_firstChangedRow = m_endOfChangedRows > 0 ? std::min(m_firstChangedRow, y) : y;
     m_endOfChangedRows = std::max(m_endOfChangedRows, y + patch.Height());
+    ++m_version;
 }
 
 std::shared_ptr<Asset> Texture::FindPart(std::string_view name) {
