@@ -138,6 +138,9 @@ def main():
                 print(f"title, CPU over 10 s: {cpu_over(game.pid, 10):.2f} s")
                 click(640, 360, 3)
                 print(f"home, CPU over 10 s: {cpu_over(game.pid, 10):.2f} s")
+                # The save was made on the script's clock, so on the device's the starter pack has run out, and its
+                # last chance opens once over home. Its close button lies where home has nothing to tap.
+                click(1073, 108, 2)
                 click(1106, 654, 3)
                 click(704, 402, 3)
                 tapped = time.monotonic()
