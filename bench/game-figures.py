@@ -52,23 +52,31 @@ class Framebuffer:
         return b"".join(rows)
 
 
-def difference(a, b):
-    """The mean difference per channel, 0 to 255."""
+def difference(a, b, channels=None):
+    """The mean difference per channel, 0 to 255, over those channels only if given."""
     if len(a) != len(b) or not a:
         return 255.0
-    return sum(abs(p - q) for p, q in zip(a, b)) / len(a)
+    channels = range(len(a)) if channels is None else channels
+    return sum(abs(a[i] - b[i]) for i in channels) / max(len(channels), 1)
 
 
-def time_until_settled(screen, box, since, seconds):
+def bright_channels(picture, size=4):
+    """The channels of the pixels that are nearly white: those of a name in white over a moving scene."""
+    return [i + c for i in range(0, len(picture) - size + 1, size)
+            if all(picture[i + c] >= 230 for c in range(3)) for c in range(3)]
+
+
+def time_until_settled(screen, box, since, seconds, bright_only=False):
     """Watches a part of the screen for that long, and returns when it first came to look as it does at the end."""
     frames = []
     while time.monotonic() - since < seconds:
         frames.append((time.monotonic() - since, screen.crop(box)))
         time.sleep(0.02)
     final = frames[-1][1]
+    channels = bright_channels(final) if bright_only else None
     shown = frames[-1][0]
     for moment, picture in reversed(frames):
-        if difference(picture, final) > 4:
+        if difference(picture, final, channels) > 4:
             break
         shown = moment
     return shown
@@ -128,7 +136,9 @@ def main():
             game = subprocess.Popen([os.path.join(BIN, "zephon"), "--data-dir", saved, "--size",
                                      f"{WIDTH}x{HEIGHT}"], env=env)
             try:
-                print(f"launch to title: {time_until_settled(screen, TITLE_MARK, launched, 12):.2f} s")
+                # The garage drifts slowly behind the name, so only the name's own white counts.
+                title = time_until_settled(screen, TITLE_MARK, launched, 12, bright_only=True)
+                print(f"launch to title: {title:.2f} s")
                 window = xdotool(display, "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()[0]
 
                 def click(x, y, wait):
@@ -138,6 +148,9 @@ def main():
                 print(f"title, CPU over 10 s: {cpu_over(game.pid, 10):.2f} s")
                 click(640, 360, 3)
                 print(f"home, CPU over 10 s: {cpu_over(game.pid, 10):.2f} s")
+                # The save was made on the script's clock, so on the device's the starter pack has run out, and its
+                # last chance opens once over home. Its close button lies where home has nothing to tap.
+                click(1073, 108, 2)
                 click(1106, 654, 3)
                 click(704, 402, 3)
                 tapped = time.monotonic()

@@ -22,8 +22,9 @@ std::shared_ptr<Addon> AddonConfig::Registered(std::shared_ptr<Addon> addon) {
 }
 
 Engine::Task Addon::Initialize(GameApp& theApp) {
+    // As part of this task, which the application runs, so that no frame is lost between the two.
     if (!IsInitialized())
-        co_await theApp.StartTask(InitializeImpl(theApp));
+        co_await InitializeImpl(theApp);
 }
 
 void Addon::Deinitialize() {

@@ -7,12 +7,13 @@
 #include "engine/runtime/Runtime.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_events.h>
 
 namespace Engine {
 
 Graphics::Graphics() {
     // Services end in reverse order, and the context has to outlast what is made in it.
-    Service<Window>();
+    Service<Window>().OnEvent.AddListener(this, &Graphics::HandleWindowEvent);
     Runtime::Current().On(FramePhase::Draw).AddListener(this, &Graphics::HandleDrawPhase);
 }
 
@@ -47,15 +48,24 @@ Compositor& Graphics::Start() {
 }
 
 void Graphics::DrawFrame() {
-    m_counters = Start().DrawFrame();
+    Compositor& compositor = Start();
+    compositor.Prepare();
+    m_counters = compositor.DrawPrepared();
 }
 
 void Graphics::HandleDrawPhase() {
     Window& window = Service<Window>();
     if (m_drawing != Drawing::EveryFrame || window.IsMinimized())
         return;
-    Start().WarmUpNextMaterial();
-    DrawFrame();
+    Compositor& compositor = Start();
+    compositor.WarmUpNextMaterial();
+    // The window keeps the last picture, so one that would come out the same is not drawn again. That is the whole
+    // cost of a menu or a pause over a still world on a software driver.
+    const FrameSignature signature = compositor.Prepare();
+    if (std::exchange(m_shown, signature) == signature)
+        return;
+    m_counters = compositor.DrawPrepared();
+    ++m_framesDrawn;
     if (window.IsShown()) {
         m_compositor->Picture().CopyToWindow(window.Size());
         window.Present();
@@ -65,6 +75,12 @@ void Graphics::HandleDrawPhase() {
     }
 }
 
+void Graphics::HandleWindowEvent(const SDL_Event& event) {
+    // Shown again, uncovered or resized: what the window held may be gone.
+    if (event.type == SDL_WINDOWEVENT)
+        m_shown.reset();
+}
+
 Bitmap Graphics::Screenshot() {
     m_drawing = std::max(m_drawing, Drawing::OnRequest);
     DrawFrame();
@@ -72,8 +88,11 @@ Bitmap Graphics::Screenshot() {
 }
 
 void Graphics::Render(Camera& camera) {
-    if (m_drawing != Drawing::Never && camera.targetTexture)
+    if (m_drawing != Drawing::Never && camera.targetTexture) {
         Start().DrawIntoTexture(camera);
+        // The texture may be on show.
+        m_shown.reset();
+    }
 }
 
 std::shared_ptr<Texture> Graphics::Capture(Camera& camera, PixelSize size) {

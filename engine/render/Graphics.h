@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/runtime/Ref.h"
+
+union SDL_Event;
 
 namespace Engine {
 
@@ -20,6 +23,9 @@ public:
     virtual void Prepare(Gl::Device& device) {}
 
     virtual bool PaintsOver(const Camera& camera) { return false; }
+    /// Adds all that its painting over the camera, or over the screen when there is none, depends on. `size` is the
+    /// surface's, in pixels.
+    virtual void Sign(const Camera* camera, PixelSize size, FrameSignature& signature) {}
     /// After the camera has drawn. The surface is its viewport, on the screen or in its texture.
     virtual void PaintOverCamera(Camera& camera, const Gl::Surface& surface) {}
     /// After all cameras.
@@ -63,11 +69,14 @@ public:
 
     /// Of the frame that was last drawn, with its render textures and its interface.
     Gl::Counters LastFrameCounters() const { return m_counters; }
+    /// How many frames have been drawn for the window. One that would look as the last is not.
+    std::uint64_t FramesDrawn() const { return m_framesDrawn; }
 
 private:
     Compositor& Start();
     void DrawFrame();
     void HandleDrawPhase();
+    void HandleWindowEvent(const SDL_Event& event);
 
     Drawing m_drawing = Drawing::Never;
     int m_qualityLevel = 0;
@@ -75,6 +84,9 @@ private:
     std::vector<Ref<Painter>> m_newPainters;
     std::unique_ptr<Compositor> m_compositor;
     Gl::Counters m_counters;
+    /// What the window shows, unless the system has spoiled it since.
+    std::optional<FrameSignature> m_shown;
+    std::uint64_t m_framesDrawn = 0;
 };
 
 }  // namespace Engine

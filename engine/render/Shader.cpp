@@ -30,6 +30,7 @@ const char* DefinesOf(Lighting lighting) {
 
 void Shader::ResolveNames(Content& content) {
     Read(std::exchange(m_source, {}), content, 0);
+    m_readsTime = m_source.find("eye.w") != std::string::npos;
 }
 
 void Shader::Read(std::string_view text, Content& content, int depth) {

@@ -40,6 +40,8 @@ public:
 
     const std::vector<Property>& Properties() const { return m_properties; }
     const Property* FindProperty(std::string_view name) const;
+    /// Whether it reads the game time, and so may look different in every frame.
+    bool ReadsTime() const { return m_readsTime; }
 
     /// Makes it the current program, compiling it if need be.
     const Compiled& Use(Gl::Device& device, Lighting lighting);
@@ -53,6 +55,7 @@ private:
 
     std::string m_source;  ///< With the includes in place.
     std::vector<Property> m_properties;
+    bool m_readsTime = false;
     std::array<Compiled, 3> m_compiled;
 };
 

@@ -31,6 +31,7 @@ void Texture::SetPixels(Bitmap pixels) {
     m_file.reset();
     m_isGrey = false;
     m_handle = {};
+    ++m_version;
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
@@ -39,6 +40,7 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
     m_pixels.Paste(x, y, patch);
     m_firstChangedRow = m_endOfChangedRows > 0 ? std::min(m_firstChangedRow, y) : y;
     m_endOfChangedRows = std::max(m_endOfChangedRows, y + patch.Height());
+    ++m_version;
 }
 
 std::shared_ptr<Asset> Texture::FindPart(std::string_view name) {

@@ -35,6 +35,8 @@ public:
     /// Replaces a part, with its top left corner at (x, y). Only the rows it touches are sent again. From then on
     /// the texture keeps its pixels.
     void Write(int x, int y, const Bitmap& patch);
+    /// Changes whenever the pixels do.
+    std::uint32_t Version() const { return m_version; }
 
     /// Whether the colours are already multiplied by alpha, as those of anything drawn are.
     virtual bool IsPremultiplied() const { return false; }
@@ -61,6 +63,7 @@ private:
     Gl::Handle m_handle;
     int m_firstChangedRow = 0;
     int m_endOfChangedRows = 0;
+    std::uint32_t m_version = 0;
 };
 
 }  // namespace Engine

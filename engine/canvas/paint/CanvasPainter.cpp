@@ -70,15 +70,36 @@ bool CanvasPainter::PaintsOver(const Camera& camera) {
     return !CanvasesInTextureOf(camera).empty();
 }
 
+void CanvasPainter::Sign(const Camera* camera, PixelSize size, FrameSignature& signature) {
+    if (camera)
+        Collect(CanvasesInTextureOf(*camera), size);
+    else
+        Collect(Service<Canvases>().InOrder(), size);
+    m_signedScreen = camera ? std::nullopt : std::optional{size};
+    for (const auto& [kind, vertices, pieces] : m_batcher.Batches()) {
+        signature.Add(kind.pen);
+        signature.Add(kind.clip);
+        signature.Add(kind.texture);
+        if (kind.texture)
+            signature.Add(kind.texture->Version());
+        signature.AddAll(std::span{vertices});
+    }
+}
+
 void CanvasPainter::PaintOverCamera(Camera& camera, const Gl::Surface& surface) {
-    Paint(CanvasesInTextureOf(camera), surface);
+    m_signedScreen.reset();
+    Collect(CanvasesInTextureOf(camera), surface.size);
+    Paint(surface);
 }
 
 void CanvasPainter::PaintOverScreen(const Gl::Surface& surface) {
-    Paint(Service<Canvases>().InOrder(), surface);
+    // Walking the canvases once more would lay them out again for nothing.
+    if (std::exchange(m_signedScreen, std::nullopt) != surface.size)
+        Collect(Service<Canvases>().InOrder(), surface.size);
+    Paint(surface);
 }
 
-void CanvasPainter::Paint(std::span<const Ref<Canvas>> canvases, const Gl::Surface& surface) {
+void CanvasPainter::Collect(std::span<const Ref<Canvas>> canvases, PixelSize size) {
     m_batcher.Clear();
     Brush brush{m_batcher};
     const auto paint = [&brush](RectTransform&, std::span<Widget* const> widgets, const Placement& placement) {
@@ -87,7 +108,10 @@ void CanvasPainter::Paint(std::span<const Ref<Canvas>> canvases, const Gl::Surfa
             widget->Paint(brush);
     };
     for (const Ref<Canvas>& canvas : canvases)
-        canvas->Walk(surface.size, Canvas::Purpose::Drawing, paint);
+        canvas->Walk(size, Canvas::Purpose::Drawing, paint);
+}
+
+void CanvasPainter::Paint(const Gl::Surface& surface) {
     if (m_batcher.Batches().empty())
         return;
 

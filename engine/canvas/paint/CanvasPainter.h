@@ -17,6 +17,7 @@ public:
 
     void Prepare(Gl::Device& device) override;
     bool PaintsOver(const Camera& camera) override;
+    void Sign(const Camera* camera, PixelSize size, FrameSignature& signature) override;
     void PaintOverCamera(Camera& camera, const Gl::Surface& surface) override;
     void PaintOverScreen(const Gl::Surface& surface) override;
 
@@ -27,11 +28,14 @@ private:
         int premultiplied = -1;
     };
 
-    void Paint(std::span<const Ref<Canvas>> canvases, const Gl::Surface& surface);
+    void Collect(std::span<const Ref<Canvas>> canvases, PixelSize size);
+    void Paint(const Gl::Surface& surface);
     void Upload(Gl::Device& device);
     void DrawBatches(const Gl::Surface& surface);
 
     Batcher m_batcher;
+    /// The batcher holds the screen's canvases at this size, as signed, until they are painted.
+    std::optional<PixelSize> m_signedScreen;
     std::vector<CanvasVertex> m_vertices;
     std::size_t m_indexedQuads = 0;
     std::array<PenProgram, 3> m_pens;

@@ -6,6 +6,16 @@
 #include <GLES3/gl3.h>
 
 namespace Engine {
+namespace {
+
+/// As `Gl::Framebuffer::Select` makes it.
+PixelSize SurfaceSize(const Rect& part, PixelSize target) {
+    const PixelSize low{glm::round(part.Min() * Vec2{target})};
+    const PixelSize high{glm::round(part.Max() * Vec2{target})};
+    return glm::max(high - low, 1);
+}
+
+}  // namespace
 
 Compositor::Compositor(std::shared_ptr<RenderSettings> settings)
     : m_settings(std::move(settings)), m_scenePass(m_device, *m_settings) {}
@@ -31,32 +41,77 @@ Gl::Framebuffer& Compositor::SceneBuffer() {
     return m_scene;
 }
 
-Gl::Counters Compositor::DrawFrame() {
-    m_device.CollectGarbage();
-    m_device.counters = {};
-    std::erase_if(m_painters, [](const Ref<Painter>& painter) { return !painter; });
+QualityLevel Compositor::QualityFor(const Camera& camera) const {
+    QualityLevel quality = Quality();
+    // These are maps, previews and backgrounds: a shadow of their own is not worth another pass over the scene.
+    if (camera.targetTexture)
+        quality.shadowDistance = 0.f;
+    return quality;
+}
 
+FrameSignature Compositor::Prepare() {
+    std::erase_if(m_painters, [](const Ref<Painter>& painter) { return !painter; });
     std::vector<Camera*> cameras = Service<Stage>().cameras;
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    m_textureCameras.clear();
+    m_screenCameras.clear();
     for (Camera* camera : cameras)
-        if (camera->targetTexture)
-            DrawIntoTexture(*camera);
-    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-    DrawScreen(cameras);
+        (camera->targetTexture ? m_textureCameras : m_screenCameras)
+            .push_back({camera, m_scenePass.Prepare(*camera, QualityFor(*camera))});
+
+    m_signature = {};
+    FrameSignature& signature = m_signature;
+    signature.Add(m_level);
+    signature.Add(Screen::Size());
+    signature.Add(Screen::Resolution());
+    for (const Planned& planned : m_textureCameras) {
+        SignCamera(planned, planned.camera->targetTexture->Size());
+        const auto blur = planned.camera->GetComponent<BlurEffect>();
+        signature.Add(blur && blur->IsEnabled());
+        if (blur && blur->IsEnabled()) {
+            signature.Add(blur->radius);
+            signature.Add(blur->tint);
+        }
+    }
+    signature.Add(m_screenCameras.size());
+    for (const Planned& planned : m_screenCameras)
+        SignCamera(planned, Screen::Size());
+    for (const Ref<Painter>& painter : m_painters)
+        painter->Sign(nullptr, Screen::Size(), signature);
+    return signature;
+}
+
+void Compositor::SignCamera(const Planned& planned, PixelSize targetSize) {
+    FrameSignature& signature = m_signature;
+    ScenePass::Sign(planned.plan, signature);
+    const Camera& camera = *planned.camera;
+    for (const Ref<Painter>& painter : m_painters)
+        if (painter->PaintsOver(camera))
+            painter->Sign(&camera, SurfaceSize(camera.viewport, targetSize), signature);
+}
+
+Gl::Counters Compositor::DrawPrepared() {
+    m_device.CollectGarbage();
+    m_device.counters = {};
+    for (const Planned& planned : m_textureCameras)
+        DrawIntoTexture(planned);
+    DrawScreen();
+    m_textureCameras.clear();
+    m_screenCameras.clear();
     return m_device.counters;
 }
 
-void Compositor::DrawScreen(std::span<Camera* const> cameras) {
+void Compositor::DrawScreen() {
     m_picture.Require(m_device, Screen::Size());
-    const Gl::Framebuffer* target = cameras.empty() ? &m_picture : &SceneBuffer();
+    const Gl::Framebuffer* target = m_screenCameras.empty() ? &m_picture : &SceneBuffer();
     Gl::ClearColor(target->Select(m_device), Colors::Black);
 
     const auto leaveScene = [&] {
         if (std::exchange(target, &m_picture) != &m_picture)
             MoveSceneToPicture();
     };
-    for (Camera* camera : cameras) {
-        m_scenePass.Draw(*camera, *target, Quality());
+    for (const auto& [camera, plan] : m_screenCameras) {
+        m_scenePass.Draw(plan, *target, Quality());
         if (IsPaintedOver(*camera)) {
             leaveScene();
             PaintOver(*camera, m_picture);
@@ -76,11 +131,13 @@ void Compositor::MoveSceneToPicture() {
 }
 
 void Compositor::DrawIntoTexture(Camera& camera) {
+    DrawIntoTexture({&camera, m_scenePass.Prepare(camera, QualityFor(camera))});
+}
+
+void Compositor::DrawIntoTexture(const Planned& planned) {
+    Camera& camera = *planned.camera;
     const Gl::Framebuffer& target = camera.targetTexture->GetFramebuffer(m_device);
-    // These are maps, previews and backgrounds: a shadow of their own is not worth another pass over the scene.
-    QualityLevel quality = Quality();
-    quality.shadowDistance = 0.f;
-    m_scenePass.Draw(camera, target, quality);
+    m_scenePass.Draw(planned.plan, target, QualityFor(camera));
     PaintOver(camera, target);
     target.Resolve();
     if (const auto blur = camera.GetComponent<BlurEffect>(); blur && blur->IsEnabled())

@@ -19,7 +19,11 @@ public:
     void SetQualityLevel(int level);
     void AddPainter(Painter& painter);
 
-    Gl::Counters DrawFrame();
+    /// Gathers what the frame is to show, before anything of it is drawn, and returns what its picture depends on.
+    FrameSignature Prepare();
+    /// Draws what was prepared last.
+    Gl::Counters DrawPrepared();
+
     void DrawIntoTexture(Camera& camera);
     void WarmUpNextMaterial();
 
@@ -28,7 +32,15 @@ public:
 private:
     const QualityLevel& Quality() const { return m_settings->levels[m_level]; }
     Gl::Framebuffer& SceneBuffer();
-    void DrawScreen(std::span<Camera* const> cameras);
+    struct Planned {
+        Camera* camera;
+        ScenePass::Plan plan;
+    };
+
+    QualityLevel QualityFor(const Camera& camera) const;
+    void SignCamera(const Planned& planned, PixelSize targetSize);
+    void DrawIntoTexture(const Planned& planned);
+    void DrawScreen();
     void MoveSceneToPicture();
     bool IsPaintedOver(const Camera& camera) const;
     void PaintOver(Camera& camera, const Gl::Framebuffer& target);
@@ -40,6 +52,9 @@ private:
     std::size_t m_level = 0;
     std::size_t m_warmedUp = 0;
     std::vector<Ref<Painter>> m_painters;
+    /// Those that draw into textures first, then those of the screen, in order.
+    std::vector<Planned> m_textureCameras, m_screenCameras;
+    FrameSignature m_signature;  ///< Of the frame being prepared.
 
     Gl::Device m_device;
     ScenePass m_scenePass;

@@ -51,49 +51,157 @@ Lighting LightingOf(const QualityLevel& quality) {
 
 }  // namespace
 
+ScenePass::Plan::Plan(const Camera& camera, const QualityLevel& quality)
+    : view(camera, camera.Aspect()), surroundings(camera) {
+    view.detailScale = quality.detailScale;
+}
+
 ScenePass::ScenePass(Gl::Device& device, const RenderSettings& settings) : m_device(device), m_settings(settings) {}
 
-void ScenePass::Draw(const Camera& camera, const Gl::Framebuffer& target, const QualityLevel& quality) {
-    View view{camera, camera.Aspect()};
-    view.detailScale = quality.detailScale;
-    const Surroundings surroundings{camera};
-    const Environment* environment = surroundings.environment;
-    const DrawList::Batches batches = Gather(view, false);
-    ViewUniforms uniforms{view, surroundings};
-
-    m_lighting = LightingOf(quality);
+ScenePass::Plan ScenePass::Prepare(const Camera& camera, const QualityLevel& quality) const {
+    Plan plan{camera, quality};
+    const Environment* environment = plan.surroundings.environment;
+    plan.batches = Gather(plan.view, false);
+    plan.uniforms = ViewUniforms{plan.view, plan.surroundings};
+    plan.lighting = LightingOf(quality);
     if (environment && environment->pixelLighting)
-        m_lighting = std::max(m_lighting, Lighting::PerPixel);
-    m_reflection = environment && environment->reflection ? environment->reflection.get() : m_settings.reflection.get();
+        plan.lighting = std::max(plan.lighting, Lighting::PerPixel);
+    plan.reflection =
+        environment && environment->reflection ? environment->reflection.get() : m_settings.reflection.get();
+    if (camera.clear == Camera::Clear::Sky && !camera.orthographic)
+        plan.sky = plan.surroundings.sky;
+
+    const Light* sun = plan.surroundings.sun;
+    if (plan.lighting == Lighting::PerPixelWithShadow && sun && sun->shadowStrength > 0.f &&
+        camera.nearClip < quality.shadowDistance && !plan.batches.opaque.empty()) {
+        plan.shadow = PlanShadow(plan.view, *sun, quality, plan.uniforms);
+        plan.uniforms.toSun.w = Clamp01(sun->shadowStrength);
+    }
+
+    // A material may make its textures when it is about to be seen, which is before they are signed.
+    const Material* last = nullptr;
+    for (const auto* batches : {&plan.batches.opaque, &plan.batches.blended})
+        for (const DrawList::Batch& batch : *batches)
+            if (std::exchange(last, batch.look.material) != batch.look.material)
+                batch.look.material->HandleSeen();
+    if (plan.sky)
+        plan.sky->HandleSeen();
+    return plan;
+}
+
+namespace {
+
+void SignTexture(const Texture* texture, FrameSignature& signature) {
+    signature.Add(texture);
+    if (texture)
+        signature.Add(texture->Version());
+}
+
+void SignValues(const ShaderValues& values, FrameSignature& signature) {
+    for (const auto& [name, value] : values.floats) {
+        signature.Add(name);
+        signature.Add(value);
+    }
+    for (const auto& [name, value] : values.colors) {
+        signature.Add(name);
+        signature.Add(value);
+    }
+    for (const auto& [name, value] : values.textures) {
+        signature.Add(name);
+        SignTexture(value.get(), signature);
+    }
+}
+
+void SignMaterial(const Material& material, FrameSignature& signature) {
+    signature.Add(&material);
+    signature.Add(material.shader.get());
+    signature.Add(material.blend);
+    signature.Add(material.doubleSided);
+    signature.Add(material.depthTest);
+    signature.Add(material.decal);
+    SignValues(material, signature);
+}
+
+void SignBatches(const DrawList::Batches& batches, FrameSignature& signature, bool& readsTime) {
+    signature.AddAll(std::span{batches.instances});
+    const Material* last = nullptr;
+    for (const auto* list : {&batches.opaque, &batches.blended}) {
+        signature.Add(list->size());
+        for (const DrawList::Batch& batch : *list) {
+            const DrawList::Look& look = batch.look;
+            signature.Add(look.mesh);
+            signature.Add(look.mesh->Version());
+            signature.Add(look.section);
+            SignTexture(look.picture, signature);
+            signature.Add(look.mirrored);
+            signature.Add(batch.firstInstance);
+            signature.Add(batch.instanceCount);
+            if (std::exchange(last, look.material) != look.material) {
+                SignMaterial(*look.material, signature);
+                readsTime = readsTime || look.material->shader->ReadsTime();
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ScenePass::Sign(const Plan& plan, FrameSignature& signature) {
+    const Camera& camera = plan.view.camera;
+    signature.Add(&camera);
+    signature.Add(camera.clear);
+    signature.Add(camera.backgroundColor);
+    signature.Add(camera.viewport);
+    signature.Add(camera.targetTexture.get());
+    signature.Add(plan.lighting);
+    SignTexture(plan.reflection, signature);
+
+    bool readsTime = false;
+    SignBatches(plan.batches, signature, readsTime);
+    if (plan.shadow) {
+        SignBatches(plan.shadow->batches, signature, readsTime);
+        signature.Add(plan.shadow->uniforms);
+    }
+    if (plan.sky) {
+        SignMaterial(*plan.sky, signature);
+        readsTime = readsTime || plan.sky->shader->ReadsTime();
+    }
+    ViewUniforms uniforms = plan.uniforms;
+    if (!readsTime)
+        uniforms.eye.w = 0.f;
+    signature.Add(uniforms);
+}
+
+void ScenePass::Draw(const Plan& plan, const Gl::Framebuffer& target, const QualityLevel& quality) {
+    const Camera& camera = plan.view.camera;
+    m_lighting = plan.lighting;
+    m_reflection = plan.reflection;
     m_targetTexture = camera.targetTexture.get();
 
     if (m_lighting == Lighting::PerPixelWithShadow) {
         m_shadowMap.Require(m_device, quality.shadowMapSize);
-        const Light* sun = surroundings.sun;
-        if (sun && sun->shadowStrength > 0.f && camera.nearClip < quality.shadowDistance && !batches.opaque.empty()) {
-            uniforms.worldToShadow = DrawShadow(view, *sun, quality);
-            uniforms.toSun.w = Clamp01(sun->shadowStrength);
-        }
+        if (plan.shadow)
+            DrawShadow(*plan.shadow);
         m_shadowMap.BindTexture(Shader::ShadowMapUnit);
     }
 
     const Gl::Surface surface = target.Select(m_device, camera.viewport);
-    Material* sky = camera.clear == Camera::Clear::Sky && !camera.orthographic ? surroundings.sky : nullptr;
-    if (camera.clear != Camera::Clear::Depth && !sky)
+    if (camera.clear != Camera::Clear::Depth && !plan.sky)
         Gl::ClearColor(surface, camera.backgroundColor);
     Gl::ClearDepth(surface);
 
-    Upload(uniforms);
-    Upload(batches.instances);
-    DrawBatches(batches.opaque);
-    if (sky) {
-        DrawSky(*sky, view);
-        Upload(batches.instances);
+    Upload(plan.uniforms);
+    Upload(plan.batches.instances);
+    DrawBatches(plan.batches.opaque);
+    if (plan.sky) {
+        DrawSky(*plan.sky, plan.view);
+        Upload(plan.batches.instances);
     }
-    DrawBatches(batches.blended);
+    DrawBatches(plan.batches.blended);
 }
 
-Mat4 ScenePass::DrawShadow(const View& cameraView, const Light& sun, const QualityLevel& quality) {
+ScenePass::Plan::Shadow ScenePass::PlanShadow(const View& cameraView, const Light& sun, const QualityLevel& quality,
+                                              ViewUniforms& uniforms) {
     const float radius = quality.shadowDistance * 0.6f;
     const Mat4 worldToSun = glm::mat4_cast(glm::conjugate(sun.GetTransform().Rotation()));
     const Vec3 ahead = cameraView.eye + cameraView.rotation * Axis::Forward * (quality.shadowDistance - radius);
@@ -106,15 +214,20 @@ Mat4 ScenePass::DrawShadow(const View& cameraView, const Light& sun, const Quali
                                   center.z - ShadowDepth, center.z + ShadowDepth) *
                        worldToSun;
     view.frustum = Frustum{view.worldToClip};
-    const DrawList::Batches batches = Gather(view, true);
+    Plan::Shadow shadow{.batches = Gather(view, true)};
+    shadow.uniforms.SetWorldToClip(view.worldToClip);
 
-    ViewUniforms uniforms;
-    uniforms.SetWorldToClip(view.worldToClip);
-    Upload(uniforms);
-    Upload(batches.instances);
+    const Vec3 offset{0.5f, 0.5f, 0.5f - ShadowBias / (2.f * ShadowDepth)};
+    uniforms.worldToShadow = glm::scale(glm::translate(Mat4{1.f}, offset), Vec3{0.5f}) * shadow.uniforms.worldToClip;
+    return shadow;
+}
+
+void ScenePass::DrawShadow(const Plan::Shadow& shadow) {
+    Upload(shadow.uniforms);
+    Upload(shadow.batches.instances);
     Gl::ClearDepth(m_shadowMap.Select(m_device));
     UseMaterial({.material = m_settings.shadowCaster.get()});
-    for (const DrawList::Batch& batch : batches.opaque) {
+    for (const DrawList::Batch& batch : shadow.batches.opaque) {
         // Only the sides that face away from the sun cast. Lit sides then cannot shade themselves, and flat ground
         // costs nothing.
         DrawList::Look inverted = batch.look;
@@ -122,14 +235,10 @@ Mat4 ScenePass::DrawShadow(const View& cameraView, const Light& sun, const Quali
         m_device.SetState(StateOf(inverted));
         DrawBatch(batch);
     }
-
-    const Vec3 offset{0.5f, 0.5f, 0.5f - ShadowBias / (2.f * ShadowDepth)};
-    return glm::scale(glm::translate(Mat4{1.f}, offset), Vec3{0.5f}) * uniforms.worldToClip;
 }
 
 void ScenePass::DrawSky(Material& sky, const View& view) {
     const Vec2 extent = 2.f * view.camera.HalfExtentAt(1.f, view.aspect);
-    sky.HandleSeen();
     const Mat4 rays = glm::scale(glm::translate(glm::mat4_cast(view.rotation), Axis::Forward), Vec3{extent, 1.f});
     DrawQuads(sky, std::array{DrawList::Instance{rays, Colors::White}});
 }
@@ -160,10 +269,8 @@ void ScenePass::DrawQuads(Material& material, std::span<const DrawList::Instance
 void ScenePass::DrawBatches(std::span<const DrawList::Batch> batches) {
     const DrawList::Look* last = nullptr;
     for (const DrawList::Batch& batch : batches) {
-        if (!last || last->material != batch.look.material || last->picture != batch.look.picture) {
-            batch.look.material->HandleSeen();
+        if (!last || last->material != batch.look.material || last->picture != batch.look.picture)
             UseMaterial(batch.look);
-        }
         last = &batch.look;
         m_device.SetState(StateOf(batch.look));
         DrawBatch(batch);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/passes/ViewUniforms.h"
@@ -10,16 +11,40 @@ namespace Engine {
 /// Draws what one camera sees: the sun's shadow if any, then opaque things, the sky, and blended things.
 class ScenePass {
 public:
+    /// What one camera is to draw in this frame, gathered before anything is drawn.
+    struct Plan {
+        Plan(const Camera& camera, const QualityLevel& quality);
+
+        struct Shadow {
+            DrawList::Batches batches;
+            ViewUniforms uniforms;
+        };
+
+        View view;
+        Surroundings surroundings;
+        DrawList::Batches batches;
+        ViewUniforms uniforms;
+        std::optional<Shadow> shadow;
+        Material* sky = nullptr;  ///< When the camera clears to it.
+        Lighting lighting = Lighting::PerVertex;
+        CubeMap* reflection = nullptr;
+    };
+
     ScenePass(Gl::Device& device, const RenderSettings& settings);
 
-    void Draw(const Camera& camera, const Gl::Framebuffer& target, const QualityLevel& quality);
+    Plan Prepare(const Camera& camera, const QualityLevel& quality) const;
+    /// Adds all that the plan's picture depends on.
+    static void Sign(const Plan& plan, FrameSignature& signature);
+    void Draw(const Plan& plan, const Gl::Framebuffer& target, const QualityLevel& quality);
 
     /// Draws nothing with the material, in every way in which that quality level may use it.
     void WarmUp(Material& material, const Gl::Framebuffer& target, const QualityLevel& quality);
 
 private:
-    /// Returns the matrix from the world into the shadow map.
-    Mat4 DrawShadow(const View& cameraView, const Light& sun, const QualityLevel& quality);
+    /// Sets the matrix from the world into the shadow map in the view's uniforms.
+    static Plan::Shadow PlanShadow(const View& cameraView, const Light& sun, const QualityLevel& quality,
+                                   ViewUniforms& uniforms);
+    void DrawShadow(const Plan::Shadow& shadow);
     void DrawSky(Material& sky, const View& view);
     void DrawQuads(Material& material, std::span<const DrawList::Instance> instances);
     void DrawBatches(std::span<const DrawList::Batch> batches);

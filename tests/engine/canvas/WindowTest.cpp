@@ -56,6 +56,25 @@ TEST_F(RealWindow, TheMouseAndTheKeyboardClickButtons) {
     EXPECT_TRUE(world.RunUntil(std::not_fn(lampIsOn), 5.));
 }
 
+TEST_F(RealWindow, AStillPictureIsShownOnceAndAClickThatChangesItIsShownAtOnce) {
+    Service<Window>().SetSize({640, 360});
+    Service<Window>().Open("Test", false);
+    Service<Graphics>().SetDrawing(Graphics::Drawing::EveryFrame);
+    Show(R"(Lamp: {active: false, components: {Image: {color: '#00ff00'}}},
+            Switch: {from: ui/parts/button, rect: {left: 0, top: 0},
+                     with: {click: {call: '../Lamp:SceneObject.SetActive', with: true}}})");
+    const Graphics& graphics = Service<Graphics>();
+    world.Step(10);
+    const std::uint64_t still = graphics.FramesDrawn();
+    world.Step(10);
+    EXPECT_EQ(graphics.FramesDrawn(), still);
+
+    ASSERT_EQ(std::system("xdotool mousemove 60 15 click 1"), 0);
+    const auto lampIsOn = [] { return Service<Graphics>().Screenshot().At(320, 180) == Color{0.f, 1.f, 0.f}; };
+    ASSERT_TRUE(world.RunUntil(lampIsOn, 5.));
+    EXPECT_GT(graphics.FramesDrawn(), still);
+}
+
 TEST_F(RealWindow, ThePictureFollowsItsSizeAndClosingItAsksToQuit) {
     Service<Window>().SetSize({640, 360});
     Service<Window>().Open("Test", false);

@@ -190,6 +190,42 @@ TEST_F(Pixels, AGreyPictureIsHeldInOneChannelAndShowsGrey) {
     }
 }
 
+TEST_F(Pixels, AFrameIsDrawnOnlyWhenSomethingInItsPictureChanged) {
+    GetGraphics().SetDrawing(Graphics::Drawing::EveryFrame);
+    Camera& camera = AddCamera();
+    MeshRenderer& square = AddSquare({0, 0, 10}, Red);
+    const auto texture = std::make_shared<Texture>(Bitmap{{8, 8}, PixelFormat::Rgba8, Red});
+    MeshRenderer& picture = AddSquare({10, 0, 10}, Colors::White, "materials/picture");
+    picture.OwnMaterial().SetTexture("_MainTex", texture);
+    const auto drawsAfter = [&](const std::function<void()>& change) {
+        Step(2);
+        const std::uint64_t before = GetGraphics().FramesDrawn();
+        change();
+        Step(3);
+        return GetGraphics().FramesDrawn() - before;
+    };
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"nothing", [] {}},
+        {"a move", [&] { square.GetTransform().SetPosition({1, 0, 10}); }},
+        {"a tint", [&] { square.tint = Green; }},
+        {"a material's colour", [&] { picture.OwnMaterial().SetColor("_Color", Blue); }},
+        {"pixels written", [&] { texture->Write(0, 0, Bitmap{{2, 2}, PixelFormat::Rgba8, Green}); }},
+        {"a mesh's shape",
+         [&] {
+             std::vector<Vec3> positions = square.OwnMesh().Positions();
+             positions.front().y += 0.5f;
+             square.OwnMesh().SetPositions(positions);
+         }},
+        {"the camera", [&] { camera.fieldOfView = 80.f; }},
+        {"a new thing", [&] { AddSquare({-10, 0, 10}, Blue); }},
+        {"a thing gone", [&] { square.SetEnabled(false); }},
+    };
+    for (const auto& [change, make] : cases)
+        EXPECT_EQ(drawsAfter(make), std::string_view{change} == "nothing" ? 0u : 1u) << change;
+    EXPECT_THAT(Middle(), Is(Colors::Black)) << "a screenshot shows the frame as it is";
+}
+
 TEST_F(Pixels, OnlyUpperLevelsHaveTheSunsShadowAndLampsOnMatteSurfaces) {
     AddCamera();
     AddSquare({0, 0, 4}, {0.7f, 0.7f, 0.7f}, "materials/matte").GetTransform().SetLocalScale(Vec3{40.f});
