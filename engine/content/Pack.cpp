@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -144,15 +145,17 @@ std::optional<ContentSource::File> Pack::FindFile(std::string_view path) const {
 }
 
 void Pack::LetGo(const File& file) const {
-    const auto start = reinterpret_cast<std::uintptr_t>(file.bytes.data());
-    const auto mapped = reinterpret_cast<std::uintptr_t>(m_mapped.data());
-    if (start < mapped || start + file.bytes.size() > mapped + m_mapped.size())
+    const std::uint8_t* base = m_mapped.data();
+    const std::uint8_t* begin = file.bytes.data();
+    const std::less<const std::uint8_t*> before;
+    if (m_mapped.empty() || before(begin, base) || before(base + m_mapped.size(), begin + file.bytes.size()))
         return;
-    // Only the pages that lie wholly inside the file, which no other entry shares.
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (start + page - 1) / page * page, end = (start + file.bytes.size()) / page * page;
+    // Only the pages that lie wholly inside the file, which no other entry shares; the mapping begins on a page.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto offset = static_cast<std::size_t>(begin - base);
+    const std::size_t first = (offset + page - 1) / page * page, end = (offset + file.bytes.size()) / page * page;
     if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+        madvise(const_cast<std::uint8_t*>(base) + first, end - first, MADV_DONTNEED);
 }
 
 }  // namespace Engine
