@@ -251,6 +251,47 @@ TEST_F(GameManager, ADamagedSaveIsToldOfOnceTheNewGameHasBegun) {
     EXPECT_FALSE(CurrentUser<ZEPHONUser>()->IsNew);
 }
 
+TEST_F(GameManager, ASaveThatCannotBeReadNowIsLeftAloneAndItsPopupOnlyQuits) {
+    CurrentWallet()->EarnOfCurrency("Soft", 5);
+    ASSERT_TRUE(game.Save());
+    game.Quit();
+    const std::string kept = SaveBytes();
+
+    // As a file that the system will not let the game open: intact, and refused.
+    EventLog log;
+    game.Restart(TestGame::Stage::Created);
+    game.Files().FailAll("read ZEPHON.dat", std::errc::permission_denied);
+    log.Watch("new", game.App().OnGameNewEvent);
+    game.RunTo(TestGame::Stage::Ready);
+    game.Run(2.0);
+    game.Settle();
+    EXPECT_EQ(game.App().GameLoadOutcome(), SaveFile::LoadResult::Failed);
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::Unreadable);
+    EXPECT_EQ(news.title, "Save could not be read");
+    EXPECT_THAT(news.message, testing::HasSubstr("Nothing was changed"));
+    EXPECT_EQ(news.button, "Quit");
+    EXPECT_FALSE(news.canClose);
+    EXPECT_THAT(log.Take(), testing::IsEmpty()) << "no new game over it";
+
+    for (int request = 0; request < 3; ++request) {
+        game.App().RequestSaveGame();
+        game.Run(5.0);
+    }
+    game.Settle();
+    EXPECT_EQ(SavePopup().problem, SaveProblem::Unreadable) << "a save refused meanwhile is no news of its own";
+    Answer();
+    EXPECT_TRUE(Engine::Runtime::Current().IsQuitRequested());
+    game.Quit();
+    EXPECT_TRUE(SaveBytes() == kept) << "kept byte for byte";
+    EXPECT_FALSE(std::filesystem::exists(game.PathOf("ZEPHON.dat.corrupt")));
+
+    Begin();
+    EXPECT_EQ(Popup(), "") << "once it can be read, the game goes on from it";
+    EXPECT_EQ(game.App().GameLoadOutcome(), SaveFile::LoadResult::Loaded);
+    EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1005u);
+}
+
 TEST_F(GameManager, AFailedSaveIsToldOfOncePerRunOfFailuresWithItsCause) {
     const struct {
         std::errc cause;
