@@ -98,6 +98,14 @@ protected:
         FindWindowManager()->CurrentPopup()->ViewController().As<P406_ErrorWindowViewController>()->Answer();
         game.Run(1.0);
     }
+    /// The game goes on under a popup for a while, and asks for a save now and then.
+    void AskForSavesMeanwhile() {
+        for (int request = 0; request < 3; ++request) {
+            game.App().RequestSaveGame();
+            game.Run(5.0);
+        }
+        game.Settle();
+    }
     std::string SaveBytes() { return Engine::FileSystem().ReadAllText(game.PathOf("ZEPHON.dat")); }
 
     RevenueInAppBackendAddonConfig& Purchases() {
@@ -274,11 +282,7 @@ TEST_F(GameManager, ASaveThatCannotBeReadNowIsLeftAloneAndItsPopupOnlyQuits) {
     EXPECT_FALSE(news.canClose);
     EXPECT_THAT(log.Take(), testing::IsEmpty()) << "no new game over it";
 
-    for (int request = 0; request < 3; ++request) {
-        game.App().RequestSaveGame();
-        game.Run(5.0);
-    }
-    game.Settle();
+    AskForSavesMeanwhile();
     EXPECT_EQ(SavePopup().problem, SaveProblem::Unreadable) << "a save refused meanwhile is no news of its own";
     Answer();
     EXPECT_TRUE(Engine::Runtime::Current().IsQuitRequested());
@@ -390,11 +394,7 @@ TEST_F(GameManager, ASaveOfALaterReleaseIsToldOfAndNeitherReplacedNorSetAside) {
         EXPECT_THAT(log.Take(), testing::IsEmpty()) << "no new game";
 
         // The game goes on under the popup for a while; whatever asks for a save writes nothing.
-        for (int request = 0; request < 3; ++request) {
-            game.App().RequestSaveGame();
-            game.Run(5.0);
-        }
-        game.Settle();
+        AskForSavesMeanwhile();
         EXPECT_TRUE(stored() == newer);
         game.Quit();
         EXPECT_TRUE(stored() == newer) << "kept byte for byte";
