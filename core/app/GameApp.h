@@ -2,6 +2,7 @@
 
 #include "core/addons/Addon.h"
 #include "core/app/AppData.h"
+#include "core/app/SaveFile.h"
 #include "core/export/EMail.h"
 #include "core/save/serializer/ContextParameters.h"
 #include "core/users/UserManager.h"
@@ -17,7 +18,6 @@ namespace RozuVeviviv {
 class ConflictResolver;
 class DataSerializerCapa;
 class Routine;
-class SaveFile;
 
 /// The root of the game's own logic. The application makes it by class name as the last step of start-up.
 class GameManager : public Engine::Object {
@@ -135,6 +135,8 @@ public:
 
     /// Why the latest save of the game failed, for as long as no other has begun; null when it did not fail.
     std::exception_ptr GameSaveFailure() const;
+    /// How the latest load of the game ended; absent until one has.
+    std::optional<SaveFile::LoadResult> GameLoadOutcome() const { return m_gameLoadOutcome; }
     /// A newer version of the game wrote a file that was loaded: `OnNeed2UpdateAppEvent` has been raised, maybe before
     /// the game manager was there to hear it.
     bool NeedsUpdate() const { return m_needsUpdate; }
@@ -237,6 +239,7 @@ private:
     std::unique_ptr<SaveFile> m_gameFile;
     bool m_saveInUse = false;  ///< By a load or a save.
     bool m_loadInQueue = false;
+    std::optional<SaveFile::LoadResult> m_gameLoadOutcome;
     /// The requests that are not on their way to the disk yet. They are kept here, where shutdown finds them.
     std::optional<ContextParameters> m_saveAboutToStart;
     std::optional<ContextParameters> m_saveInQueue;

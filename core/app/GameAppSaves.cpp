@@ -146,6 +146,7 @@ Engine::Task GameApp::DoLoad(ContextParameters contextParameters) {
         Logger::LogError(error.what());
     }
     m_saveInUse = false;
+    m_gameLoadOutcome = result;
     if (result == TooNew)
         RaiseNeed2UpdateApp();
     Engine::Guarded(this, [&] { OnGameLoadedEvent.Raise(result == Loaded); });

@@ -61,6 +61,9 @@ const Culture& Culture::Invariant() {
 }
 
 const Culture& Culture::Current() {
+    if (const auto* text = FindService<TextCulture>())
+        if (const Culture* culture = text->culture.load())
+            return *culture;
     const Culture* culture = Find(Service<Device>().Language);
     return culture ? *culture : INVARIANT;
 }

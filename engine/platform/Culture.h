@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -62,10 +63,18 @@ struct Culture {
 
     /// For text that is read by programs rather than by players.
     static const Culture& Invariant();
-    /// The culture of the device's language, or the invariant one when that language has none.
+    /// The culture the game shows numbers in: that of the language its texts are in (`TextCulture`), else that of
+    /// the device's language, else the invariant one.
     static const Culture& Current();
     /// Null for the four values that name no single culture (`SerboCroatian`, the Chinese scripts, `Unknown`).
     static const Culture* Find(DeviceLanguage language);
+};
+
+/// The culture of the language the game's texts are shown in, which the player may have chosen apart from the
+/// device's; reached as `Service<TextCulture>()`. Null until a translation has been loaded. Numbers follow it, so a
+/// Spanish screen writes 1.000 on an English device.
+struct TextCulture {
+    std::atomic<const Culture*> culture = nullptr;
 };
 
 /// The language of a locale name such as "es_MX.UTF-8". The "C" and "POSIX" locales are English.

@@ -55,13 +55,13 @@ std::string Format(const Culture& culture, std::string_view format, const Args&.
     return FormatList(culture, format, std::array<FormatArgument, sizeof...(Args)>{FormatArgument(arguments)...});
 }
 
-/// Formats in the device's culture.
+/// Formats in `Culture::Current()`, that of the language the game is shown in.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... arguments) {
     return Format(Culture::Current(), format, arguments...);
 }
 
-/// One value alone: `ToString(25000, "N0")` is "25,000" on an English device.
+/// One value alone: `ToString(25000, "N0")` is "25,000" while the game is in English, and "25.000" in Spanish.
 inline std::string ToString(const FormatArgument& value, std::string_view format = {},
                             const Culture& culture = Culture::Current()) {
     return value.ToString(format, culture);

@@ -154,20 +154,24 @@ void ZEPHONGameManager::OnGameNewEventHandler() {
 }
 
 void ZEPHONGameManager::OnGameLoadedEventHandler(bool success) {
-    m_loadFailed = !success && !m_saveIsNewer;
+    // A save that could not be read now may well be intact: it is left as it is, and no game follows to play on.
+    const bool unreadable = m_app && m_app->GameLoadOutcome() == SaveFile::LoadResult::Failed;
+    m_loadFailed = !success && !m_saveIsLeftAlone && !unreadable;
     if (success)
         BindWallet();
+    else if (unreadable && !std::exchange(m_saveIsLeftAlone, true))
+        ShowSaveProblem(SaveProblem::Unreadable);
 }
 
 void ZEPHONGameManager::OnGameSavedEventHandler(bool saved) {
     if (saved)
         m_saveFailureShown = false;
-    else if (!m_saveIsNewer && !std::exchange(m_saveFailureShown, true))
+    else if (!m_saveIsLeftAlone && !std::exchange(m_saveFailureShown, true))
         ShowSaveProblem(WriteProblemOf(m_app ? m_app->GameSaveFailure() : nullptr));
 }
 
 void ZEPHONGameManager::OnNeed2UpdateAppEventHandler() {
-    m_saveIsNewer = true;
+    m_saveIsLeftAlone = true;
     ShowSaveProblem(SaveProblem::NewerSave);
 }
 

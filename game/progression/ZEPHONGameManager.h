@@ -32,7 +32,7 @@ public:
     RozuVeviviv::WindowCfgPtr P402_Error;     ///< Not enough upgrade points.
     RozuVeviviv::WindowCfgPtr P403_Error;     ///< No video to show.
     RozuVeviviv::WindowCfgPtr P404_Purchase;  ///< A purchase failed.
-    RozuVeviviv::WindowCfgPtr P406_Error;     ///< The save is newer, damaged, or cannot be written.
+    RozuVeviviv::WindowCfgPtr P406_Error;     ///< The save is newer, damaged, unreadable, or cannot be written.
 
     ENGINE_CLASS(ZEPHONGameManagerCfg, Engine::Component, P200_Purchase, P302_Purchase, P400_Error, P401_Error,
                  P402_Error, P403_Error, P404_Purchase, P406_Error)
@@ -85,7 +85,8 @@ private:
     RozuVeviviv::RevenueAdsAddonConfig* m_theAdsAddonCfg = nullptr;
     RozuVeviviv::TweaksBackendAddonConfig* m_tweaksCfg = nullptr;
     Engine::Ref<RozuVeviviv::GameApp> m_app;
-    bool m_saveIsNewer = false;       ///< Nothing is saved until the game is updated, and that is no news.
+    /// The save is newer or could not be read: nothing is written over it, that is no news, and its popup stays.
+    bool m_saveIsLeftAlone = false;
     bool m_loadFailed = false;        ///< Until the next game begins: it began because the save was damaged.
     bool m_saveFailureShown = false;  ///< Since the last save that was written.
 };

@@ -18,6 +18,7 @@ void TranslationManager::LoadLocale(Engine::DeviceLanguage language) {
         } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): most languages simply have no catalogue
         }
     }
+    Engine::Service<Engine::TextCulture>().culture = &CultureInfo();
     OnChangeTranlationEvent.Raise(*this);
 }
 

@@ -20,7 +20,8 @@ public:
     /// Starts in the device's language.
     explicit TranslationManager(std::shared_ptr<UIBackendAddonConfig> cfg);
 
-    /// Falls back on the default language and, should that fail too, on the catalogue in use.
+    /// Falls back on the default language and, should that fail too, on the catalogue in use. Numbers formatted in
+    /// `Culture::Current()` follow the language loaded.
     void LoadLocale(Engine::DeviceLanguage language);
     const Engine::Culture& CultureInfo() const { return m_catalog.GetCulture(); }
 

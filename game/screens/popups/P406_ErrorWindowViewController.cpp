@@ -26,6 +26,10 @@ SaveProblem P406_ErrorWindowViewController::Problem() const {
     return parameters ? parameters->Problem : SaveProblem::NotSaved;
 }
 
+bool P406_ErrorWindowViewController::LeavesNoGame() const {
+    return Problem() == SaveProblem::NewerSave || Problem() == SaveProblem::Unreadable;
+}
+
 void P406_ErrorWindowViewController::OnTranslate() {
     MessagePopupWindowViewController::OnTranslate();
     ShowProblem();
@@ -36,7 +40,7 @@ void P406_ErrorWindowViewController::DynamicConfigure() {
     if (Configuration && !ConfigurationAs<P406_ErrorWindowViewConfiguration>())
         throw std::invalid_argument("The save popup takes a P406_ErrorWindowViewConfiguration");
     if (CloseButton)
-        CloseButton->GetSceneObject().SetActive(Problem() != SaveProblem::NewerSave);
+        CloseButton->GetSceneObject().SetActive(!LeavesNoGame());
     // A popup that is shown again for another problem is not translated again.
     if (TranslationMgr)
         ShowProblem();
@@ -49,6 +53,9 @@ void P406_ErrorWindowViewController::ShowProblem() {
         break;
     case SaveProblem::DamagedSave:
         Show("STR_SAVE_DAMAGED_HEADER", "STR_SAVE_DAMAGED_BODY", OkButtonLabel, "STR_CONTINUE_BUTTON");
+        break;
+    case SaveProblem::Unreadable:
+        Show("STR_SAVE_DAMAGED_HEADER", "STR_SAVE_UNREADABLE_BODY", OkButtonLabel, "STR_QUIT_CONFIRM");
         break;
     case SaveProblem::NoSpace:
         Show("STR_SAVE_FAILED_HEADER", "STR_SAVE_NO_SPACE_BODY", OkButtonLabel, "STR_OK_BUTTON");
@@ -63,7 +70,7 @@ void P406_ErrorWindowViewController::ShowProblem() {
 }
 
 void P406_ErrorWindowViewController::Answer() {
-    if (Problem() == SaveProblem::NewerSave)
+    if (LeavesNoGame())
         Engine::Runtime::Current().RequestQuit();
     else
         ClosePopup();

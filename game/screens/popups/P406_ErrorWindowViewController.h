@@ -14,6 +14,7 @@ namespace QOR::ZEPHON::UI::Windows {
 enum class SaveProblem {
     NewerSave,    ///< A newer version of the game wrote it: it is left alone until the game is updated.
     DamagedSave,  ///< It could not be read: it was kept aside, and a new game has begun.
+    Unreadable,   ///< It may well be intact but could not be read now: it is left alone, and no game has begun.
     NoSpace,      ///< It could not be written for want of space.
     NotWritable,  ///< It could not be written because its folder refuses it.
     NotSaved,     ///< It could not be written for some other reason.
@@ -30,8 +31,8 @@ public:
     ENGINE_CLASS(P406_ErrorWindowViewConfiguration, WindowViewConfiguration, Problem)
 };
 
-/// Tells the player what is wrong with the save. For a newer save there is no going on: its one answer quits the game,
-/// and it cannot be closed otherwise.
+/// Tells the player what is wrong with the save. For a newer save or one that cannot be read there is no going on: its
+/// one answer quits the game, and it cannot be closed otherwise.
 class P406_ErrorWindowViewController : public MessagePopupWindowViewController {
 public:
     Engine::Ref<Engine::Text> OkButtonLabel;
@@ -39,13 +40,14 @@ public:
 
     void OnTranslate() override;
     void DynamicConfigure() override;
-    /// The button, the close mark and the back key: quits for a newer save, and closes the popup otherwise.
+    /// The button, the close mark and the back key: quits when there is no going on, and closes the popup otherwise.
     void Answer();
 
     ENGINE_CLASS(P406_ErrorWindowViewController, MessagePopupWindowViewController, OkButtonLabel, CloseButton, Answer)
 
 private:
     SaveProblem Problem() const;
+    bool LeavesNoGame() const;
     void ShowProblem();
 };
 

@@ -98,6 +98,14 @@ protected:
         FindWindowManager()->CurrentPopup()->ViewController().As<P406_ErrorWindowViewController>()->Answer();
         game.Run(1.0);
     }
+    /// The game goes on under a popup for a while, and asks for a save now and then.
+    void AskForSavesMeanwhile() {
+        for (int request = 0; request < 3; ++request) {
+            game.App().RequestSaveGame();
+            game.Run(5.0);
+        }
+        game.Settle();
+    }
     std::string SaveBytes() { return Engine::FileSystem().ReadAllText(game.PathOf("ZEPHON.dat")); }
 
     RevenueInAppBackendAddonConfig& Purchases() {
@@ -251,6 +259,43 @@ TEST_F(GameManager, ADamagedSaveIsToldOfOnceTheNewGameHasBegun) {
     EXPECT_FALSE(CurrentUser<ZEPHONUser>()->IsNew);
 }
 
+TEST_F(GameManager, ASaveThatCannotBeReadNowIsLeftAloneAndItsPopupOnlyQuits) {
+    CurrentWallet()->EarnOfCurrency("Soft", 5);
+    ASSERT_TRUE(game.Save());
+    game.Quit();
+    const std::string kept = SaveBytes();
+
+    // As a file that the system will not let the game open: intact, and refused.
+    EventLog log;
+    game.Restart(TestGame::Stage::Created);
+    game.Files().FailAll("read ZEPHON.dat", std::errc::permission_denied);
+    log.Watch("new", game.App().OnGameNewEvent);
+    game.RunTo(TestGame::Stage::Ready);
+    game.Run(2.0);
+    game.Settle();
+    EXPECT_EQ(game.App().GameLoadOutcome(), SaveFile::LoadResult::Failed);
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::Unreadable);
+    EXPECT_EQ(news.title, "Save could not be read");
+    EXPECT_THAT(news.message, testing::HasSubstr("Nothing was changed"));
+    EXPECT_EQ(news.button, "Quit");
+    EXPECT_FALSE(news.canClose);
+    EXPECT_THAT(log.Take(), testing::IsEmpty()) << "no new game over it";
+
+    AskForSavesMeanwhile();
+    EXPECT_EQ(SavePopup().problem, SaveProblem::Unreadable) << "a save refused meanwhile is no news of its own";
+    Answer();
+    EXPECT_TRUE(Engine::Runtime::Current().IsQuitRequested());
+    game.Quit();
+    EXPECT_TRUE(SaveBytes() == kept) << "kept byte for byte";
+    EXPECT_FALSE(std::filesystem::exists(game.PathOf("ZEPHON.dat.corrupt")));
+
+    Begin();
+    EXPECT_EQ(Popup(), "") << "once it can be read, the game goes on from it";
+    EXPECT_EQ(game.App().GameLoadOutcome(), SaveFile::LoadResult::Loaded);
+    EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1005u);
+}
+
 TEST_F(GameManager, AFailedSaveIsToldOfOncePerRunOfFailuresWithItsCause) {
     const struct {
         std::errc cause;
@@ -349,11 +394,7 @@ TEST_F(GameManager, ASaveOfALaterReleaseIsToldOfAndNeitherReplacedNorSetAside) {
         EXPECT_THAT(log.Take(), testing::IsEmpty()) << "no new game";
 
         // The game goes on under the popup for a while; whatever asks for a save writes nothing.
-        for (int request = 0; request < 3; ++request) {
-            game.App().RequestSaveGame();
-            game.Run(5.0);
-        }
-        game.Settle();
+        AskForSavesMeanwhile();
         EXPECT_TRUE(stored() == newer);
         game.Quit();
         EXPECT_TRUE(stored() == newer) << "kept byte for byte";

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
+#include "game/screens/store/WalletDataDisplay.h"
 #include "game/screens/windows/NavigationBar.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -92,6 +93,39 @@ TEST_F(NavigationBars, FollowTheLanguage) {
     FindTranslationManager()->LoadLocale(DeviceLanguage::Spanish);
     game.Run(0.1);
     EXPECT_EQ(bar.TitleLabel->text, "Inicio");
+}
+
+TEST_F(NavigationBars, WriteAmountsInTheLanguageOfTheirTexts) {
+    const struct {
+        std::uint32_t amount;
+        const char* english;
+        const char* spanish;
+    } cases[] = {
+        {999, "999", "999"},
+        {1000, "1,000", "1.000"},
+        {25000, "25,000", "25.000"},
+        {1000000, "1,000,000", "1.000.000"},
+    };
+    // The home screen opened before there was a user: shown again, its coins follow the wallet.
+    Go("M400_GamePlay");
+    Go("M100_Home");
+    const Text& coins = *Windows()
+                             .GetWindow(Cfg("M100_Home"))
+                             ->ViewController()
+                             ->GetSceneObject()
+                             .GetComponentInChildren<Widgets::SoftCurrencyDisplay>()
+                             ->GetComponent<Text>();
+    for (const auto& [amount, english, spanish] : cases) {
+        game.Wallet().SpendOfCurrency("Soft", game.Wallet().GetQuantityOfCurrency("Soft"));
+        game.Wallet().EarnOfCurrency("Soft", amount);
+        for (const auto& [language, expected] :
+             {std::pair{DeviceLanguage::Spanish, spanish}, {DeviceLanguage::English, english}}) {
+            FindTranslationManager()->LoadLocale(language);
+            game.Run(0.1);
+            EXPECT_EQ(coins.text, expected) << "the coins shown after a change of language";
+            EXPECT_EQ(Engine::ToString(amount, "N0"), expected);
+        }
+    }
 }
 
 /// A bare window of either base, with one object for online and one for offline.
