@@ -9,8 +9,6 @@ namespace {
 
 using Engine::DateTime;
 
-constexpr int MAX_UNREACHABLE_NOTICES = 2;
-
 /// Times are compared by their ticks, so one in local time would move every countdown when the zone changes.
 DateTime AsUtc(DateTime time) {
     return time.Kind() == Engine::DateTimeKind::Local ? time.ToUniversalTime()
@@ -93,14 +91,10 @@ bool TimeManagerBackendAddon::IsInternetReachable() const {
 Engine::Task TimeManagerBackendAddon::AutoSync() {
     bool wasInternetReachable = IsInternetReachable();
     const int queryDelay = Config().AutoSyncIntervalInSeconds;
-    int popupCounter = MAX_UNREACHABLE_NOTICES;
     while (true) {
-        // The listeners open windows. Should that fail, the clock must still be kept in step.
         const bool isInternetReachable = IsInternetReachable();
-        if (!isInternetReachable && popupCounter > 0) {
-            --popupCounter;
-            Engine::Guarded(m_theApp.Get(), [this] { Config().OnNoReachableOnlineTimeEvent.Raise(); });
-        }
+        if (!isInternetReachable)
+            NoteUnreachable();
         if (std::exchange(wasInternetReachable, isInternetReachable) != isInternetReachable) {
             if (isInternetReachable)
                 Engine::Guarded(m_theApp.Get(), [this] { Config().OnReachableOnlineTimeEvent.Raise(); });
@@ -137,7 +131,18 @@ Engine::Task TimeManagerBackendAddon::QueryServers() {
             break;
     }
     m_requestInProgress = false;
+    // A network that is up but whose servers never answer leaves the player as far from the time as no network.
+    if (!success && IsInternetReachable())
+        NoteUnreachable();
     Config().OnTimeReceivedEvent.Raise(success, LastReceivedServerTime());
+}
+
+void TimeManagerBackendAddon::NoteUnreachable() {
+    if (m_unreachableNotices <= 0)
+        return;
+    --m_unreachableNotices;
+    // The listeners open windows. Should that fail, the clock must still be kept in step.
+    Engine::Guarded(m_theApp.Get(), [this] { Config().OnNoReachableOnlineTimeEvent.Raise(); });
 }
 
 void TimeManagerBackendAddon::OnTimeReceived(DateTime newTime) {

@@ -57,6 +57,8 @@ private:
     void BindUserData();
     Engine::Task AutoSync();
     Engine::Task QueryServers();
+    /// Tells that the time cannot be had, a few times in a run at most.
+    void NoteUnreachable();
     void OnTimeReceived(Engine::DateTime newTime);
     Tickers& TickersOf(bool isRealTime) { return isRealTime ? m_realTimeTickers : m_timeTickers; }
     TimeTicker& TickerFor(float interval, bool isRealTime);
@@ -69,6 +71,7 @@ private:
     Engine::TaskHandle m_autoSync;
     Engine::TaskHandle m_query;
     bool m_requestInProgress = false;
+    int m_unreachableNotices = 2;  ///< How many more times a run tells that the time cannot be had.
     std::shared_ptr<TimeManagerAddonUserData> m_userData;
     int m_currentPauseCalls = 0;
     Tickers m_timeTickers;

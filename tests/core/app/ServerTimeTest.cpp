@@ -137,6 +137,18 @@ TEST(ServerTime, ASilentServerIsGivenUpAfterTheTimeOut) {
     EXPECT_EQ(Time().LastReceivedServerTime().ToString(), "1975-08-10T08:00:00Z");
 }
 
+TEST(ServerTime, ServersThatNeverAnswerAreToldTwiceLikeALostNetwork) {
+    const SntpServer silent({});
+    TestGame game{Asking({silent.Entry()})};
+    Engine::Service<Engine::LoopbackWait>().Patience = 0ms;
+    Time().Config().CheckDelayInSeconds = 0;
+    EventLog log;
+    log.Watch("lost", Time().Config().OnNoReachableOnlineTimeEvent);
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(Query(game), "none");
+    EXPECT_THAT(log.Take(), ElementsAre("lost", "lost"));
+}
+
 TEST(ServerTime, TheEstimateRunsInRealTimeAndIgnoresTheDevicesDate) {
     const LoopbackHttpServer server = Answering("200 OK\r\nDate: Sun, 06 Nov 1994 08:00:00 GMT");
     TestGame game{Asking({Entry(server)})};
