@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Runtime.h"
 
+#include <chrono>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@ namespace Engine {
 namespace {
 
 thread_local BackgroundJob* currentJob = nullptr;
+thread_local double virtualWaitSeconds = 0.;
 
 }  // namespace
 
@@ -33,8 +36,11 @@ void BackgroundJob::Run(const std::function<void()>& work) {
 bool BackgroundJob::IsDone() {
     if (!m_clock->IsVirtual())
         return m_ended;
-    if (m_thread.joinable())
+    if (m_thread.joinable()) {
+        const auto start = std::chrono::steady_clock::now();
         m_thread.join();
+        virtualWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     return m_finishing || m_clock->Seconds() >= m_earliestEnd;
 }
 
@@ -46,6 +52,10 @@ void BackgroundJob::Finish() {
     m_hurry.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+double BackgroundJob::VirtualWaitSeconds() {
+    return virtualWaitSeconds;
 }
 
 void BackgroundJob::Pause(double seconds) {
