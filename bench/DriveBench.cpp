@@ -74,7 +74,7 @@ void Simulate(benchmark::State& state, std::string_view route) {
     double simulated = 0., wall = 0., longest = 0., longestWait = 0.;
     std::uint64_t frames = 0, laps = 0;
     player.TakeLongestFrame();
-    player.TakeLongestJobWait();
+    player.TakeLongestWait();
     for (auto _ : state) {
         const double from = Time::RealTime();
         const std::uint64_t firstFrame = Time::FrameCount();
@@ -85,11 +85,11 @@ void Simulate(benchmark::State& state, std::string_view route) {
         simulated += Time::RealTime() - from;
         frames += Time::FrameCount() - firstFrame;
         longest = std::max(longest, player.TakeLongestFrame());
-        longestWait = std::max(longestWait, player.TakeLongestJobWait());
+        longestWait = std::max(longestWait, player.TakeLongestWait());
     }
     state.counters["times_real_time"] = simulated / wall;
     state.counters["longest_frame_ms"] = longest * 1000.;
-    state.counters["longest_job_wait_ms"] = longestWait * 1000.;
+    state.counters["longest_wait_ms"] = longestWait * 1000.;
     state.counters["frames"] = double(frames);
     state.counters["laps"] = double(laps);
     state.counters["traffic_cars"] = player.State().value("/traffic/active"_json_pointer, 0);

@@ -1,8 +1,7 @@
 #include "engine/runtime/BackgroundJob.h"
 
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
-
-#include <chrono>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,7 +10,6 @@ namespace Engine {
 namespace {
 
 thread_local BackgroundJob* currentJob = nullptr;
-thread_local double virtualWaitSeconds = 0.;
 
 }  // namespace
 
@@ -37,9 +35,8 @@ bool BackgroundJob::IsDone() {
     if (!m_clock->IsVirtual())
         return m_ended;
     if (m_thread.joinable()) {
-        const auto start = std::chrono::steady_clock::now();
+        const VirtualWait waiting;
         m_thread.join();
-        virtualWaitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     return m_finishing || m_clock->Seconds() >= m_earliestEnd;
 }
@@ -52,10 +49,6 @@ void BackgroundJob::Finish() {
     m_hurry.notify_all();
     if (m_thread.joinable())
         m_thread.join();
-}
-
-double BackgroundJob::VirtualWaitSeconds() {
-    return virtualWaitSeconds;
 }
 
 void BackgroundJob::Pause(double seconds) {

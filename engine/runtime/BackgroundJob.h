@@ -30,10 +30,6 @@ public:
     /// What the work threw, if anything. Valid once it is done.
     std::exception_ptr Error() const { return m_error; }
 
-    /// The wall-clock seconds that the calling thread has spent in `IsDone` waiting on the virtual clock for jobs to
-    /// end, all told. On the real clock the game goes on meanwhile, so a frame's own work is its time less this.
-    static double VirtualWaitSeconds();
-
     /// Lets the calling job rest. On the virtual clock it goes on at once, and counts as done that much later.
     /// Outside a job this does nothing.
     static void Pause(double seconds);

@@ -1,6 +1,6 @@
 #include "tools/script/Player.h"
 
-#include "engine/runtime/BackgroundJob.h"
+#include "engine/runtime/Clock.h"
 #include "tools/script/RegisterCommands.h"
 
 #include <fmt/format.h>
@@ -93,12 +93,12 @@ void Player::Step() {
     if (!m_application)
         throw Failure("the game has quit");
     const auto start = std::chrono::steady_clock::now();
-    const double waitedBefore = Engine::BackgroundJob::VirtualWaitSeconds();
+    const double waitedBefore = Engine::VirtualWait::Seconds();
     m_application->GetRuntime().Step(m_frameSeconds);
-    const double waited = Engine::BackgroundJob::VirtualWaitSeconds() - waitedBefore;
+    const double waited = Engine::VirtualWait::Seconds() - waitedBefore;
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     m_longestFrame = std::max(m_longestFrame, took - waited);
-    m_longestJobWait = std::max(m_longestJobWait, waited);
+    m_longestWait = std::max(m_longestWait, waited);
     FailOnErrors();
 }
 
