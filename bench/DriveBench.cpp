@@ -64,22 +64,34 @@ App::Options Device(int megabytes) {
     return options;
 }
 
-/// Simulated seconds per wall-clock second, with 50 traffic cars, nothing drawn.
+/// At least this many frames are timed: the route is driven again until they are reached.
+constexpr std::uint64_t TimedFrames = 10'000;
+
+/// Simulated seconds per wall-clock second, with 50 traffic cars, nothing drawn, and the longest frame of the drive.
 void Simulate(benchmark::State& state, std::string_view route) {
     Script::Player player{Device(4096)};
     player.Play(IntoTheCity, "into the city");
-    double simulated = 0., wall = 0., longest = 0.;
+    double simulated = 0., wall = 0., longest = 0., longestWait = 0.;
+    std::uint64_t frames = 0, laps = 0;
     player.TakeLongestFrame();
+    player.TakeLongestWait();
     for (auto _ : state) {
         const double from = Time::RealTime();
+        const std::uint64_t firstFrame = Time::FrameCount();
         const auto start = Clock::now();
-        player.Play(route, "route");
+        for (; Time::FrameCount() - firstFrame < TimedFrames; ++laps)
+            player.Play(route, "route");
         wall += std::chrono::duration<double>(Clock::now() - start).count();
         simulated += Time::RealTime() - from;
+        frames += Time::FrameCount() - firstFrame;
         longest = std::max(longest, player.TakeLongestFrame());
+        longestWait = std::max(longestWait, player.TakeLongestWait());
     }
     state.counters["times_real_time"] = simulated / wall;
     state.counters["longest_frame_ms"] = longest * 1000.;
+    state.counters["longest_wait_ms"] = longestWait * 1000.;
+    state.counters["frames"] = double(frames);
+    state.counters["laps"] = double(laps);
     state.counters["traffic_cars"] = player.State().value("/traffic/active"_json_pointer, 0);
 }
 

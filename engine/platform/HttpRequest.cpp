@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Service.h"
 
 #include <curl/curl.h>
@@ -144,6 +145,7 @@ HttpRequest::~HttpRequest() {
 }
 
 bool HttpRequest::IsDone() {
+    const VirtualWait waiting{m_wait > 0ms};
     return m_response.wait_for(std::exchange(m_wait, 0ms)) == std::future_status::ready;
 }
 

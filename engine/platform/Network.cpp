@@ -99,6 +99,7 @@ HostLookup::HostLookup(const std::string& host, std::uint16_t port) : m_wait(Loo
 }
 
 bool HostLookup::IsDone() {
+    const VirtualWait waiting{m_wait > 0ms};
     return m_result.wait_for(std::exchange(m_wait, 0ms)) == std::future_status::ready;
 }
 
@@ -128,6 +129,7 @@ void UdpSocket::Send(std::span<const std::uint8_t> datagram) {
 
 std::optional<std::size_t> UdpSocket::Receive(std::span<std::uint8_t> buffer) {
     pollfd readable{m_socket, POLLIN, 0};
+    const VirtualWait waiting{m_wait > 0ms};
     if (poll(&readable, 1, static_cast<int>(std::exchange(m_wait, 0ms).count())) <= 0)
         return std::nullopt;
     const ssize_t size = recv(m_socket, buffer.data(), buffer.size(), 0);

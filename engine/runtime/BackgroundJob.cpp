@@ -1,5 +1,6 @@
 #include "engine/runtime/BackgroundJob.h"
 
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Runtime.h"
 
 #include <sys/resource.h>
@@ -33,8 +34,10 @@ void BackgroundJob::Run(const std::function<void()>& work) {
 bool BackgroundJob::IsDone() {
     if (!m_clock->IsVirtual())
         return m_ended;
-    if (m_thread.joinable())
+    if (m_thread.joinable()) {
+        const VirtualWait waiting;
         m_thread.join();
+    }
     return m_finishing || m_clock->Seconds() >= m_earliestEnd;
 }
 

@@ -6,6 +6,12 @@ namespace Engine {
 
 using namespace std::chrono;
 
+namespace {
+
+thread_local double virtualWaitSeconds = 0.;
+
+}  // namespace
+
 Clock::UtcTime Clock::UtcNow() const {
     constexpr auto virtualStart = sys_days{2025y / June / 1} + 12h;
     return (m_isVirtual ? virtualStart + Elapsed() : system_clock::now()) + nanoseconds{m_dateShift};
@@ -17,6 +23,15 @@ void Clock::Advance(double seconds) {
 
 nanoseconds Clock::Elapsed() const {
     return m_isVirtual ? nanoseconds{m_advanced} : steady_clock::now() - m_start;
+}
+
+VirtualWait::~VirtualWait() {
+    if (m_counted)
+        virtualWaitSeconds += duration<double>(steady_clock::now() - m_start).count();
+}
+
+double VirtualWait::Seconds() {
+    return virtualWaitSeconds;
 }
 
 }  // namespace Engine

@@ -38,4 +38,23 @@ private:
     std::atomic<std::int64_t> m_dateShift = 0;  ///< Nanoseconds.
 };
 
+/// On the virtual clock a frame waits for the threads that it started and for peers on this machine, where on the real
+/// clock it would go on meanwhile; that is what makes a run repeat on any machine. Such a wait is counted while one of
+/// these lives, so that a frame's own work can be told from it.
+class VirtualWait {
+public:
+    /// One that is not `counted` stands for a wait that does not happen, on the real clock.
+    explicit VirtualWait(bool counted = true) : m_counted(counted) {}
+    ~VirtualWait();
+    VirtualWait(const VirtualWait&) = delete;
+    VirtualWait& operator=(const VirtualWait&) = delete;
+
+    /// The wall-clock seconds that the calling thread has waited so, all told.
+    static double Seconds();
+
+private:
+    const bool m_counted;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "tools/script/Player.h"
 
+#include "engine/runtime/Clock.h"
 #include "tools/script/RegisterCommands.h"
 
 #include <fmt/format.h>
@@ -92,9 +93,12 @@ void Player::Step() {
     if (!m_application)
         throw Failure("the game has quit");
     const auto start = std::chrono::steady_clock::now();
+    const double waitedBefore = Engine::VirtualWait::Seconds();
     m_application->GetRuntime().Step(m_frameSeconds);
-    m_longestFrame =
-        std::max(m_longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double waited = Engine::VirtualWait::Seconds() - waitedBefore;
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    m_longestFrame = std::max(m_longestFrame, took - waited);
+    m_longestWait = std::max(m_longestWait, waited);
     FailOnErrors();
 }
 

@@ -69,8 +69,11 @@ public:
     App::Options& GetOptions() { return m_options; }
     Engine::Clock& GetClock() { return *m_clock; }
     double FrameSeconds() const { return m_frameSeconds; }
-    /// The most wall-clock seconds that one frame has taken since the last call.
+    /// The most wall-clock seconds that one frame has taken since the last call, less what it waited for other threads
+    /// and for peers on this machine, which only the virtual clock does (`Engine::VirtualWait`).
     double TakeLongestFrame() { return std::exchange(m_longestFrame, 0.); }
+    /// The most wall-clock seconds that one frame has waited so since the last call.
+    double TakeLongestWait() { return std::exchange(m_longestWait, 0.); }
 
 private:
     void RunLine(std::string_view line);
@@ -80,6 +83,7 @@ private:
     double m_frameSeconds;
     bool m_ownsDataDir;
     double m_longestFrame = 0.;
+    double m_longestWait = 0.;
     std::shared_ptr<Engine::Clock> m_clock = Engine::Clock::Virtual();
     std::optional<App::Application> m_application;
     std::map<std::string, Command, std::less<>> m_commands;

@@ -1,5 +1,8 @@
 #include "engine/runtime/BackgroundJob.h"
+#include "engine/runtime/Clock.h"
 #include "tests/engine/runtime/Probe.h"
+
+#include <latch>
 
 namespace Testing {
 namespace {
@@ -139,6 +142,19 @@ TEST_F(Tasks, AJobsPausesPassOnTheVirtualClockUnlessItIsHurried) {
     EXPECT_FALSE(job.IsDone());
     world.GetRuntime().Step(1.);
     EXPECT_TRUE(job.IsDone());
+}
+
+// A frame's own time is what it took less this, so a join that went uncounted would pass for the frame's work.
+TEST_F(Tasks, WaitingOnTheVirtualClockForAJobToEndIsCountedAsWaiting) {
+    std::latch asked{1};
+    BackgroundJob job{[&asked] {
+        asked.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds{50});
+    }};
+    const double before = VirtualWait::Seconds();
+    asked.count_down();
+    EXPECT_TRUE(job.IsDone());
+    EXPECT_GE(VirtualWait::Seconds() - before, 0.05);
 }
 
 }  // namespace
