@@ -67,7 +67,8 @@ public:
     /// What the camera sees, as an RGB texture of that size. Black in a game that draws no pictures.
     std::shared_ptr<Texture> Capture(Camera& camera, PixelSize size);
 
-    /// Of the frame that was last drawn, with its render textures and its interface.
+    /// Of the frame that was last drawn, with its render textures and its interface. Over a world that is kept from
+    /// the frame before, only the interface.
     Gl::Counters LastFrameCounters() const { return m_counters; }
     /// How many frames have been drawn for the window. One that would look as the last is not.
     std::uint64_t FramesDrawn() const { return m_framesDrawn; }

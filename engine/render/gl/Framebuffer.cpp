@@ -99,6 +99,13 @@ Bitmap Framebuffer::Read() const {
     return bitmap;
 }
 
+void Framebuffer::CopyTo(const Framebuffer& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.m_framebuffer.Id());
+    glScissor(0, 0, m_size.x, m_size.y);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void Framebuffer::CopyToWindow(PixelSize windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

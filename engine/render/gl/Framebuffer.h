@@ -23,6 +23,8 @@ public:
 
     void BindTexture(int unit) const;
     Bitmap Read() const;
+    /// Copies the texture over another's of the same size.
+    void CopyTo(const Framebuffer& other) const;
     /// Copies the texture over the window, the right way up.
     void CopyToWindow(PixelSize windowSize) const;
 

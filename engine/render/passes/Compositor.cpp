@@ -76,6 +76,7 @@ FrameSignature Compositor::Prepare() {
     signature.Add(m_screenCameras.size());
     for (const Planned& planned : m_screenCameras)
         SignCamera(planned, Screen::Size());
+    m_world = signature;
     for (const Ref<Painter>& painter : m_painters)
         painter->Sign(nullptr, Screen::Size(), signature);
     return signature;
@@ -93,8 +94,6 @@ void Compositor::SignCamera(const Planned& planned, PixelSize targetSize) {
 Gl::Counters Compositor::DrawPrepared() {
     m_device.CollectGarbage();
     m_device.counters = {};
-    for (const Planned& planned : m_textureCameras)
-        DrawIntoTexture(planned);
     DrawScreen();
     m_textureCameras.clear();
     m_screenCameras.clear();
@@ -103,9 +102,22 @@ Gl::Counters Compositor::DrawPrepared() {
 
 void Compositor::DrawScreen() {
     m_picture.Require(m_device, Screen::Size());
+    if (m_keptWorld == m_world)
+        m_worldPicture.CopyTo(m_picture);
+    else
+        DrawCameras();
+    for (const Ref<Painter>& painter : m_painters)
+        painter->PaintOverScreen(m_picture.Select(m_device));
+}
+
+void Compositor::DrawCameras() {
+    for (const Planned& planned : m_textureCameras)
+        DrawIntoTexture(planned);
+    m_keptWorld.reset();
     const Gl::Framebuffer* target = m_screenCameras.empty() ? &m_picture : &SceneBuffer();
     Gl::ClearColor(target->Select(m_device), Colors::Black);
 
+    bool paintedBetween = false;
     const auto leaveScene = [&] {
         if (std::exchange(target, &m_picture) != &m_picture)
             MoveSceneToPicture();
@@ -115,11 +127,15 @@ void Compositor::DrawScreen() {
         if (IsPaintedOver(*camera)) {
             leaveScene();
             PaintOver(*camera, m_picture);
+            paintedBetween = true;
         }
     }
     leaveScene();
-    for (const Ref<Painter>& painter : m_painters)
-        painter->PaintOverScreen(m_picture.Select(m_device));
+    if (!m_screenCameras.empty() && !paintedBetween) {
+        m_worldPicture.Require(m_device, m_picture.Size());
+        m_picture.CopyTo(m_worldPicture);
+        m_keptWorld = m_world;
+    }
 }
 
 void Compositor::MoveSceneToPicture() {
@@ -131,6 +147,8 @@ void Compositor::MoveSceneToPicture() {
 }
 
 void Compositor::DrawIntoTexture(Camera& camera) {
+    // The texture may be on show in the scene.
+    m_keptWorld.reset();
     DrawIntoTexture({&camera, m_scenePass.Prepare(camera, QualityFor(camera))});
 }
 

@@ -12,6 +12,10 @@ class BlurEffect;
 /// Cameras that draw into textures go first. Those of the screen draw into the scene buffer, which has the quality
 /// level's resolution and samples, until something is to be painted over one. Then the scene is smoothed onto the
 /// picture, and the rest is drawn straight there, so that no filter touches the interface.
+///
+/// A copy of the picture is kept as it is before anything is painted over the screen. When the next frame's cameras
+/// would draw just what it holds and only what is painted over the screen has changed, the cameras are not drawn again:
+/// the copy goes under the new painting.
 class Compositor {
 public:
     explicit Compositor(std::shared_ptr<RenderSettings> settings);
@@ -41,6 +45,7 @@ private:
     void SignCamera(const Planned& planned, PixelSize targetSize);
     void DrawIntoTexture(const Planned& planned);
     void DrawScreen();
+    void DrawCameras();
     void MoveSceneToPicture();
     bool IsPaintedOver(const Camera& camera) const;
     void PaintOver(Camera& camera, const Gl::Framebuffer& target);
@@ -55,10 +60,13 @@ private:
     /// Those that draw into textures first, then those of the screen, in order.
     std::vector<Planned> m_textureCameras, m_screenCameras;
     FrameSignature m_signature;  ///< Of the frame being prepared.
+    FrameSignature m_world;      ///< Of its cameras and what is painted over them.
+    /// Of the cameras whose picture the world's buffer holds, when it holds all that is under the screen's painting.
+    std::optional<FrameSignature> m_keptWorld;
 
     Gl::Device m_device;
     ScenePass m_scenePass;
-    Gl::Framebuffer m_scene, m_picture;
+    Gl::Framebuffer m_scene, m_picture, m_worldPicture;
     std::array<Gl::Framebuffer, 2> m_blurBuffers;
 };
 

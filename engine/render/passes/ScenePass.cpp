@@ -155,6 +155,8 @@ void ScenePass::Sign(const Plan& plan, FrameSignature& signature) {
     signature.Add(camera.targetTexture.get());
     signature.Add(plan.lighting);
     SignTexture(plan.reflection, signature);
+    // Where a material leaves a property unset.
+    SignValues(Service<ShaderGlobals>(), signature);
 
     bool readsTime = false;
     SignBatches(plan.batches, signature, readsTime);

@@ -112,11 +112,11 @@ void GarageCameraManager::nextCamera() {
 }
 
 void GarageCameraIdle::HandleCreated() {
-    currentPosition = targetPosition = Target().LocalPosition();
+    currentPosition = targetPosition = m_placed = Target().LocalPosition();
 }
 
 void GarageCameraIdle::Init() {
-    currentPosition = Target().LocalPosition();
+    currentPosition = m_placed = Target().LocalPosition();
     animationActive = true;
 }
 
@@ -124,12 +124,18 @@ void GarageCameraIdle::HandleLateUpdate() {
     if (!animationActive)
         return;
     Transform& target = Target();
-    currentPosition = target.LocalPosition();
+    // Put elsewhere by something else: the drift goes on from there.
+    if (target.LocalPosition() != m_placed)
+        currentPosition = m_placed = target.LocalPosition();
     distanceToTargetPosition = glm::distance(currentPosition, targetPosition);
     if (distanceToTargetPosition < minDistance || distanceToTargetPosition > 1.f)
         targetPosition = Random().InsideUnitSphere() * distanceLimit;
-    target.SetLocalPosition(
-        SmoothDamp(currentPosition, targetPosition, speed, Time::DeltaTime() * speedRate, Time::DeltaTime()));
+    currentPosition =
+        SmoothDamp(currentPosition, targetPosition, speed, Time::DeltaTime() * speedRate, Time::DeltaTime());
+    if (glm::distance(currentPosition, m_placed) >= step) {
+        m_placed = currentPosition;
+        target.SetLocalPosition(currentPosition);
+    }
 }
 
 }  // namespace QOR::ZEPHON

@@ -67,13 +67,18 @@ private:
 };
 
 /// Keeps the garage camera drifting gently about its place, so that the showroom never looks like a still picture.
+///
+/// The drift goes on in every frame, but the target is moved only once the drift has gone a step from where the target
+/// was put last. The step is a fraction of a pixel in the picture, so the motion looks the same, and a menu over the
+/// garage draws the garage again a few times a second instead of in every frame.
 class GarageCameraIdle : public Engine::Component {
 public:
     Engine::Ref<Engine::Transform> targetToMove;   ///< Itself when not set.
     float minDistance = 0.05f;                     ///< Metres from the goal at which a new one is picked.
     float speedRate = 1.f;                         ///< Scales the smoothing time.
     float distanceLimit = 1.f;                     ///< Metres from the local origin within which goals lie.
-    Engine::Vec3 targetPosition, currentPosition;  ///< Local.
+    float step = 0.f;                              ///< Metres.
+    Engine::Vec3 targetPosition, currentPosition;  ///< Local; the current one is the drift's.
     float distanceToTargetPosition = 0.f;
     bool animationActive = true;
     Engine::Vec3 speed;  ///< Of the smoothing.
@@ -84,11 +89,13 @@ public:
     void HandleStarted() override { Init(); }
     void HandleLateUpdate() override;
 
-    ENGINE_CLASS(GarageCameraIdle, Engine::Component, targetToMove, minDistance, speedRate, distanceLimit,
+    ENGINE_CLASS(GarageCameraIdle, Engine::Component, targetToMove, minDistance, speedRate, distanceLimit, step,
                  animationActive)
 
 private:
     Engine::Transform& Target() const { return targetToMove ? *targetToMove : GetTransform(); }
+
+    Engine::Vec3 m_placed;  ///< Where the target was put last.
 };
 
 }  // namespace QOR::ZEPHON

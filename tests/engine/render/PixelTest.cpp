@@ -218,12 +218,53 @@ TEST_F(Pixels, AFrameIsDrawnOnlyWhenSomethingInItsPictureChanged) {
              square.OwnMesh().SetPositions(positions);
          }},
         {"the camera", [&] { camera.fieldOfView = 80.f; }},
+        {"a global value", [] { Service<ShaderGlobals>().SetColor("_Color", Blue); }},
         {"a new thing", [&] { AddSquare({-10, 0, 10}, Blue); }},
         {"a thing gone", [&] { square.SetEnabled(false); }},
     };
     for (const auto& [change, make] : cases)
         EXPECT_EQ(drawsAfter(make), std::string_view{change} == "nothing" ? 0u : 1u) << change;
     EXPECT_THAT(Middle(), Is(Colors::Black)) << "a screenshot shows the frame as it is";
+}
+
+TEST_F(Pixels, UnderAChangingInterfaceTheWorldIsDrawnAgainOnlyWhenItChanges) {
+    struct Corner : Painter {
+        Color color = Green;
+        void Sign(const Camera* camera, PixelSize, FrameSignature& signature) override {
+            if (!camera)
+                signature.Add(color);
+        }
+        void PaintOverScreen(const Gl::Surface& surface) override {
+            surface.Clip({0, 0}, {4, 4});
+            glClearColor(color.r, color.g, color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    } corner;
+    GetGraphics().AddPainter(corner);
+    GetGraphics().SetDrawing(Graphics::Drawing::EveryFrame);
+    AddCamera();
+    MeshRenderer& square = AddSquare({0, 0, 10}, Red);
+    Step(2);
+    const auto drawCallsAfter = [&](const std::function<void()>& change) {
+        const std::uint64_t before = GetGraphics().FramesDrawn();
+        change();
+        Step(1);
+        EXPECT_EQ(GetGraphics().FramesDrawn(), before + 1);
+        return GetGraphics().LastFrameCounters().drawCalls;
+    };
+
+    EXPECT_EQ(drawCallsAfter([&] { corner.color = Blue; }), 0) << "the world is kept";
+    Bitmap shot = Shot();
+    EXPECT_THAT(shot.At(32, 16), Is(Red));
+    EXPECT_THAT(shot.At(1, 30), Is(Blue));
+
+    EXPECT_GT(drawCallsAfter([&] { square.tint = Green; }), 0);
+    EXPECT_THAT(Middle(), Is(Green));
+    EXPECT_GT(drawCallsAfter([&] { Instantiate("{components: {Camera: {depth: 1, clear: Depth}}}"); }), 0);
+    EXPECT_EQ(drawCallsAfter([&] { corner.color = Red; }), 0);
+    shot = Shot();
+    EXPECT_THAT(shot.At(32, 16), Is(Green));
+    EXPECT_THAT(shot.At(1, 30), Is(Red));
 }
 
 TEST_F(Pixels, OnlyUpperLevelsHaveTheSunsShadowAndLampsOnMatteSurfaces) {

@@ -118,6 +118,35 @@ TEST_F(GarageCameras, TheOrbitTurnsOnAfterTheFingerAndKeepsItsDistanceWithinLimi
     EXPECT_TRUE(manager.garageCameraIdleMovement->animationActive);
 }
 
+TEST_F(GarageCameras, TheDriftMovesTheCameraByStepsAndGoesOnFromWhereItIsPut) {
+    const GarageCameraIdle& drift = *manager.garageCameraIdleMovement;
+    Transform& moved = camera.GetTransform();
+    ASSERT_EQ(&drift.GetTransform(), &moved);
+    ASSERT_GT(drift.step, 0.f);
+    constexpr int frames = 600;
+    int moves = 0;
+    Vec3 placed = moved.LocalPosition();
+    for (int frame = 0; frame < frames; ++frame) {
+        world.Step();
+        if (const Vec3 now = moved.LocalPosition(); now != placed) {
+            ++moves;
+            EXPECT_GE(glm::distance(now, placed), drift.step * 0.999f);
+            EXPECT_LT(glm::distance(now, placed), drift.step * 2.f);
+            placed = now;
+        }
+        EXPECT_LT(glm::distance(placed, drift.currentPosition), drift.step) << "it lags by less than a step";
+        EXPECT_LE(glm::length(placed), drift.distanceLimit * 1.5f);
+    }
+    EXPECT_GT(moves, 10);
+    EXPECT_LT(moves, frames / 3);
+
+    const Vec3 put{0.05f, -0.02f, 0.f};
+    moved.SetLocalPosition(put);
+    world.Step(5);
+    EXPECT_LT(glm::distance(moved.LocalPosition(), put), 0.01f) << "it drifts on from there";
+    EXPECT_LT(glm::distance(drift.currentPosition, put), 0.01f);
+}
+
 TEST_F(GarageCameras, ThePurchaseCameraCirclesBehindTheCarAndZoneSelectionEndsEveryMode) {
     QorCinematicCameraBehaviour& purchase = *manager.animatedPurchaseCamera;
     ASSERT_TRUE(purchase.pivot) << "made when the template has none";
