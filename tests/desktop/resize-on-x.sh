@@ -3,17 +3,10 @@
 # where the controls stand in that size, which they do only if every screen laid itself out again; then makes it
 # 1600x720 while driving, and closes it. usage: resize-on-x.sh ZEPHON
 set -euo pipefail
-game=$1
 data=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'rm -rf "$data"' EXIT
 
-export SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
-  set -euo pipefail
-  "$0" --data-dir "$1" --size 1280x720 &
-  pid=$!
-  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-  click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "$3"; }
+"$(dirname "$0")/on-x.sh" 1920x1080 "$1" "$data" <<'PLAY'
   sleep 15
   xdotool windowsize "$window" 1024 768
   sleep 2
@@ -23,16 +16,11 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   click 845 262 4
   click 563 417 4
   click 272 417 1
-  for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$1/analytics.jsonl" && break; sleep 1; done
+  for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$data/analytics.jsonl" && break; sleep 1; done
   sleep 4
   xdotool windowsize "$window" 1600 720
   sleep 3
-  kill -0 "$pid"
-  kill -TERM "$pid"
-  wait "$pid"
-' "$game" "$data" &
-pid=$!
-wait "$pid"
+PLAY
 
 grep -q '"event":"game_start"' "$data/analytics.jsonl" || { echo "the clicks in the new size never reached a zone"; exit 1; }
 echo "played on in a resized window"

@@ -8,6 +8,8 @@
 #include "game/screens/rewards/MisteryBoxVisual.h"
 #include "game/screens/widgets/Icons.h"
 
+#include <tuple>
+
 namespace QOR::ZEPHON::UI::Windows {
 
 using namespace RozuVeviviv;
@@ -20,6 +22,15 @@ namespace {
 
 std::string ShortTime(Engine::TimeSpan time) {
     return TimeUtils::GetDisplayTime(time, true);
+}
+
+/// The reward data and the chest of a showing's parameters; both empty when they name no chest.
+template <class Parameters>
+std::pair<std::shared_ptr<RewardAddonUserData>, std::shared_ptr<RewardUnlocker>>
+ChestOf(const std::shared_ptr<Parameters>& parameters) {
+    if (!parameters || !parameters->Reward2Unlock)
+        return {};
+    return {parameters->rewardData, parameters->Reward2Unlock};
 }
 
 }  // namespace
@@ -62,14 +73,9 @@ void ChestPopupWindowViewController::OpenReveal(const WindowCfgPtr& revealCfg,
 
 void P303_RewardsWindowViewController::DynamicConfigure() {
     ChestPopupWindowViewController::DynamicConfigure();
-    const auto parameters = ConfigurationAs<P303_RewardsWindowViewConfiguration>();
-    m_rewardData = nullptr;
-    m_rewardUnlocker = nullptr;
-    if (parameters && parameters->Reward2Unlock) {
-        m_rewardData = parameters->rewardData;
-        m_rewardUnlocker = parameters->Reward2Unlock;
+    std::tie(m_rewardData, m_rewardUnlocker) = ChestOf(ConfigurationAs<P303_RewardsWindowViewConfiguration>());
+    if (m_rewardUnlocker)
         ShowChest(m_rewardUnlocker->Reward.get());
-    }
 }
 
 void P303_RewardsWindowViewController::OnTranslate() {
@@ -122,14 +128,9 @@ void P304_RewardsWindowViewController::OnInitialize() {
 void P304_RewardsWindowViewController::DynamicConfigure() {
     ChestPopupWindowViewController::DynamicConfigure();
     m_closing = false;
-    const auto parameters = ConfigurationAs<P304_RewardsWindowViewConfiguration>();
-    m_rewardData = nullptr;
-    m_rewardUnlocker = nullptr;
-    if (parameters && parameters->Reward2Unlock) {
-        m_rewardData = parameters->rewardData;
-        m_rewardUnlocker = parameters->Reward2Unlock;
+    std::tie(m_rewardData, m_rewardUnlocker) = ChestOf(ConfigurationAs<P304_RewardsWindowViewConfiguration>());
+    if (m_rewardUnlocker)
         ShowChest(m_rewardUnlocker->Reward.get());
-    }
     Tick(0.f);
 }
 
