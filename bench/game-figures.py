@@ -166,8 +166,11 @@ def xdotool(display, *args):
 class Display:
     """A virtual display of its own for one run."""
 
+    def __init__(self, folder):
+        self.frames = folder
+
     def __enter__(self):
-        self.frames = tempfile.mkdtemp(prefix="zephon-display-")
+        os.makedirs(self.frames, exist_ok=True)
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                         f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.frames, "-nolisten", "tcp"],
@@ -204,7 +207,7 @@ def run(build, save, shim, work, drive_only):
     presents = os.path.join(work, "presents")
     if os.path.exists(presents):
         os.remove(presents)
-    with Display() as display:
+    with Display(os.path.join(work, "display")) as display:
         env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy", ZEPHON_PRESENT_TIMES=presents,
                    LD_PRELOAD=shim)
         launched = time.monotonic()
@@ -273,7 +276,7 @@ def main():
     options = parser.parse_args()
     builds = [os.path.abspath(options.build)] + ([os.path.abspath(options.vs)] if options.vs else [])
 
-    work = tempfile.mkdtemp(prefix="zephon-figures-")
+    work = tempfile.mkdtemp(prefix="game-figures-")
     try:
         shim = os.path.join(work, "present-times.so")
         subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", shim, os.path.join(ROOT, "bench", "present-times.c"),
