@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the real game in a window on a virtual display, as a player meets it.
 
-usage: bench/game-figures.py [BUILD_DIR] [--vs OTHER_BUILD_DIR] [--runs N] [--drive-only]
+usage: bench/game-figures.py [BUILD_DIR] [--vs OTHER_BUILD_DIR] [--runs N] [--drive-only] [--shots DIR]
 
 BUILD_DIR is build/release by default, after `ninja -C build/release zephon zephon-script pack`. It makes a save by
 playing the first drive from a script, then starts `zephon` on a copy of that save under Xvfb and prints: the pack's
@@ -11,7 +11,7 @@ and 99th percentile frame times and the memory held.
 
 With --vs, each run of BUILD_DIR is followed by one of OTHER_BUILD_DIR in the same minutes, and the end gives the
 median of each figure for both and the median of their ratios, pair by pair. --drive-only leaves out the three
-figures of CPU time, which take 30 s of each run.
+figures of CPU time, which take 30 s of each run. --shots keeps a picture of each run's drive, halfway through.
 
 A screen counts as shown from the first moment that the part of the picture that marks it looks as it settles. The
 frames are counted as the game hands them to its window, through bench/present-times.c, loaded before the game.
@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WIDTH, HEIGHT = 1280, 720
@@ -61,6 +62,20 @@ class Framebuffer:
                 f.seek(start + row * bytes_per_line + x * size)
                 rows.append(f.read(w * size))
         return b"".join(rows)
+
+
+def write_png(path, picture, width, height, size=4):
+    """Writes what `crop` read, blue first as the display holds it, as an RGB picture."""
+    rows = b"".join(b"\0" + bytes(value for i in range(row * width * size, (row + 1) * width * size, size)
+                                   for value in (picture[i + 2], picture[i + 1], picture[i]))
+                    for row in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def difference(a, b):
@@ -198,7 +213,7 @@ def make_save(build, work):
     return saved
 
 
-def run(build, save, shim, work, drive_only):
+def run(build, save, shim, work, drive_only, shot=None):
     """One start of the game on a fresh copy of the save: its figures, by name."""
     figures = {"pack MiB": os.path.getsize(os.path.join(build, "bin", "zephon.pack")) / 2**20}
     data = os.path.join(work, "data")
@@ -242,6 +257,9 @@ def run(build, save, shim, work, drive_only):
             while time.monotonic() - driving < DRIVE_SECONDS:
                 resident = max(resident, status(game.pid, "VmRSS"))
                 time.sleep(0.25)
+                if shot and time.monotonic() - driving >= DRIVE_SECONDS / 2:
+                    write_png(shot, display.screen.crop((0, 0, WIDTH, HEIGHT)), WIDTH, HEIGHT)
+                    shot = None
             figures["drive CPU s/s"] = (cpu_seconds(game.pid) - before) / DRIVE_SECONDS
             xdotool(display.name, "keyup", "--window", window, "Up")
             figures.update(frame_figures(presents, driving + DRIVE_SETTLING, driving + DRIVE_SECONDS))
@@ -273,6 +291,7 @@ def main():
     parser.add_argument("--vs", help="a second build to measure in turn with the first")
     parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("--drive-only", action="store_true")
+    parser.add_argument("--shots", help="a folder for a picture of each run's drive, halfway through")
     options = parser.parse_args()
     builds = [os.path.abspath(options.build)] + ([os.path.abspath(options.vs)] if options.vs else [])
 
@@ -289,7 +308,8 @@ def main():
         for number in range(options.runs):
             for i, build in enumerate(builds):
                 load = os.getloadavg()[0]
-                figures = run(build, saves[i], shim, os.path.join(work, str(i)), options.drive_only)
+                shot = os.path.join(options.shots, f"drive-{'ab'[i]}{number + 1}.png") if options.shots else None
+                figures = run(build, saves[i], shim, os.path.join(work, str(i)), options.drive_only, shot)
                 runs[i].append(figures)
                 print(f"run {number + 1}, {'AB'[i] if len(builds) > 1 else ''} {build} (load {load:.1f}): "
                       f"{show(figures)}", flush=True)
