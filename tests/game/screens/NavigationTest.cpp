@@ -40,13 +40,9 @@ std::string Layout(const NavigationBar& bar) {
 }
 
 TEST_F(NavigationBars, LayThemselvesOutForTheirWindowAndTitleIt) {
-    const auto named = [](const char* name) {
-        auto cfg = std::make_shared<WindowConfiguration>();
-        cfg->SetAssetName(name);
-        return cfg;
-    };
-    const WindowCfgPtr garage = named("M200_Garage"), upgrade = named("M201_Garage"), paint = named("M202_Garage"),
-                       rewards = named("M300_Rewards"), store = named("P900_Store"), pause2 = named("G101_Pause");
+    // The shipped bar, which must know each of the windows that it serves by itself.
+    const WindowCfgPtr garage = Cfg("M200_Garage"), upgrade = Cfg("M201_Garage"), paint = Cfg("M202_Garage"),
+                       rewards = Cfg("M300_Rewards"), store = Cfg("P900_Store"), pause2 = Cfg("G101_Pause");
     struct Case {
         WindowCfgPtr window;
         const char* layout;
@@ -70,8 +66,6 @@ TEST_F(NavigationBars, LayThemselvesOutForTheirWindowAndTitleIt) {
         SceneObject& object = LoadAsset<Template>("ui/windows/navigation-bar")->Instantiate();
         NavigationBar& bar = *object.GetComponent<NavigationBar>();
         bar.TitleLabel->text = "stale";
-        bar.M200_Garage = garage, bar.M201_Garage = upgrade, bar.M202_Garage = paint, bar.M300_Rewards = rewards;
-        bar.P900_Store = store, bar.G101_Pause = pause2;
         bar.Initialize(test.window);
         game.Run(0.1);
         EXPECT_EQ(Layout(bar), test.layout) << test.window->AssetName();
