@@ -137,6 +137,10 @@ public:
     std::exception_ptr GameSaveFailure() const;
     /// How the latest load of the game ended; absent until one has.
     std::optional<SaveFile::LoadResult> GameLoadOutcome() const { return m_gameLoadOutcome; }
+    /// How the load of the application data at start ended; absent until it has.
+    std::optional<SaveFile::LoadResult> AppDataLoadOutcome() const { return m_appDataLoadOutcome; }
+    /// The application data was damaged at start: it is kept aside, and the installation goes on with fresh settings.
+    bool AppDataWasReset() const { return m_appDataFile && m_appDataFile->KeptDamagedFile(); }
     /// A newer version of the game wrote a file that was loaded: `OnNeed2UpdateAppEvent` has been raised, maybe before
     /// the game manager was there to hear it.
     bool NeedsUpdate() const { return m_needsUpdate; }
@@ -217,6 +221,7 @@ private:
     Engine::Task DoLoad(ContextParameters contextParameters);
     Engine::Task DoSave();
     Engine::Task LoadAppData();
+    bool FitsTheAddons(const AppData& data) const;
     void RaiseNeed2UpdateApp();
     Engine::Task SaveAppData();
     UserManager& RequireUserMgr() const;
@@ -246,6 +251,7 @@ private:
 
     std::unique_ptr<SaveFile> m_appDataFile;
     bool m_appDataLoaded = false;
+    std::optional<SaveFile::LoadResult> m_appDataLoadOutcome;
     bool m_needsUpdate = false;
     bool m_need2SaveNewAppData = false;
     bool m_saveAppDataInUse = false;

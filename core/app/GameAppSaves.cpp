@@ -136,8 +136,12 @@ Engine::Task GameApp::DoLoad(ContextParameters contextParameters) {
             co_await Engine::NextFrame{};
 
         result = m_gameFile->Read(*reader, [&] { return ReadUsers(*reader, resolver.get()); });
-        if (result == StartAnew)
+        if (result != Loaded)
             m_userMgr->DiscardUsers();
+        // A read that stopped on a newer part, or on a file that failed half-way, left a user that no screen can
+        // show. The game stays on a blank one, as when the file is refused at its first byte, and writes nothing.
+        if (result == TooNew || result == Failed)
+            m_userMgr->AddNewUser(false, false);
         co_await CloseReader(*reader);
     } catch (const FutureDataException&) {
         // The resolver has looked at both of its sources.
@@ -187,17 +191,20 @@ Engine::Task GameApp::LoadAppData() {
         std::shared_ptr<AppData> data = m_appData;
         result = m_appDataFile->Read(*reader, [&] {
             reader->CreateContext(GetConfigContext());
-            return DataContainerFactory::Deserialize(*reader, GetConfigContext(), SERIALIZATION_ROOT_NAME, data);
+            return DataContainerFactory::Deserialize(*reader, GetConfigContext(), SERIALIZATION_ROOT_NAME, data) &&
+                   FitsTheAddons(*data);
         });
         m_need2SaveNewAppData = result == StartAnew;
-        if (result == Loaded)
-            m_appData = data;
-        else if (result == TooNew)
+        if (result == TooNew)
             RaiseNeed2UpdateApp();
         co_await CloseReader(*reader);
     } catch (const std::exception& error) {
         Logger::LogError(error.what());
     }
+    // The data was read in place, and a read that stopped half-way leaves defaults and the file's values mixed.
+    if (result != Loaded)
+        AwakeAppData();
+    m_appDataLoadOutcome = result;
     m_saveAppDataInUse = false;
     OnCFGLoadedEvent.Raise(result == Loaded);
 }
@@ -208,6 +215,23 @@ Engine::Task GameApp::SaveAppData() {
     co_await UntilWritten(*m_appDataFile);
     m_saveAppDataInUse = false;
     OnCFGSavedEvent.Raise(m_appDataFile->FinishWriting());
+}
+
+bool GameApp::FitsTheAddons(const AppData& data) const {
+    // An add-on finds its data by class, and would go on without what another class holds under its name.
+    return std::ranges::all_of(m_addons, [&data](const std::shared_ptr<Addon>& addon) {
+        auto* backend = dynamic_cast<IBackendAddon*>(addon.get());
+        const auto stored = data.GetAddonData(addon->GetAddonConfig().AddonName());
+        if (!backend || !stored)
+            return true;
+        const std::shared_ptr<AddonData> made = backend->CreateAddonData();
+        const DataContainer& storedData = *stored;
+        const DataContainer* madeData = made.get();
+        const bool fits = madeData && typeid(storedData) == typeid(*madeData);
+        if (!fits)
+            Logger::LogWarning("The data of {0} is of another class", addon->GetAddonConfig().AddonName());
+        return fits;
+    });
 }
 
 UserManager& GameApp::RequireUserMgr() const {

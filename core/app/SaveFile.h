@@ -32,6 +32,9 @@ public:
     /// Calls `read`, which opens the context and returns whether the data was sound. Throws nothing.
     LoadResult Read(DataSerializerReader& reader, const std::function<bool()>& read);
 
+    /// A load found the file damaged and moved it aside.
+    bool KeptDamagedFile() const { return m_keptDamagedFile; }
+
     /// Calls `write` at once to take down the values; a worker then encodes and stores them. Throws nothing.
     void StartWriting(const ContextParameters& parameters, const std::function<bool(DataSerializerWriter&)>& write);
     bool IsWriting() { return m_worker && !m_worker->IsDone(); }
@@ -49,6 +52,7 @@ private:
     std::string m_serializerName;
     std::string m_context;
     bool m_isProtected = false;
+    bool m_keptDamagedFile = false;
     std::unique_ptr<Wait4Thread> m_worker;
     std::exception_ptr m_writeFailure;
 };
