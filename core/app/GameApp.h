@@ -51,6 +51,7 @@ class GameApp : public PersistentSingleton<GameApp>, public GameAppEvents {
 public:
     static constexpr char SERIALIZATION_ROOT_NAME[] = "-[root]-";
     static constexpr char CONTEXT_TOKEN[] = "AppData";
+    static constexpr double SAVE_RETRY_SECONDS = 15.;  ///< Real seconds between two tries of a save that failed.
 
     std::string GameManagerClassName;
     bool UseEmptyUnloadingLevel = true;               ///< Load an empty scene when the application is destroyed.
@@ -127,6 +128,8 @@ public:
     Engine::TaskHandle RequestLoadGame(ContextParameters contextParameters = {});
     /// What is saved is the game as it stands at the end of the frame in which the save gets its turn, so a change
     /// made right after the request is part of it. A save that was requested is written even if the game quits.
+    /// One that failed is tried again with the next request, every `SAVE_RETRY_SECONDS` and at quit, until one is
+    /// written; not while the file on the disk is left alone because it could not be loaded.
     Engine::TaskHandle RequestSaveGame(ContextParameters contextParameters = {});
 
     /// These start nothing while the application data is being loaded or saved.
@@ -229,6 +232,9 @@ private:
     void StartWritingGame(std::optional<ContextParameters>& request);
     bool FinishWritingGame();
     void StartWritingAppData();
+    bool FinishWritingAppData();
+    void KeepRetrying();
+    Engine::Task RetryFailedSaves();
     void FinishSaves();
 
     bool m_isShuttingDown = false;
@@ -248,6 +254,8 @@ private:
     /// The requests that are not on their way to the disk yet. They are kept here, where shutdown finds them.
     std::optional<ContextParameters> m_saveAboutToStart;
     std::optional<ContextParameters> m_saveInQueue;
+    bool m_gameSaveIsOwed = false;  ///< The latest save failed, and the file may be written.
+    bool m_isRetrying = false;
 
     std::unique_ptr<SaveFile> m_appDataFile;
     bool m_appDataLoaded = false;

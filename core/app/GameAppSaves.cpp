@@ -214,7 +214,7 @@ Engine::Task GameApp::SaveAppData() {
     StartWritingAppData();
     co_await UntilWritten(*m_appDataFile);
     m_saveAppDataInUse = false;
-    OnCFGSavedEvent.Raise(m_appDataFile->FinishWriting());
+    OnCFGSavedEvent.Raise(FinishWritingAppData());
 }
 
 bool GameApp::FitsTheAddons(const AppData& data) const {
@@ -248,8 +248,13 @@ void GameApp::StartWritingGame(std::optional<ContextParameters>& request) {
 }
 
 bool GameApp::FinishWritingGame() {
-    if (!m_gameFile->FinishWriting())
+    const bool saved = m_gameFile->FinishWriting();
+    // The change that failed to reach the disk is still in the game, and any later save holds it.
+    m_gameSaveIsOwed = !saved && !m_gameFile->IsProtected();
+    if (!saved) {
+        KeepRetrying();
         return false;
+    }
     if (const auto data = GetAppData<SaveGameAppData>())
         data->ShouldHasSave = true;
     m_appDataSaveIsOwed = true;
@@ -264,18 +269,52 @@ void GameApp::StartWritingAppData() {
     });
 }
 
+bool GameApp::FinishWritingAppData() {
+    const bool saved = m_appDataFile->FinishWriting();
+    if (!saved && !m_appDataFile->IsProtected()) {
+        m_appDataSaveIsOwed = true;
+        KeepRetrying();
+    }
+    return saved;
+}
+
+void GameApp::KeepRetrying() {
+    if ((m_gameSaveIsOwed || m_appDataSaveIsOwed) && !m_isShuttingDown && !std::exchange(m_isRetrying, true))
+        StartTask(RetryFailedSaves());
+}
+
+Engine::Task GameApp::RetryFailedSaves() {
+    // A disk that was full or failed once may take a new save at any moment; trying now and then costs little.
+    while (m_gameSaveIsOwed || (m_appDataSaveIsOwed && m_appDataLoaded)) {
+        co_await Wait4SecondsRealtime{SAVE_RETRY_SECONDS};
+        if (m_gameSaveIsOwed) {
+            // A request that waits for its turn holds the change as well.
+            if (!m_saveInUse && !m_saveInQueue)
+                RequestSaveGame();
+        } else if (m_appDataSaveIsOwed && m_appDataLoaded && !m_saveAppDataInUse) {
+            RequestSaveAppData();
+        }
+    }
+    m_isRetrying = false;
+}
+
 void GameApp::FinishSaves() {
     StopAllTasks();
+    m_isRetrying = false;
     if (!m_gameFile)
         return;
-    FinishWritingGame();
+    if (m_gameFile->HasWriteToFinish())
+        FinishWritingGame();
+    if (m_gameSaveIsOwed && !m_saveAboutToStart && !m_saveInQueue)
+        m_saveInQueue = ContextParameters{};
     for (std::optional<ContextParameters>* request : {&m_saveAboutToStart, &m_saveInQueue}) {
         if (*request) {
             StartWritingGame(*request);
             FinishWritingGame();
         }
     }
-    m_appDataFile->FinishWriting();
+    if (m_appDataFile->HasWriteToFinish())
+        FinishWritingAppData();
     // Until it is loaded, the application data holds only defaults.
     if (m_appDataSaveIsOwed && m_appDataLoaded) {
         StartWritingAppData();

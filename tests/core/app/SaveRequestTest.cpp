@@ -152,6 +152,36 @@ TEST(SaveRequest, QuittingFinishesEverySaveThatWasRequested) {
     }
 }
 
+TEST(SaveRequest, ASaveThatFailedIsTriedAgainUntilItIsWritten) {
+    const struct {
+        const char* when;
+        std::function<void(TestGame&)> after;
+    } ways[] = {
+        {"with the next request", [](TestGame& game) { EXPECT_TRUE(game.Save()); }},
+        {"after a while", [](TestGame& game) { game.Run(GameApp::SAVE_RETRY_SECONDS); }},
+        {"at quit", nullptr},
+    };
+    for (const std::errc cause : {std::errc::io_error, std::errc::no_space_on_device}) {
+        for (const auto& [when, after] : ways) {
+            SCOPED_TRACE(when);
+            TestGame game;
+            EarnAndSave(game, 1000);
+            const std::string before = Read(game.PathOf(SAVE)) + Read(game.PathOf(APP_DATA));
+            game.Files().FailAll("write ZEPHON", cause);
+            game.Wallet().EarnOfCurrency("Soft", 5);
+            EXPECT_FALSE(game.Save());
+            game.Run(3 * GameApp::SAVE_RETRY_SECONDS);  // the disk stays full a while, and the tries fail
+            game.Files().FailAll("");
+            if (after) {
+                after(game);
+                game.Settle();
+                EXPECT_NE(Read(game.PathOf(SAVE)) + Read(game.PathOf(APP_DATA)), before) << "written before quitting";
+            }
+            EXPECT_EQ(Soft(game.Restart()), 1005u);
+        }
+    }
+}
+
 TEST(SaveRequest, QuittingMakesUpForADroppedSaveOfTheApplicationData) {
     TestGame game;
     game.App().RequestSaveAppData();
