@@ -1,8 +1,10 @@
+#include "core/app/GameApp.h"
 #include "tests/fixtures/SaveEdits.h"
 #include "tests/support/TestWorld.h"
 #include "tools/script/Player.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -69,6 +71,13 @@ TEST_F(DamagedFiles, ANewerSlotInsideTheCompressedChildSaysUpdateNeededAndIsLeft
     player.Play("until popup P406_Error\nexpect /texts has Update needed\nwait 5");
     player.Quit();
     EXPECT_TRUE(Read("ZEPHON.dat") == newer) << "byte for byte";
+}
+
+TEST_F(DamagedFiles, TheScriptShowsAnyBytesThatTheGameHolds) {
+    const std::string junk = "\xD3oft";
+    ASSERT_TRUE(RozuVeviviv::CurrentWallet()->AddNewCurrencyTypeWithInitialAmount(junk, 1, 1));
+    EXPECT_THAT(Script::Dump(first.State()), testing::HasSubstr("\"\uFFFDoft\":1"));
+    first.Play("state\nexpect /wallet/Soft == 1000");
 }
 
 }  // namespace DamagedFilesTest

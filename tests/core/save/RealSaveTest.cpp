@@ -66,6 +66,19 @@ TEST_F(RealSave, DamagedAtRandomItLoadsAUsableUserOrIsNotLost) {
     }
 }
 
+TEST_F(RealSave, ACurrencyNameThatIsNoLongerUtf8IsDamage) {
+    const std::string name = "\x04Soft";
+    const auto at = std::ranges::search(whole, name).begin() - whole.begin();
+    ASSERT_LT(static_cast<std::size_t>(at), whole.size()) << "the wallet's entry";
+    Bytes damaged = whole;
+    damaged[static_cast<std::size_t>(at) + 1] = 0xD3;  // a lead byte where the first letter stood
+    EXPECT_FALSE(Load(damaged));
+    EXPECT_EQ(game.Files().ReadAllBytes(keptPath), damaged);
+    EXPECT_TRUE(game.User().IsNew);
+    EXPECT_FALSE(game.Wallet().HasCurrencyType("\xD3"
+                                               "oft"));
+}
+
 TEST_F(RealSave, ANewerPartAnywhereLeavesTheFileAloneAndNoHalfReadUserInPlay) {
     const std::string file(whole.begin(), whole.end());
     std::vector<std::pair<std::string, std::string>> newer;  // what was raised, and the file
