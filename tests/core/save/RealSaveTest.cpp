@@ -1,3 +1,4 @@
+#include "core/save/format/FileFamily.h"
 #include "tests/fixtures/SaveEdits.h"
 #include "tests/fixtures/TestGame.h"
 
@@ -77,6 +78,25 @@ TEST_F(RealSave, ACurrencyNameThatIsNoLongerUtf8IsDamage) {
     EXPECT_TRUE(game.User().IsNew);
     EXPECT_FALSE(game.Wallet().HasCurrencyType("\xD3"
                                                "oft"));
+}
+
+TEST_F(RealSave, ASaveLargerThanAnyTheGameWritesIsDamage) {
+    for (const std::size_t size : {whole.size() + 1000, FileFamilyReader::MaxFileSize + 1, std::size_t{4} << 30}) {
+        SCOPED_TRACE(size);
+        game.App().UserMgr()->DiscardUsers();
+        game.Files().Delete(keptPath);
+        game.Files().Write(path, whole);
+        std::filesystem::resize_file(path, size);  // padded with zeros, which take no room on the disk
+        const bool loaded = game.Load();
+        game.Settle();
+        if (size <= FileFamilyReader::MaxFileSize) {
+            EXPECT_TRUE(loaded) << "what follows the save is never read";
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(std::filesystem::file_size(keptPath), size);
+        EXPECT_TRUE(game.User().IsNew);
+    }
 }
 
 TEST_F(RealSave, ANewerPartAnywhereLeavesTheFileAloneAndNoHalfReadUserInPlay) {
