@@ -3,6 +3,7 @@
 
 #include "core/app/GameApp.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/EnumNames.h"
 #include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
@@ -35,6 +36,41 @@ double ClearAhead(const Engine::Transform& car) {
     const auto hit = Engine::Physics::Raycast(car.Position() + Engine::Vec3{0.f, 1.f, 0.f} + forward * 3.f, forward,
                                               LookAhead, ~ignored);
     return hit ? hit->distance : LookAhead;
+}
+
+/// Whether the player sees into something solid: the camera stands inside a wall, a building or a car, or its near
+/// plane reaches into one. Only the chase view is asked, as the others sit on the car or keep to the open.
+std::optional<bool> EyeHidden(const QOR::ZEPHON::VCT_Camera& rig) {
+    const auto& camera = rig.currentCameraReference;
+    if (!camera || !rig.playerCarPivot || !camera->GetSceneObject().IsActiveInHierarchy())
+        return std::nullopt;
+    const auto solid = Engine::LayerMask::Named({"Ground", "Traffic Cars"});
+    const Engine::Transform& eye = camera->GetTransform();
+    const Engine::Vec2 half = camera->HalfExtentAt(camera->nearClip, camera->Aspect());
+    // From the car to the eye, then round the near plane's edges by way of its corners.
+    std::vector<Engine::Vec3> path{rig.playerCarPivot->Position(), eye.Position()};
+    for (const Engine::Vec2& corner :
+         {Engine::Vec2{-1, -1}, Engine::Vec2{-1, 1}, Engine::Vec2{1, 1}, Engine::Vec2{1, -1}, Engine::Vec2{-1, -1}})
+        path.push_back(eye.TransformPoint({corner * half, camera->nearClip}));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (Engine::Physics::Linecast(path[i - 1], path[i], solid))
+            return true;
+    return false;
+}
+
+Json Eye(const QOR::ZEPHON::VCT_Camera& rig, int hiddenFrames) {
+    const auto hidden = EyeHidden(rig);
+    if (!hidden)
+        return {};
+    const Engine::Vec3 at = rig.currentCameraReference->GetTransform().Position();
+    const Engine::Vec3 car = rig.playerCarPivot->Position();
+    return {{"x", at.x},
+            {"y", at.y},
+            {"z", at.z},
+            {"hidden", *hidden},
+            {"above", at.y - car.y},
+            {"distance", glm::distance(at, car)},
+            {"hiddenFrames", hiddenFrames}};
 }
 
 void ObserveCar(Json& state) {
@@ -87,6 +123,16 @@ void ObserveSettings(Json& state) {
 void AddGameCommands(Player& player) {
     player.AddObserver(ObserveCar);
     player.AddObserver(ObserveSettings);
+    // The frames of this run in which the view was hidden.
+    const auto hiddenFrames = std::make_shared<int>(0);
+    player.AddEachFrame([hiddenFrames] {
+        const auto camera = Engine::FindFirst<QOR::ZEPHON::VCT_Camera>();
+        *hiddenFrames += camera && EyeHidden(*camera).value_or(false) ? 1 : 0;
+    });
+    player.AddObserver([hiddenFrames](Json& state) {
+        const auto camera = Engine::FindFirst<QOR::ZEPHON::VCT_Camera>();
+        state["eye"] = camera ? Eye(*camera, *hiddenFrames) : Json();
+    });
 }
 
 }  // namespace Script
