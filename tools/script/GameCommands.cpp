@@ -7,6 +7,7 @@
 #include "engine/runtime/EnumNames.h"
 #include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/effects/Qor_Tween.h"
 #include "game/driving/traffic/KVTrafficSpawner.h"
 #include "game/progression/rewards/RewardAddonUserData.h"
 #include "game/progression/rewards/RewardBackendAddon.h"
@@ -102,6 +103,15 @@ void ObserveCar(Json& state) {
     state["traffic"] = spawner ? Json{{"active", spawner->ActiveCars()}, {"target", spawner->amount}} : Json();
 }
 
+/// The groups of tweens that are playing, by the paths of their objects.
+Json PlayingTweens() {
+    Json playing = Json::array();
+    for (const auto& group : Engine::FindAll<QOR::ZEPHON::QorUIFX_ComplexTween>())
+        if (std::ranges::any_of(group->fx_Array, [](const auto& tween) { return tween && tween->isPlaying(); }))
+            playing.push_back(group->GetSceneObject().Path());
+    return playing;
+}
+
 void ObserveSettings(Json& state) {
     Json settings;
     const auto app = RozuVeviviv::GameApp::ValidInstance();
@@ -123,6 +133,7 @@ void ObserveSettings(Json& state) {
 void AddGameCommands(Player& player) {
     player.AddObserver(ObserveCar);
     player.AddObserver(ObserveSettings);
+    player.AddObserver([](Json& state) { state["tweens"] = PlayingTweens(); });
     // The frames of this run in which the view was hidden.
     const auto hiddenFrames = std::make_shared<int>(0);
     player.AddEachFrame([hiddenFrames] {
