@@ -133,7 +133,19 @@ void ObserveSettings(Json& state) {
 void AddGameCommands(Player& player) {
     player.AddObserver(ObserveCar);
     player.AddObserver(ObserveSettings);
-    player.AddObserver([](Json& state) { state["tweens"] = PlayingTweens(); });
+    // Each start of a group, in turn, so that one as short as a blink is seen too.
+    const auto tweenStarts = std::make_shared<Json>(Json::array());
+    player.AddEachFrame([tweenStarts, playing = std::make_shared<Json>(Json::array())] {
+        Json now = PlayingTweens();
+        for (const Json& path : now)
+            if (std::ranges::find(*playing, path) == playing->end())
+                tweenStarts->push_back(path);
+        *playing = std::move(now);
+    });
+    player.AddObserver([tweenStarts](Json& state) {
+        state["tweens"] = PlayingTweens();
+        state["tweenStarts"] = *tweenStarts;
+    });
     // The frames of this run in which the view was hidden.
     const auto hiddenFrames = std::make_shared<int>(0);
     player.AddEachFrame([hiddenFrames] {
