@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/EnumNames.h"
+#include "game/driving/audio/ManagerAudio.h"
+#include "game/driving/audio/ZoneAudioController.h"
 #include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/effects/Qor_Tween.h"
@@ -112,6 +114,15 @@ Json PlayingTweens() {
     return playing;
 }
 
+/// The zones whose music and ambience play.
+void ObserveAudio(Json& state) {
+    const auto audio = QOR::ZEPHON::ManagerAudio::ValidInstance();
+    const auto& music = audio ? audio->music_AudioControllerManager : nullptr;
+    const auto& ambience = audio ? audio->ambient_AudioControllerManager : nullptr;
+    state["music"] = music ? Json(Engine::EnumName(music->currentMusicZone)) : Json();
+    state["ambience"] = ambience ? Json(Engine::EnumName(ambience->currentAmbientZone)) : Json();
+}
+
 void ObserveSettings(Json& state) {
     Json settings;
     const auto app = RozuVeviviv::GameApp::ValidInstance();
@@ -133,6 +144,7 @@ void ObserveSettings(Json& state) {
 void AddGameCommands(Player& player) {
     player.AddObserver(ObserveCar);
     player.AddObserver(ObserveSettings);
+    player.AddObserver(ObserveAudio);
     // Each start of a group, in turn, so that one as short as a blink is seen too.
     const auto tweenStarts = std::make_shared<Json>(Json::array());
     player.AddEachFrame([tweenStarts, playing = std::make_shared<Json>(Json::array())] {
