@@ -10,6 +10,9 @@
 #include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/effects/Qor_Tween.h"
+#include "game/driving/traffic/KVMainManager.h"
+#include "game/driving/traffic/KVTrafficAI.h"
+#include "game/driving/traffic/KVTrafficLight.h"
 #include "game/driving/traffic/KVTrafficSpawner.h"
 #include "game/progression/rewards/RewardAddonUserData.h"
 #include "game/progression/rewards/RewardBackendAddon.h"
@@ -114,6 +117,21 @@ Json PlayingTweens() {
     return playing;
 }
 
+/// Whether some traffic car has come up to a road block, closer than one that stops for it would.
+bool TrafficAtRoadBlock() {
+    const auto spawner = Engine::FindFirst<QOR::ZEPHON::KVTrafficSpawner>();
+    if (!spawner)
+        return false;
+    for (const auto& block : Engine::FindAll<QOR::ZEPHON::KVRoadBlock>(Engine::Inactive::Include))
+        for (const auto& car : spawner->TrafficCars())
+            if (car && car->GetSceneObject().IsActiveInHierarchy()) {
+                const Engine::Vec3 at = block->GetTransform().InverseTransformPoint(car->GetTransform().Position());
+                if (std::abs(at.x) < 1.6f && std::abs(at.z) < 4.5f)
+                    return true;
+            }
+    return false;
+}
+
 /// The zones whose music and ambience play.
 void ObserveAudio(Json& state) {
     const auto audio = QOR::ZEPHON::ManagerAudio::ValidInstance();
@@ -145,6 +163,14 @@ void AddGameCommands(Player& player) {
     player.AddObserver(ObserveCar);
     player.AddObserver(ObserveSettings);
     player.AddObserver(ObserveAudio);
+    const auto blockedFrames = std::make_shared<int>(0);
+    player.AddEachFrame([blockedFrames] { *blockedFrames += TrafficAtRoadBlock() ? 1 : 0; });
+    player.AddObserver([blockedFrames](Json& state) {
+        Json closed = Json::array();
+        for (const auto& block : Engine::FindAll<QOR::ZEPHON::KVRoadBlock>())
+            closed.push_back(block->blockingPoints.size());
+        state["roadBlocks"] = {{"closed", closed}, {"trafficFrames", *blockedFrames}};
+    });
     // Each start of a group, in turn, so that one as short as a blink is seen too.
     const auto tweenStarts = std::make_shared<Json>(Json::array());
     player.AddEachFrame([tweenStarts, playing = std::make_shared<Json>(Json::array())] {
