@@ -43,7 +43,8 @@ private:
     int m_lastID = 0;
 };
 
-/// Follows the road point that is nearest to its object.
+/// Follows the road point that is nearest to its object. No scene has one: nothing listens to `onPointChanged`, and the
+/// search goes over the whole network in every frame, which the slowest phones would pay for nothing.
 class KVPlayerFinder : public Engine::Component {
 public:
     Engine::Ref<KVMainManager> manager;
