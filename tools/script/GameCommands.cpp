@@ -10,6 +10,7 @@
 #include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/effects/Qor_Tween.h"
+#include "game/driving/traffic/KVEventTrigger.h"
 #include "game/driving/traffic/KVMainManager.h"
 #include "game/driving/traffic/KVTrafficAI.h"
 #include "game/driving/traffic/KVTrafficLight.h"
@@ -132,6 +133,23 @@ bool TrafficAtRoadBlock() {
     return false;
 }
 
+/// The scripted moments of the traffic: whether each has happened, where it begins, and how far its own car is from
+/// there.
+Json EventTriggers() {
+    Json triggers = Json::array();
+    for (const auto& trigger : Engine::FindAll<QOR::ZEPHON::KVEventTrigger>()) {
+        Json observed{{"triggered", trigger->isTriggered}};
+        if (trigger->manager && trigger->startingPoint.IsSet()) {
+            const Engine::Vec3 start = trigger->manager->Point(trigger->startingPoint).point;
+            observed["start"] = {start.x, start.z};
+            if (trigger->tAI)
+                observed["carMoved"] = glm::distance(start, trigger->tAI->GetTransform().Position());
+        }
+        triggers.push_back(observed);
+    }
+    return triggers;
+}
+
 /// The zones whose music and ambience play.
 void ObserveAudio(Json& state) {
     const auto audio = QOR::ZEPHON::ManagerAudio::ValidInstance();
@@ -170,6 +188,7 @@ void AddGameCommands(Player& player) {
         for (const auto& block : Engine::FindAll<QOR::ZEPHON::KVRoadBlock>())
             closed.push_back(block->blockingPoints.size());
         state["roadBlocks"] = {{"closed", closed}, {"trafficFrames", *blockedFrames}};
+        state["eventTriggers"] = EventTriggers();
     });
     // Each start of a group, in turn, so that one as short as a blink is seen too.
     const auto tweenStarts = std::make_shared<Json>(Json::array());

@@ -45,11 +45,11 @@ void KVMainManager::Prepare() {
     }
 }
 
-KVPointReference KVMainManager::NearestPoint(const Engine::Vec3& position) {
+KVPointReference KVMainManager::NearestPoint(const Engine::Vec3& position, bool onConnectors) {
     KVPointReference nearest;
     float least = std::numeric_limits<float>::max();
     for (int lane = 0; lane < std::ssize(lanes); ++lane) {
-        for (int connector = -1; connector < std::ssize(Lane(lane).connectors); ++connector) {
+        for (int connector = -1; connector < (onConnectors ? std::ssize(Lane(lane).connectors) : 0); ++connector) {
             KVPointReference candidate{lane, connector};
             if (Track(candidate).empty())
                 continue;

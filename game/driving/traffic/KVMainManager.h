@@ -30,7 +30,8 @@ public:
     }
     KVPoints& Point(const KVPointReference& at) { return Track(at).at(static_cast<std::size_t>(at.point)); }
 
-    KVPointReference NearestPoint(const Engine::Vec3& position);
+    /// Without `onConnectors`, only the points of the lanes count.
+    KVPointReference NearestPoint(const Engine::Vec3& position, bool onConnectors = true);
 
     void HandleDestroyed() override { OnClosing.Raise(); }
 
