@@ -2,6 +2,7 @@
 #include "tools/script/RegisterCommands.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Graphics.h"
@@ -25,6 +26,7 @@ constexpr float Touching = 2.f;
 struct Drawn {
     const SceneObject* object;
     const SceneObject* window;
+    int layer;    ///< Grows at each picture that covers the whole screen: a scrim or a backdrop.
     Rect bounds;  ///< In pixels: the ink of a label, the whole of a picture.
     std::string text;
     float pixels = 0.f;
@@ -65,28 +67,37 @@ bool Covers(const Rect& a, const Rect& b) {
 /// What is drawn on the screen now, back to front.
 std::vector<Drawn> DrawnWidgets() {
     std::vector<Drawn> drawn;
+    const Rect screen = Rect::Between({}, Canvases::ScreenSize());
+    int layer = 0;
     for (const Ref<Canvas>& canvas : Service<Canvases>().InOrder())
-        canvas->Walk(Canvases::ScreenSize(), Canvas::Purpose::Drawing,
-                     [&drawn](RectTransform& rect, auto widgets, const Placement& placement) {
-                         for (Widget* widget : widgets) {
-                             auto* graphic = dynamic_cast<Graphic*>(widget);
-                             if (!graphic || graphic->color.a * placement.tint.a < 0.05f)
-                                 continue;
-                             Drawn item{&rect.GetSceneObject(), WindowOf(rect.GetSceneObject()),
-                                        PixelBounds(placement, Rect::Between({}, placement.size))};
-                             if (auto* label = dynamic_cast<Text*>(graphic)) {
-                                 if (label->PlainText().empty())
-                                     continue;
-                                 const Rect ink = Unclipped(placement, label->InkBounds());
-                                 item.cut = !Inside(ink, item.bounds);
-                                 item.bounds = Intersection(placement.clip, ink);
-                                 item.text = label->PlainText();
-                                 item.pixels = label->FittedSize() * glm::length(Vec2{placement.toPixels[1]});
-                             }
-                             if (HasArea(item.bounds))
-                                 drawn.push_back(std::move(item));
-                         }
-                     });
+        canvas->Walk(
+            Canvases::ScreenSize(), Canvas::Purpose::Drawing,
+            [&](RectTransform& rect, auto widgets, const Placement& placement) {
+                for (Widget* widget : widgets) {
+                    // A render of the scene or of a model lies on clear pixels all round it.
+                    auto* graphic = dynamic_cast<Graphic*>(widget);
+                    if (!graphic || dynamic_cast<RawImage*>(graphic) || graphic->color.a * placement.tint.a < 0.05f)
+                        continue;
+                    Drawn item{&rect.GetSceneObject(), WindowOf(rect.GetSceneObject()), layer,
+                               PixelBounds(placement, Rect::Between({}, placement.size))};
+                    if (auto* label = dynamic_cast<Text*>(graphic)) {
+                        if (label->PlainText().empty())
+                            continue;
+                        // A list's mask that hides part of an entry scrolled aside hides the whole
+                        // of it alike: only a text that outgrows its own rectangle is cut.
+                        const Rect ink = Unclipped(placement, label->InkBounds()),
+                                   own = Unclipped(placement, Rect::Between({}, placement.size));
+                        item.cut = !Inside(ink, own) || (Inside(own, placement.clip) && !Inside(ink, placement.clip));
+                        item.bounds = Intersection(placement.clip, ink);
+                        item.text = label->PlainText();
+                        item.pixels = label->FittedSize() * glm::length(Vec2{placement.toPixels[1]});
+                    }
+                    if (item.text.empty() && Inside(screen, item.bounds))
+                        item.layer = ++layer;
+                    if (HasArea(item.bounds))
+                        drawn.push_back(std::move(item));
+                }
+            });
     return drawn;
 }
 
@@ -105,7 +116,8 @@ nlohmann::json Legibility() {
         if (label->cut)
             cut.push_back(label->text);
         for (auto later = label + 1; later != drawn.end(); ++later) {
-            if (later->window != label->window || !Covers(label->bounds, later->bounds) ||
+            if (later->window != label->window || later->layer != label->layer ||
+                !Covers(label->bounds, later->bounds) ||
                 later->object->GetTransform().IsChildOf(label->object->GetTransform()))
                 continue;
             if (!later->text.empty())
