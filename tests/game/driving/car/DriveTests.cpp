@@ -181,6 +181,22 @@ TEST_P(EveryCarAtEveryRate, EasesIntoItsTopSpeed) {
     EXPECT_LT(speeds.back() - speeds[speeds.size() - 1 - frames], 0.015f * top) << "gained in the last half second";
 }
 
+// Measures the figures that docs/cars.md gives, prints them as a row of its table, and holds each car to what it
+// must do at the limit: grip with little slip, a handbrake turn on full lock that spins it, and a slide that ends
+// when the handbrake is let go.
+TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
+    const TestDrive::Figures f = drive.Measure();
+    std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %.1f | %.0f | %.0f |\n",
+                std::get<0>(GetParam()).name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed,
+                f.lateralG, f.slipAtLimit, f.gainedOnLock, f.lostLifting, f.driftAngle, f.handbrakeSpin);
+    EXPECT_LT(f.slipAtLimit, 6.5f);
+    EXPECT_LT(f.spinWithoutHandbrake, 10.f);
+    EXPECT_GT(f.lostLifting, 10.f) << "lifting in a hard turn loses speed";
+    EXPECT_GT(f.handbrakeSpin, 90.f);
+    EXPECT_GT(f.driftAngle, 20.f);
+    EXPECT_LT(f.afterDrift, 5.f) << "it comes out of the drift";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarAtEveryRate,
                          testing::Combine(testing::ValuesIn(Cars), testing::Values(24, 60, 144)), [](const auto& test) {
                              return std::string{std::get<0>(test.param).name} + "_at_" +

@@ -177,6 +177,16 @@ TestDrive::Figures TestDrive::Measure() {
     figures.driftAngle = sum / static_cast<float>(frames);
     Hold({.gas = true}, 2.f);
     figures.afterDrift = SlideAngle();
+
+    Launch(110.f);
+    const float heading = car->GetTransform().EulerAngles().y;
+    float turned = 0.f, last = heading;
+    Hold({.right = true, .handbrake = true}, 2.f, [&] {
+        const float now = car->GetTransform().EulerAngles().y;
+        turned += std::remainder(now - std::exchange(last, now), 360.f);
+        return false;
+    });
+    figures.handbrakeSpin = std::abs(turned);
     return figures;
 }
 

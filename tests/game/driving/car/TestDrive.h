@@ -52,6 +52,7 @@ public:
         float gainedOnLock, lostLifting;  ///< km/h in 2 s of full lock from 100 km/h, with and without throttle.
         float spinWithoutHandbrake;       ///< The widest slide on full lock at 110 km/h under throttle.
         float driftAngle, afterDrift;     ///< Held with the handbrake and counter-steer, and 2 s after letting go.
+        float handbrakeSpin;              ///< Degrees turned in 2 s of handbrake on full lock from 110 km/h.
     };
     Figures Measure();
     /// Flat out from rest until the speed stops rising.
