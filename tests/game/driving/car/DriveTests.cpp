@@ -205,3 +205,14 @@ INSTANTIATE_TEST_SUITE_P(Cars, EveryCarAtEveryRate,
 
 }  // namespace
 }  // namespace Testing
+namespace Testing {
+TEST(Probe, Flight) {
+    TestDrive drive{"pipit"};
+    drive.Launch(110.f, {-1150.f, 0.f, -14.f});
+    for (int i = 0; i < 30; ++i) {
+        drive.Hold({.gas = true}, 0.05f);
+        const auto e = drive.car->GetTransform().EulerAngles();
+        printf("t %.2f y %.2f z %.1f pitch %.1f roll %.1f grounded %d w %.2f\n", i * 0.05, drive.Position().y, drive.Position().z, e.x, e.z, drive.car->groundedWheels, drive.car->rigid->AngularVelocity().x);
+    }
+}
+}
