@@ -38,7 +38,7 @@ DRIVE_SETTLING = 1.0
 
 # What marks each screen at 1280x720: the name on the title, and the speedometer of the drive's HUD.
 TITLE_MARK = (360, 95, 560, 90)
-HUD_MARK = (500, 625, 280, 75)
+HUD_MARK = (500, 20, 280, 75)
 
 
 class Framebuffer:
