@@ -3,6 +3,8 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Scenes.h"
+#include "engine/runtime/Service.h"
+#include "standins/time/LocalTimeService.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -131,6 +133,18 @@ void AddBasicCommands(Player& player) {
     player.AddCommand("date", [](Player& self, Arguments& arguments) {
         self.GetClock().ShiftDate(std::chrono::round<std::chrono::nanoseconds>(
             std::chrono::duration<double, std::ratio<86400>>{arguments.Number()}));
+        self.Step();
+    });
+
+    // The local time service's clock falls behind the device's, or with 0 keeps up again; from its next answer on,
+    // and across restarts.
+    player.AddCommand("server", [](Player& self, Arguments& arguments) {
+        if (arguments.Word() != "behind")
+            throw Failure("expected 'server behind SPAN'");
+        const auto lag = std::chrono::seconds{static_cast<std::int64_t>(Seconds(arguments.Word()))};
+        self.GetOptions().localTimeLag = lag;
+        if (auto* local = Engine::FindService<Standins::LocalTimeService>())
+            local->SetLag(lag);
         self.Step();
     });
 
