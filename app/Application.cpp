@@ -69,7 +69,7 @@ std::shared_ptr<TypeRegistry> AllClasses() {
     return types;
 }
 
-void ChooseTimeServers(const std::vector<std::string>& servers, std::chrono::seconds localLag) {
+void ChooseTimeServers(const std::vector<std::string>& servers) {
     using RozuVeviviv::ServerDataType;
     auto& list = LoadAsset<RozuVeviviv::TimeManagerBackendAddonConfig>("addons/time")->ServerList;
     for (const std::string& server : servers) {
@@ -78,7 +78,6 @@ void ChooseTimeServers(const std::vector<std::string>& servers, std::chrono::sec
     }
     if (list.empty()) {
         const auto local = std::make_shared<Standins::LocalTimeService>(Runtime::Current().GetClock());
-        local->SetLag(localLag);
         list.push_back({Provide<Standins::LocalTimeService>(local).Url(), ServerDataType::HTTP});
     }
 }
@@ -90,7 +89,7 @@ Application::Application(const Options& options, std::shared_ptr<Clock> clock)
     Provide<Content>(std::make_shared<Content>(std::make_shared<Pack>(Pack::DefaultPath()), AllClasses()));
     SetUpDisplay(options);
     SendProblemsToConsole();
-    ChooseTimeServers(options.timeServers, options.localTimeLag);
+    ChooseTimeServers(options.timeServers);
 
     Service<Scenes>().Load(0);
 }

@@ -13,8 +13,8 @@ namespace App {
 std::shared_ptr<Engine::TypeRegistry> AllClasses();
 
 /// Gives the running game's time add-on its servers: each an HTTP address or an SNTP host. Without any, it starts the
-/// local time service, answering `localLag` behind the device's clock, and names that.
-void ChooseTimeServers(const std::vector<std::string>& servers, std::chrono::seconds localLag = {});
+/// local time service and names that.
+void ChooseTimeServers(const std::vector<std::string>& servers);
 
 /// One run of the game, with everything plugged together. Whoever makes it runs its frames: the game on the device's
 /// clock, the script player and the tests on a virtual one. Destroying it quits the game in the normal way.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,7 +23,6 @@ struct Options {
     std::optional<int> graphicsMemory;  ///< Megabytes, in place of what the driver suggests.
     bool offline = false;
     std::vector<std::string> timeServers;  ///< Empty for the local time service.
-    std::chrono::seconds localTimeLag{0};  ///< How far the local time service's answers lie behind the device's clock.
     std::optional<std::uint64_t> seed;     ///< None for another game every time.
 };
 

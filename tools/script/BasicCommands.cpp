@@ -3,8 +3,6 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Scenes.h"
-#include "engine/runtime/Service.h"
-#include "standins/time/LocalTimeService.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -63,7 +61,7 @@ void AddChecks(Player& player) {
     player.AddCommand("expect", [remembered](Player& self, Arguments& arguments) {
         const Comparison comparison{arguments, *remembered};
         if (const Json actual = comparison.Actual(self); !comparison.Holds(actual))
-            throw Failure("it is " + actual.dump());
+            throw Failure("it is " + Dump(actual));
     });
 
     player.AddCommand("await", [remembered](Player& self, Arguments& arguments) {
@@ -136,20 +134,8 @@ void AddBasicCommands(Player& player) {
         self.Step();
     });
 
-    // The local time service's clock falls behind the device's, or with 0 keeps up again; from its next answer on,
-    // and across restarts.
-    player.AddCommand("server", [](Player& self, Arguments& arguments) {
-        if (arguments.Word() != "behind")
-            throw Failure("expected 'server behind SPAN'");
-        const auto lag = std::chrono::seconds{static_cast<std::int64_t>(Seconds(arguments.Word()))};
-        self.GetOptions().localTimeLag = lag;
-        if (auto* local = Engine::FindService<Standins::LocalTimeService>())
-            local->SetLag(lag);
-        self.Step();
-    });
-
     player.AddCommand("state", [](Player& self, Arguments&) {
-        fmt::print("{}\n", self.State().dump());
+        fmt::print("{}\n", Dump(self.State()));
         std::fflush(stdout);
     });
     // Each frame that changes the value prints it, before a save of that frame can take it, so that a reader sees
@@ -158,7 +144,7 @@ void AddBasicCommands(Player& player) {
         const Json::json_pointer pointer{arguments.Word()};
         self.AddEachFrame([&self, pointer, last = std::make_shared<Json>()] {
             if (Json value = self.State().value(pointer, Json{}); value != *last) {
-                fmt::print("{}\n", Json{{pointer.to_string(), value}}.dump());
+                fmt::print("{}\n", Dump(Json{{pointer.to_string(), value}}));
                 std::fflush(stdout);
                 *last = std::move(value);
             }

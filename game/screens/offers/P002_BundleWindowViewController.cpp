@@ -40,6 +40,40 @@ float P002_BundleWindowViewController::RealValue(double price, int discount) {
     return static_cast<float>(price * 100.0 / (100 - discount));
 }
 
+std::string P002_BundleWindowViewController::WrittenLike(std::string_view price, double value) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto first = std::ranges::find_if(price, isDigit);
+    if (first == price.end())
+        return Engine::Format("{0:f2}", value);
+    const std::size_t start = first - price.begin();
+    std::size_t end = start;
+    while (end < price.size() && (isDigit(price[end]) || price[end] == '.' || price[end] == ',' || price[end] == ' '))
+        ++end;
+    while (end > start && !isDigit(price[end - 1]))
+        --end;
+    const std::string_view number = price.substr(start, end - start);
+
+    // A mark followed by one or two digits at the end is the decimal one; any other mark groups thousands.
+    const std::size_t mark = number.find_last_of(".,");
+    const bool hasDecimals = mark != std::string_view::npos && number.size() - mark - 1 <= 2;
+    const int decimals = hasDecimals ? static_cast<int>(number.size() - mark - 1) : 0;
+    const char decimalMark = hasDecimals ? number[mark] : '.';
+    const char grouping = decimalMark == '.' ? ',' : '.';
+
+    const std::string plain =
+        Engine::Format(Engine::Culture::Invariant(), "{0:f" + std::to_string(decimals) + "}", value);
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    std::string written;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0)
+            written += grouping;
+        written += plain[i];
+    }
+    if (point < plain.size())
+        written += decimalMark + plain.substr(point + 1);
+    return std::string(price.substr(0, start)) + written + std::string(price.substr(end));
+}
+
 void P002_BundleWindowViewController::OnInitialize() {
     PopupWindowViewController::OnInitialize();
     if (!GameApp::IsInstanceValid())
@@ -90,7 +124,8 @@ void P002_BundleWindowViewController::OnTranslate() {
     if (RealValueLabel) {
         // The exact price: a store price of 0.99 is worth 9.90, not nothing.
         const double price = product->StoreProduct ? product->StoreProduct->localizedPrice : product->Price();
-        const std::string value = Engine::Format("{0:f2}", RealValue(price, product->Discount()));
+        const std::string value = WrittenLike(product->StoreProduct ? product->StoreProduct->localizedPriceString : "",
+                                              RealValue(price, product->Discount()));
         RealValueLabel->text = TranslationMgr->GetString("STR_BUNDLE_REAL_VALUE", value);
     }
 }

@@ -61,6 +61,9 @@ public:
 
     /// What the pack would cost without its discount: the store's exact price, cents included.
     static float RealValue(double price, int discount);
+    /// `value` written as the store writes `price`: its currency, its decimal mark and its grouping of thousands.
+    /// Without a price to follow, two decimals in the game's language.
+    static std::string WrittenLike(std::string_view price, double value);
 
     ENGINE_CLASS(P002_BundleWindowViewController, PopupWindowViewController, BlueprintCardTemplate, BlueprintParent,
                  DiscountLabel, StarterPackHeaderLabel, LastChanceLabel, TimerLabel, HardCurrencyLabel,
