@@ -37,7 +37,8 @@ public:
     virtual DateTime LastWriteTimeUtc(const Path& path);
     /// The files and folders directly inside, sorted by name.
     virtual std::vector<Path> List(const Path& folder);
-    virtual Bytes ReadAllBytes(const Path& path);
+    /// A file of more than `limit` bytes is a FileError of `std::errc::file_too_large`, found without reading it all.
+    virtual Bytes ReadAllBytes(const Path& path, std::size_t limit = SIZE_MAX);
 
     /// Creates or truncates the file. For data that must survive a failure, use Replace.
     virtual void Write(const Path& path, ByteView bytes);

@@ -43,9 +43,9 @@ public:
         return FileSystem::Exists(path);
     }
 
-    Engine::Bytes ReadAllBytes(const Engine::Path& path) override {
+    Engine::Bytes ReadAllBytes(const Engine::Path& path, std::size_t limit = SIZE_MAX) override {
         Try("read", path);
-        return FileSystem::ReadAllBytes(path);
+        return FileSystem::ReadAllBytes(path, limit);
     }
 
     void Write(const Engine::Path& path, Engine::ByteView bytes) override {

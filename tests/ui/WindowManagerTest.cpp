@@ -58,6 +58,9 @@ TEST_F(Navigation, FollowsConnectionsAndGoesBackByHistory) {
         {{"Modal", "Info", "back"}, "Home | Modal"},
         {{"Info", "Modal", "Info"}, "Home | Info Modal"},
         {{"Garage", "HomeOnly"}, "Garage Home |"},
+        // A popup that may not open over the next window closes with the change; the others stay.
+        {{"HomeOnly", "Info", "Garage"}, "Garage Home | Info"},
+        {{"Info", "HomeOnly", "Garage", "back", "back"}, "Home |"},
         {{"Loading"}, "Home |"},
     };
     for (const auto& [steps, expected] : cases) {

@@ -53,7 +53,7 @@ void Until(Player& player, Arguments& arguments) {
         if (player.GetClock().Seconds() > deadline) {
             Json found;
             ObserveWindows(found);
-            throw Failure(fmt::format("after {} s there is still {}", Patience, found.dump()));
+            throw Failure(fmt::format("after {} s there is still {}", Patience, Dump(found)));
         }
         player.Step();
     }

@@ -1,6 +1,23 @@
 #include "game/driving/traffic/KVEventTrigger.h"
 
+#include "engine/runtime/SceneObject.h"
+
 namespace QOR::ZEPHON {
+
+void KVEventTrigger::InitializeMe() {
+    manager = KVMainManager::Resolve(manager);
+    if (!manager)
+        return;
+    if (!startingPoint.IsSet())
+        startingPoint = manager->NearestPoint(GetTransform().Position(), false);
+    if (eventEndingPoint.IsSet() || !startingPoint.IsSet())
+        return;
+    eventEndingPoint = startingPoint;
+    const std::vector<KVPoints>& track = manager->Track(startingPoint);
+    for (float distance = 0.f; distance < range && eventEndingPoint.point + 1 < std::ssize(track);
+         ++eventEndingPoint.point)
+        distance += track[static_cast<std::size_t>(eventEndingPoint.point)].distanceToNextPoint;
+}
 
 void KVEventTrigger::SetCar(KVTrafficAI& car) {
     tAI = car;

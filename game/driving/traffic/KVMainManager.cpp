@@ -65,11 +65,11 @@ bool KVMainManager::Has(const KVPointReference& at) const {
     return Indexes(std::ssize(points), at.point);
 }
 
-KVPointReference KVMainManager::NearestPoint(const Engine::Vec3& position) {
+KVPointReference KVMainManager::NearestPoint(const Engine::Vec3& position, bool onConnectors) {
     KVPointReference nearest;
     float least = std::numeric_limits<float>::max();
     for (int lane = 0; lane < std::ssize(lanes); ++lane) {
-        for (int connector = -1; connector < std::ssize(Lane(lane).connectors); ++connector) {
+        for (int connector = -1; connector < (onConnectors ? std::ssize(Lane(lane).connectors) : 0); ++connector) {
             KVPointReference candidate{lane, connector};
             if (Track(candidate).empty())
                 continue;

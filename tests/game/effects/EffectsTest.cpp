@@ -1,3 +1,4 @@
+#include "engine/canvas/Text.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/driving/effects/CarLightRay.h"
@@ -152,6 +153,37 @@ components:
     helper->OnActionFXEvent.Raise();
     game.World().Step(2);
     EXPECT_EQ(burst.ParticleCount(), 0) << "the run is over";
+}
+
+TEST_F(Effects, TheBigWheelAndTheWindTurbinesTurnAboutTheirHubs) {
+    for (const auto& [scene, rotor, degreesPerSecond] :
+         {std::tuple{"scenes/city", "BigWheel/Rotor", 4.f}, {"scenes/offroad", "Turbine3/Rotor", 40.f}}) {
+        SCOPED_TRACE(scene);
+        const Transform& turning = *world.Instantiate(std::string{"from: "} + scene).GetTransform().Find(rotor);
+        const Vec3 hub = turning.Position();
+        const Quat before = turning.Rotation();
+        world.Run(1.);
+        EXPECT_NEAR(Angle(before * Axis::Up, turning.Rotation() * Axis::Up), degreesPerSecond, 0.5f);
+        EXPECT_NEAR(Angle(before * Axis::Forward, turning.Rotation() * Axis::Forward), 0.f, 0.01f)
+            << "about the axle alone";
+        EXPECT_EQ(turning.Position(), hub);
+        EXPECT_GT(hub.y, 30.f);
+    }
+}
+
+TEST_F(Effects, TheTitlesPromptFadesOutAndInAsItsPanelSwells) {
+    SceneObject& title = world.Instantiate("from: screens/title");
+    const Text& prompt = *title.GetTransform().Find("Tap/Label")->GetComponent<Text>();
+    const Color colour = prompt.color;
+    std::vector<float> alphas;
+    for (int step = 0; step < 8; ++step) {
+        world.Run(0.2);
+        alphas.push_back(prompt.color.a);
+        EXPECT_EQ(Vec3(prompt.color.r, prompt.color.g, prompt.color.b), Vec3(colour.r, colour.g, colour.b))
+            << "only its alpha changes";
+    }
+    EXPECT_NEAR(std::ranges::min(alphas), 0.55f, 0.05f);
+    EXPECT_NEAR(alphas.back(), 1.f, 0.05f) << "a whole pulse is 1.6 s";
 }
 
 TEST_F(Effects, AChestsFlaresTurnAndFaceTheViewOnlyWhileItIsSeen) {
