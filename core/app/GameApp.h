@@ -212,6 +212,8 @@ private:
     void AwakeSaveable();
     Engine::Task StartUp();
     Engine::Task DoStartExtendable();
+    /// Keeps what the add-on's initialisation throws in `m_addonFailure`, rather than letting it end unseen.
+    Engine::Task InitializeAddon(std::shared_ptr<Addon> addon);
     bool AreAddonsReady() const;
     Engine::Task DoSetUpAppData();
     void SetAppData();
@@ -241,6 +243,7 @@ private:
     bool m_isReady = false;
     bool m_isWorking = false;
     bool m_isExtendableStarted = false;
+    std::optional<std::string> m_addonFailure;     ///< Which add-on could not initialise, and why.
     std::vector<std::shared_ptr<Addon>> m_addons;  ///< In the order of creation.
     std::map<std::type_index, AddonsByName> m_addonsDictionary;
     std::shared_ptr<AppData> m_appData;

@@ -154,6 +154,13 @@ void FileSystem::Delete(const Path& path) {
         Fail("delete", path);
 }
 
+void FileSystem::DeleteFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error)
+        Fail("delete", folder, error);
+}
+
 void FileSystem::CreateFolders(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

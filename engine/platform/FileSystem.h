@@ -49,6 +49,8 @@ public:
     virtual void Move(const Path& from, const Path& to);
     /// Does nothing when there is no such file.
     virtual void Delete(const Path& path);
+    /// With all that it holds. Does nothing when there is no such folder.
+    virtual void DeleteFolder(const Path& folder);
     virtual void CreateFolders(const Path& folder);
 
     std::string ReadAllText(const Path& path);

@@ -72,6 +72,11 @@ public:
         FileSystem::Delete(path);
     }
 
+    void DeleteFolder(const Engine::Path& folder) override {
+        Try("delete folder", folder);
+        FileSystem::DeleteFolder(folder);
+    }
+
 private:
     void Try(const std::string& verb, const Engine::Path& path) {
         const std::scoped_lock guard(m_lock);

@@ -1,6 +1,7 @@
 #include "tools/script/Player.h"
 #include "tools/script/RegisterCommands.h"
 
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Scenes.h"
 
 #include <fmt/format.h>
@@ -89,6 +90,7 @@ void ObserveRuntime(Json& state) {
     state["time"] = Engine::Time::RealTime();
     state["timeScale"] = Engine::Time::TimeScale();
     state["quitRequested"] = Engine::Runtime::Current().IsQuitRequested();
+    state["log"] = {{"warnings", Engine::Log::WarningCount()}, {"errors", Engine::Log::ErrorCount()}};
     state["scenes"] = Json::array();
     const auto& scenes = Engine::Service<Engine::Scenes>();
     for (const int index : scenes.Loaded())
