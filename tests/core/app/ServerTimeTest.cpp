@@ -6,6 +6,7 @@
 #include "tests/support/TimeZone.h"
 #include "tools/script/Player.h"
 
+#include <fmt/chrono.h>
 #include <fmt/ranges.h>
 
 #include <netinet/in.h>
@@ -165,13 +166,21 @@ TEST(ServerTime, TheEstimateRunsInRealTimeAndIgnoresTheDevicesDate) {
 }
 
 TEST(ServerTime, OnlyShortGapsCountAsPlayedTime) {
-    TestGame game{{.addons = {"addons/time"}}};
+    // A server whose clock jumps, as one that was set right between two answers.
+    std::atomic<std::int64_t> serverTime = 0;  // Unix seconds
+    const LoopbackHttpServer server([&serverTime](const std::string&) {
+        const std::tm time = fmt::gmtime(static_cast<std::time_t>(serverTime.load()));
+        return fmt::format("HTTP/1.1 200 OK\r\nDate: {:%a, %d %b %Y %H:%M:%S} GMT\r\n\r\n", time);
+    });
+    TestGame game{Asking({Entry(server)})};
     Time().Config().CheckDelayInSeconds = 0;
+    serverTime = static_cast<std::int64_t>(DateTime::UtcNow().ToUnixTime().TotalSeconds());
+    Query(game);
     const auto statistics = CurrentAddonUserData<TimeManagerAddonUserData>("TimeManager");
     for (const auto [gap, counted] : {std::pair{179, 179}, {180, 0}, {-30, -30}, {-180, 0}, {-86400, 0}}) {
         const double before = statistics->TotalPlayedTime();
         const DateTime stamp = Time().GetAddonData<TimeManagerAddonData>()->LastServerTimeStamp;
-        game.GetClock().ShiftDate(std::chrono::nanoseconds((stamp.AddSeconds(gap) - DateTime::UtcNow()).Ticks() * 100));
+        serverTime = static_cast<std::int64_t>(stamp.AddSeconds(gap).ToUnixTime().TotalSeconds());
         Query(game);
         EXPECT_EQ(statistics->TotalPlayedTime() - before, counted) << gap;
     }
