@@ -166,21 +166,21 @@ TEST(ServerTime, TheEstimateRunsInRealTimeAndIgnoresTheDevicesDate) {
 }
 
 TEST(ServerTime, OnlyShortGapsCountAsPlayedTime) {
-    // A server whose clock jumps, as one that was set right between two answers.
-    std::atomic<std::int64_t> serverTime = 0;  // Unix seconds
-    const LoopbackHttpServer server([&serverTime](const std::string&) {
-        const std::tm time = fmt::gmtime(static_cast<std::time_t>(serverTime.load()));
-        return fmt::format("HTTP/1.1 200 OK\r\nDate: {:%a, %d %b %Y %H:%M:%S} GMT\r\n\r\n", time);
+    // The server's own date jumps, as after a long sleep of the phone or a server that was set back.
+    std::atomic<std::int64_t> serverUnixSeconds =
+        (DateTime(2025, 6, 1, 12).ToUnixTime().Ticks()) / TimeSpan::TicksPerSecond;
+    const LoopbackHttpServer server([&](const std::string&) {
+        const std::tm date = fmt::gmtime(static_cast<std::time_t>(serverUnixSeconds.load()));
+        return fmt::format("HTTP/1.1 200 OK\r\nDate: {:%a, %d %b %Y %H:%M:%S} GMT\r\n\r\n", date);
     });
     TestGame game{Asking({Entry(server)})};
     Time().Config().CheckDelayInSeconds = 0;
-    serverTime = static_cast<std::int64_t>(DateTime::UtcNow().ToUnixTime().TotalSeconds());
     Query(game);
     const auto statistics = CurrentAddonUserData<TimeManagerAddonUserData>("TimeManager");
     for (const auto [gap, counted] : {std::pair{179, 179}, {180, 0}, {-30, -30}, {-180, 0}, {-86400, 0}}) {
         const double before = statistics->TotalPlayedTime();
         const DateTime stamp = Time().GetAddonData<TimeManagerAddonData>()->LastServerTimeStamp;
-        serverTime = static_cast<std::int64_t>(stamp.AddSeconds(gap).ToUnixTime().TotalSeconds());
+        serverUnixSeconds = stamp.AddSeconds(gap).ToUnixTime().Ticks() / TimeSpan::TicksPerSecond;
         Query(game);
         EXPECT_EQ(statistics->TotalPlayedTime() - before, counted) << gap;
     }
