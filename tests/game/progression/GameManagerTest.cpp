@@ -372,6 +372,9 @@ TEST_F(GameManager, AFolderThatCannotBeWrittenIsToldOfAndItsPopupQuitsAsAFailedS
     AskForSavesMeanwhile();
     EXPECT_EQ(SavePopup().problem, SaveProblem::FolderNotWritable) << "the saves that fail are no news of their own";
     EXPECT_EQ(FindWindowManager()->PopupStack().size(), 1u);
+    const std::size_t tried = game.Files().Operations().size();
+    game.Run(4 * GameApp::SAVE_RETRY_SECONDS);
+    EXPECT_EQ(game.Files().Operations().size(), tried) << "nothing is tried again in such a folder";
     Answer();
     EXPECT_TRUE(Engine::Runtime::Current().IsQuitRequested());
     EXPECT_EQ(Engine::Runtime::Current().ExitCode(), 1);
