@@ -50,6 +50,10 @@ public:
         WriteLooseModels();
         m_job.Write(Baked("sunlight.png"), PaintSunlight(m_site).EncodePng());
         m_job.Write(Baked("minimap.png"), PaintMinimap(m_site, land, m_island.At("minimap")).EncodePng());
+        for (const Node& zone : m_zones.Entries())
+            if (zone.Has("picture"))
+                m_job.Write(Baked("zone-" + zone.Key() + ".png"),
+                            PaintZone(m_site, land, zone.Key(), zone.At("picture")).EncodePng());
     }
 
 private:
