@@ -75,7 +75,7 @@ std::string P002_BundleWindowViewController::WrittenLike(std::string_view price,
 }
 
 void P002_BundleWindowViewController::OnInitialize() {
-    ZEPHONPopupWindowViewController::OnInitialize();
+    PopupWindowViewController::OnInitialize();
     if (!GameApp::IsInstanceValid())
         return;
     m_theData = CurrentAddonUserData<RevenueInAppAddonUserData>(RevenueInAppBackendAddon::ADDON_TOKEN);
@@ -106,11 +106,11 @@ void P002_BundleWindowViewController::OnTerminate() {
         m_timerAddon->RemoveNotifier(TickSeconds, true, this);
     m_timerAddon = nullptr;
     m_theData = nullptr;
-    ZEPHONPopupWindowViewController::OnTerminate();
+    PopupWindowViewController::OnTerminate();
 }
 
 void P002_BundleWindowViewController::OnTranslate() {
-    ZEPHONPopupWindowViewController::OnTranslate();
+    PopupWindowViewController::OnTranslate();
     const auto product =
         BuyButton ? std::dynamic_pointer_cast<StarterPackInAppPurchaseItem>(BuyButton->Product) : nullptr;
     if (!product)
@@ -131,7 +131,7 @@ void P002_BundleWindowViewController::OnTranslate() {
 }
 
 void P002_BundleWindowViewController::DynamicConfigure() {
-    ZEPHONPopupWindowViewController::DynamicConfigure();
+    PopupWindowViewController::DynamicConfigure();
     if (Configuration) {
         const auto record = ConfigurationAs<P002_BundleWindowViewConfiguration>();
         if (!record)
@@ -161,7 +161,7 @@ void P002_BundleWindowViewController::ComputePendingTime() {
 }
 
 void P002_BundleWindowViewController::OnShow() {
-    ZEPHONPopupWindowViewController::OnShow();
+    PopupWindowViewController::OnShow();
     if (m_timerAddon)
         m_timerAddon->AddNotifier(TickSeconds, true, this);
     Tick(TickSeconds);
@@ -175,7 +175,7 @@ void P002_BundleWindowViewController::OnShow() {
 }
 
 void P002_BundleWindowViewController::OnHide() {
-    ZEPHONPopupWindowViewController::OnHide();
+    PopupWindowViewController::OnHide();
     if (m_timerAddon)
         m_timerAddon->RemoveNotifier(TickSeconds, true, this);
 }
