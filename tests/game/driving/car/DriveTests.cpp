@@ -212,7 +212,8 @@ TEST(Probe, Flight) {
     for (int i = 0; i < 30; ++i) {
         drive.Hold({.gas = true}, 0.05f);
         const auto e = drive.car->GetTransform().EulerAngles();
-        printf("t %.2f y %.2f z %.1f pitch %.1f roll %.1f grounded %d w %.2f\n", i * 0.05, drive.Position().y, drive.Position().z, e.x, e.z, drive.car->groundedWheels, drive.car->rigid->AngularVelocity().x);
+        printf("t %.2f y %.2f z %.1f pitch %.1f roll %.1f grounded %d w %.2f\n", i * 0.05, drive.Position().y,
+               drive.Position().z, e.x, e.z, drive.car->groundedWheels, drive.car->rigid->AngularVelocity().x);
     }
 }
-}
+}  // namespace Testing
