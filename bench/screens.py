@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Takes a picture of every window and popup, and of the drive in each camera, at several sizes and in each language.
 
-usage: bench/screens.py [--build DIR] [--out DIR] [--sizes 1280x720,2400x1080,1024x768] [--languages en,es]
+usage: bench/screens.py [--build DIR | --game ZEPHON_SCRIPT] [--out DIR] [--sizes 1280x720,2400x1080,1024x768]
+                        [--languages en,es] [--jobs 3]
 
 It plays bench/screens.play with `zephon-script` once for each size and language, into OUT/LANGUAGE-WxH/, and after
 each picture reads what the game says of the texts on the screen: those smaller than a phone shows legibly, those cut
@@ -10,6 +11,7 @@ with 1 when there are any.
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -63,22 +65,25 @@ def play(game, size, language, folder):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
+    parser.add_argument("--game", help="zephon-script itself, instead of the one in BUILD")
     parser.add_argument("--out", default=os.path.join(ROOT, "build", "screens"))
     parser.add_argument("--sizes", default="1280x720,2400x1080,1024x768")
     parser.add_argument("--languages", default="en,es")
+    parser.add_argument("--jobs", type=int, default=3, help="runs at once")
     arguments = parser.parse_args()
-    game = os.path.join(os.path.abspath(arguments.build), "bin", "zephon-script")
+    game = os.path.abspath(arguments.game or os.path.join(arguments.build, "bin", "zephon-script"))
+    runs = [(language, size) for language in arguments.languages.split(",") for size in arguments.sizes.split(",")]
+    out = os.path.abspath(arguments.out)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+        results = list(pool.map(lambda run: play(game, run[1], run[0], os.path.join(out, f"{run[0]}-{run[1]}")), runs))
     trouble = False
-    for language in arguments.languages.split(","):
-        for size in arguments.sizes.split(","):
-            folder = os.path.join(os.path.abspath(arguments.out), f"{language}-{size}")
-            report, finished = play(game, size, language, folder)
-            trouble |= not finished
-            for shot, found in report.items():
-                for kind in ("small", "cut", "overlaps", "covered"):
-                    for what in found.get(kind, []):
-                        trouble = True
-                        print(f"{language}-{size} {shot}: {kind}: {what}", flush=True)
+    for (language, size), (report, finished) in zip(runs, results):
+        trouble |= not finished
+        for shot, found in report.items():
+            for kind in ("small", "cut", "overlaps", "covered"):
+                for what in found.get(kind, []):
+                    trouble = True
+                    print(f"{language}-{size} {shot}: {kind}: {what}", flush=True)
     sys.exit(1 if trouble else 0)
 
 
