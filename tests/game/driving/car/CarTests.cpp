@@ -118,6 +118,34 @@ TEST(Car, IsDentedByACrashAndRepairedOnRequest) {
     EXPECT_EQ(body.mesh, shared);
 }
 
+// The harder the crash, the louder and lower it sounds, the more and faster sparks it throws, and the longer the engine
+// ducks under it. A touch is a quiet knock with a few sparks.
+TEST(Car, CrashesAsHardAsItHits) {
+    struct Heard {
+        float volume, pitch, engine;
+        int sparks;
+    };
+    const auto crash = [](float kmh) {
+        TestDrive drive{"stingfly"};
+        int impacts = 0;
+        drive.car->OnImpactEvent.AddListener(drive.car.Get(), [&] { ++impacts; });
+        drive.Launch(kmh, {WallX, 0.f, -6.f});
+        const float engineBefore = drive.car->audioManager->engineSoundOn->volume;
+        drive.Hold({.gas = true}, 2.f, [&] { return impacts > 0; });
+        drive.Hold({.gas = true}, 0.1f);
+        const AudioSource& sound = *drive.car->audioManager->crashSound.at(0);
+        EXPECT_TRUE(sound.IsPlaying()) << kmh << " km/h";
+        return Heard{sound.volume, sound.pitch, drive.car->audioManager->engineSoundOn->volume / engineBefore,
+                     drive.car->contactSparkeList.at(0)->burst};
+    };
+    const Heard touch = crash(25.f), blow = crash(120.f);
+    EXPECT_GT(blow.volume, 2.f * touch.volume);
+    EXPECT_LT(blow.pitch, touch.pitch);
+    EXPECT_GT(blow.sparks, 3 * touch.sparks);
+    EXPECT_LT(blow.engine, 0.6f) << "the engine ducks under a hard crash";
+    EXPECT_GT(touch.engine, 0.8f);
+}
+
 TEST(Wheels, GripSmokeAndSoundFollowTheSurface) {
     TestDrive drive{"stingfly"};
     const VCT_WheelCollider& wheel = *drive.car->RearLeftWheelCollider;

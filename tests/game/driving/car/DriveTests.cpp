@@ -156,6 +156,7 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
         else if (impact >= 0.f && time > impact + 0.1f && std::abs(drive.Position().x + 1200.f) < 1.2f)
             fastestAfterImpact = std::max(fastestAfterImpact, drive.Kmh());
         EXPECT_TRUE(drive.Position().z < 0.f || std::abs(drive.Position().x + 1200.f) > 1.f) << "through the trunk";
+        EXPECT_LT(drive.Position().y, 2.f) << "thrown up";
         return false;
     });
     EXPECT_GT(impact, 0.f) << "it met the trunk";
@@ -212,7 +213,8 @@ TEST(Probe, Flight) {
     for (int i = 0; i < 30; ++i) {
         drive.Hold({.gas = true}, 0.05f);
         const auto e = drive.car->GetTransform().EulerAngles();
-        printf("t %.2f y %.2f z %.1f pitch %.1f roll %.1f grounded %d w %.2f\n", i * 0.05, drive.Position().y, drive.Position().z, e.x, e.z, drive.car->groundedWheels, drive.car->rigid->AngularVelocity().x);
+        printf("t %.2f y %.2f z %.1f pitch %.1f roll %.1f grounded %d w %.2f\n", i * 0.05, drive.Position().y,
+               drive.Position().z, e.x, e.z, drive.car->groundedWheels, drive.car->rigid->AngularVelocity().x);
     }
 }
-}
+}  // namespace Testing
