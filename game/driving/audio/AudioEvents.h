@@ -16,7 +16,8 @@ public:
     ENGINE_CLASS(Music_AudioEvent, Engine::Component, music, PlayMusic)
 };
 
-/// Despite its name, this too changes the music. `QORAudioProxy` changes the ambience.
+/// Despite its name, this too changes the music. `QORAudioProxy` changes the ambience. No scene uses it: wherever a
+/// zone's music is wanted, `Music_AudioEvent` says so by its name, and this would only do the same.
 class Ambient_AudioEvent : public Music_AudioEvent {
 public:
     ENGINE_CLASS(Ambient_AudioEvent, Music_AudioEvent)

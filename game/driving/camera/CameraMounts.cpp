@@ -63,11 +63,25 @@ void VCT_FixedCamera::MoveAhead() {
     GetTransform().LookAt(car);
 }
 
+void VCT_CinematicCamera::HandleStarted() {
+    if (pivot)
+        m_reach = pivot->LocalPosition();
+}
+
 void VCT_CinematicCamera::HandleUpdate() {
     if (!player)
         return;
-    GetTransform().SetPosition(player->Position());
-    GetTransform().Rotate({0.f, degreesPerSecond * Time::DeltaTime(), 0.f});
+    Transform& crane = GetTransform();
+    crane.SetPosition(player->Position());
+    crane.Rotate({0.f, degreesPerSecond * Time::DeltaTime(), 0.f});
+    if (!pivot)
+        return;
+    constexpr float Margin = 0.5f;  // Keeps the near plane out of the wall.
+    const Vec3 end = crane.TransformPoint(m_reach);
+    const float reach = glm::length(m_reach);
+    const auto hit =
+        Physics::Linecast(crane.Position(), end + Normalized(end - crane.Position()) * Margin, obstacleLayers);
+    pivot->SetLocalPosition(hit && reach > 0.f ? m_reach * std::max(hit->distance - Margin, 0.f) / reach : m_reach);
 }
 
 }  // namespace QOR::ZEPHON

@@ -75,16 +75,22 @@ private:
     Engine::Ref<Engine::Transform> m_target;
 };
 
-/// Travels with the car and slowly circles it, as a camera crane would.
+/// Travels with the car and slowly circles it, as a camera crane would. Where a wall or a car comes between, the crane
+/// draws its end in.
 class VCT_CinematicCamera : public Engine::Component {
 public:
     Engine::Ref<Engine::Transform> pivot;  ///< A child, which looks at this object from the crane's end.
     float degreesPerSecond = 12.f;
+    Engine::LayerMask obstacleLayers;
     Engine::Ref<Engine::Transform> player;
 
+    void HandleStarted() override;
     void HandleUpdate() override;
 
-    ENGINE_CLASS(VCT_CinematicCamera, Engine::Component, pivot, degreesPerSecond)
+    ENGINE_CLASS(VCT_CinematicCamera, Engine::Component, pivot, degreesPerSecond, obstacleLayers)
+
+private:
+    Engine::Vec3 m_reach;  ///< The end's place, with nothing in the way.
 };
 
 }  // namespace QOR::ZEPHON

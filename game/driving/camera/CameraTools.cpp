@@ -9,18 +9,32 @@ namespace QOR::ZEPHON {
 using namespace Engine;
 
 void QORCameraCollisionController::HandleStarted() {
-    originalLocalPositionTokeep = keepPositionObject->LocalPosition();
+    if (keepPositionObject)
+        originalLocalPositionTokeep = keepPositionObject->LocalPosition();
 }
 
 void QORCameraCollisionController::HandleLateUpdate() {
     KeepPosition();
-    const bool blocked =
-        Physics::Linecast(GetTransform().Position(), lineCastTarget->Position(), lineCastMask).has_value();
-    heightOffsetToApply = std::max(0.f, heightOffsetToApply + (blocked ? offsetIncrement : -offsetIncrement));
+    // The driving camera's target comes with the car, after the scene was made.
+    const Ref<Transform>& target = lineCastTarget ? lineCastTarget : vctCamera->playerCarPivot;
+    if (!target)
+        return;
+    const float step = offsetIncrement * Time::DeltaTime() * 60.f;
+    // Cast from the target, so that a car whose body the camera is in counts too: a cast never sees a box it starts in.
+    if (Physics::Linecast(target->Position(), GetTransform().Position(), lineCastMask)) {
+        heightOffsetToApply = std::min(heightOffsetToApply + step, maxOffset);
+        ismoving = true;
+    } else if (ismoving) {
+        heightOffsetToApply -= step;
+        ismoving = heightOffsetToApply > 0.f;
+        heightOffsetToApply = std::max(heightOffsetToApply, 0.f);
+    }
     vctCamera->wantedHeightAdjustment = heightOffsetToApply;
 }
 
 void QORCameraCollisionController::KeepPosition() {
+    if (!keepPositionObject || !keepDistanceOrigin)
+        return;
     if (glm::distance(GetTransform().Position(), keepDistanceOrigin->Position()) > maxDistanceToTarget)
         return keepPositionObject->SetLocalPosition({});
     // A spring's speed is its stretch over its time, so limiting the one limits the other.

@@ -74,7 +74,8 @@ public:
     float speed = 0.f;  ///< The car's along its own axis, smoothed.
     float targetFieldOfView = 60.f;
     float shakeIntensity = 0.f, shakeDuration = 0.f;
-    float wantedHeightAdjustment = 0.f;  ///< From a `QORCameraCollisionController`. No view uses it.
+    float wantedHeightAdjustment =
+        0.f;  ///< From a `QORCameraCollisionController`: metres by which the chase view rises.
 
     Engine::Ref<Engine::Transform> _playerCar() const { return playerCar; }
     /// Follows that car from now on, in the present view.
@@ -115,6 +116,7 @@ private:
     void MeasureMotion();
     void ChaseView();
     Engine::Vec3 AvoidObstacles();
+    Engine::Vec3 Lift() const;
     void TopView();
     void OrbitView();
 

@@ -88,21 +88,27 @@ void VCT_Camera::ChaseView() {
     const float sideways = playerRigid->LocalVelocity().x;
     const float side = std::trunc(Clamp(-sideways, -1.f, 1.f));
     const float tiltAngle = Lerp(0.f, maximumTilt * side, std::abs(sideways) / 50.f);
-    rig.SetPositionAndRotation(position,
-                               LookRotation(focus - position) * Euler(0.f, 0.f, Clamp(tiltAngle, -10.f, 10.f)));
+    // The rig stays where the chase puts it, so that the collision controller on it sees whether that place is blocked;
+    // the pivot takes the rise, and the rig already looks down from there.
+    rig.SetPositionAndRotation(position, LookRotation(focus - position - Lift()) *
+                                             Euler(0.f, 0.f, Clamp(tiltAngle, -10.f, 10.f)));
+}
+
+Vec3 VCT_Camera::Lift() const {
+    return {0.f, std::max(wantedHeightAdjustment, 0.f), 0.f};
 }
 
 Vec3 VCT_Camera::AvoidObstacles() {
     constexpr float Margin = 0.5f;  // Keeps the near plane out of the wall.
     const Vec3 focus = playerCarPivot->Position();
-    const Vec3 toEye = GetTransform().TransformPoint(camOriginalLocalPosition) - focus;
+    const Vec3 toEye = GetTransform().TransformPoint(camOriginalLocalPosition) + Lift() - focus;
     const float reach = glm::length(toEye) + Margin;
     const auto hit = Physics::Raycast(focus, Normalized(toEye), reach, obstacleLayers);
     const float clearance = hit ? Clamp01((hit->distance - Margin) / (reach - Margin)) : 1.f;
 
     // It ducks in at once and eases out again. It keeps most of its height, so as to end above the car and not in it.
     m_clearance = std::min(clearance, Lerp(m_clearance, clearance, Time::DeltaTime() * 3.f));
-    return GetTransform().InverseTransformDirection(toEye * Vec3{1.f, 0.5f, 1.f} * (m_clearance - 1.f));
+    return GetTransform().InverseTransformDirection(Lift() + toEye * Vec3{1.f, 0.5f, 1.f} * (m_clearance - 1.f));
 }
 
 void VCT_Camera::TopView() {

@@ -1,7 +1,10 @@
 #include "game/driving/car/QORVehicleUpgrader.h"
 
+#include "engine/canvas/Text.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/car/VCT_WheelCollider.h"
+
+#include <fmt/format.h>
 
 namespace QOR::ZEPHON {
 
@@ -44,6 +47,8 @@ void CarControllerVigilant::HandleFixedUpdate() {
     if (speed >= targetSpeed) {
         checkActive = ischecking = false;
         ResultTime = TimeCounter;
+        if (resultLabel)
+            resultLabel->text = fmt::format("0 to {:.0f} km/h in {:.2f} s", targetSpeed, ResultTime);
     }
     TimeCounter += Engine::Time::FixedDeltaTime;
 }

@@ -2,6 +2,10 @@
 
 #include "game/driving/car/VCT_CarControllerV3.h"
 
+namespace Engine {
+class Text;
+}  // namespace Engine
+
 namespace QOR::ZEPHON {
 
 /// Turns a car's three upgrade factors into the tuning of its controller and wheels.
@@ -51,6 +55,8 @@ public:
     float targetSpeed = 100.f;
     bool checkActive = false;  ///< Set it to arm the watch; it clears at the target speed.
 
+    Engine::Ref<Engine::Text> resultLabel;  ///< Optional: where the developers' scene shows the result.
+
     float speed = 0.f;
     bool ischecking = false;
     float TimeCounter = 0.f;
@@ -58,7 +64,7 @@ public:
 
     void HandleFixedUpdate() override;
 
-    ENGINE_CLASS(CarControllerVigilant, Engine::Component, controller, targetSpeed, checkActive)
+    ENGINE_CLASS(CarControllerVigilant, Engine::Component, controller, targetSpeed, checkActive, resultLabel)
 };
 
 }  // namespace QOR::ZEPHON

@@ -1,6 +1,23 @@
 #include "game/driving/traffic/KVEventTrigger.h"
 
+#include "engine/runtime/SceneObject.h"
+
 namespace QOR::ZEPHON {
+
+void KVEventTrigger::InitializeMe() {
+    manager = KVMainManager::Resolve(manager);
+    if (!manager)
+        return;
+    if (!startingPoint.IsSet())
+        startingPoint = manager->NearestPoint(GetTransform().Position(), false);
+    if (eventEndingPoint.IsSet() || !startingPoint.IsSet())
+        return;
+    eventEndingPoint = startingPoint;
+    const std::vector<KVPoints>& track = manager->Track(startingPoint);
+    for (float distance = 0.f; distance < range && eventEndingPoint.point + 1 < std::ssize(track);
+         ++eventEndingPoint.point)
+        distance += track[static_cast<std::size_t>(eventEndingPoint.point)].distanceToNextPoint;
+}
 
 void KVEventTrigger::SetCar(KVTrafficAI& car) {
     tAI = car;
@@ -47,7 +64,9 @@ void KVEventTriggerSuddenBrake::Trigger() {
     if (!manager || !startingPoint.IsSet())
         return;
     const int last = eventEndingPoint.OnSameTrack(startingPoint) ? eventEndingPoint.point : startingPoint.point;
-    for (KVPointReference point = startingPoint; point.point <= last; ++point.point)
+    // The stretch ends with the road, whatever the points say.
+    KVPointReference point = startingPoint;
+    for (point.point = std::max(point.point, 0); point.point <= last && manager->Has(point); ++point.point)
         if (const auto& car = manager->Point(point).carwhoReserved)
             car->StopFor(stopTime);
 }

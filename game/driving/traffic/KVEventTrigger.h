@@ -8,20 +8,23 @@ namespace QOR::ZEPHON {
 /// own, which is then never parked.
 class KVEventTrigger : public Engine::Component {
 public:
+    /// The bake makes the road network, so a scene cannot name its points: unset, the start is the lane's point
+    /// nearest to the trigger's object, and the end lies `range` metres on along the same lane.
     KVPointReference startingPoint;
     KVPointReference eventEndingPoint;
+    float range = 25.f;
     bool spawnCarOnStartingPoint = false;
     std::vector<int> carPredefinedPath;  ///< The lane to take at each junction.
     Engine::Ref<KVMainManager> manager;
     Engine::Ref<KVTrafficAI> tAI;
     bool isTriggered = false;
 
-    void InitializeMe() { manager = KVMainManager::Resolve(manager); }
+    void InitializeMe();
     virtual void SetCar(KVTrafficAI& car);
 
     void HandleTriggerEnter(Engine::Collider& other) final;
 
-    ENGINE_CLASS(KVEventTrigger, Engine::Component, startingPoint, eventEndingPoint, spawnCarOnStartingPoint,
+    ENGINE_CLASS(KVEventTrigger, Engine::Component, startingPoint, eventEndingPoint, range, spawnCarOnStartingPoint,
                  carPredefinedPath, manager)
 
 protected:

@@ -29,8 +29,11 @@ public:
         return at.OnConnector() ? Connector(at).points : Lane(at.lane).points;
     }
     KVPoints& Point(const KVPointReference& at) { return Track(at).at(static_cast<std::size_t>(at.point)); }
+    /// Whether the reference names a point that is there, so that the three above would not throw.
+    bool Has(const KVPointReference& at) const;
 
-    KVPointReference NearestPoint(const Engine::Vec3& position);
+    /// Without `onConnectors`, only the points of the lanes count.
+    KVPointReference NearestPoint(const Engine::Vec3& position, bool onConnectors = true);
 
     void HandleDestroyed() override { OnClosing.Raise(); }
 
@@ -43,7 +46,8 @@ private:
     int m_lastID = 0;
 };
 
-/// Follows the road point that is nearest to its object.
+/// Follows the road point that is nearest to its object. No scene has one: nothing listens to `onPointChanged`, and the
+/// search goes over the whole network in every frame, which the slowest phones would pay for nothing.
 class KVPlayerFinder : public Engine::Component {
 public:
     Engine::Ref<KVMainManager> manager;

@@ -23,6 +23,18 @@ bool HasTime(const KVLight& light) {
     return light.lightTime > 0.f;
 }
 
+std::vector<KVPointReference> PointsNear(KVMainManager& manager, const Engine::Vec3& at, float range) {
+    std::vector<KVPointReference> near;
+    for (int lane = 0; lane < std::ssize(manager.lanes); ++lane) {
+        const std::vector<KVPoints>& points = manager.Lane(lane).points;
+        for (int point = 0; point < std::ssize(points); ++point)
+            if (glm::distance(Engine::Vec2{points[point].point.x, points[point].point.z}, Engine::Vec2{at.x, at.z}) <=
+                range)
+                near.push_back({lane, -1, point});
+    }
+    return near;
+}
+
 }  // namespace
 
 void KVTrafficLight::HandleStarted() {
@@ -87,6 +99,8 @@ void KVRoadBlock::HandleEnabled() {
     if (!manager)
         return;
     myID = manager->NewReservationID();
+    if (blockingPoints.empty())
+        blockingPoints = PointsNear(*manager, GetTransform().Position(), range);
     for (const KVPointReference& point : blockingPoints) {
         manager->Point(point).Close(myID);
         CountAhead(point, +1);

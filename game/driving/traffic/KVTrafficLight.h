@@ -65,14 +65,17 @@ public:
 /// Closes points of the road for as long as it is enabled.
 class KVRoadBlock : public Engine::Component {
 public:
+    /// None closes the points of the lanes (not of the junctions) that lie within `range` of the block, as the road
+    /// network is made when the content is baked and a scene cannot name its points.
     std::vector<KVPointReference> blockingPoints;
     Engine::Ref<KVMainManager> manager;
     float roadBlockAheadDistance = 40.f;  ///< Metres before the block on which no car is placed.
+    float range = 10.f;                   ///< Metres, on the ground.
 
     void HandleEnabled() override;
     void HandleDisabled() override;
 
-    ENGINE_CLASS(KVRoadBlock, Engine::Component, blockingPoints, manager, roadBlockAheadDistance)
+    ENGINE_CLASS(KVRoadBlock, Engine::Component, blockingPoints, manager, roadBlockAheadDistance, range)
 
 private:
     void CountAhead(KVPointReference point, int change);

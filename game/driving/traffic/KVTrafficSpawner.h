@@ -29,6 +29,10 @@ struct KVTransformSpawningCheck {
 };
 
 /// Limits how many cars are placed within the trigger volume on its object.
+///
+/// No scene has one. The spawner places no car within 90 m of the camera, so none appears where the player is, and
+/// every lane of the generated streets has the same `trafficDensity`, so that no stretch fills up before another; a
+/// volume would only say again what the density says.
 class KVTrafficVolume : public Engine::Component {
 public:
     int maxAllowedCars = 10;

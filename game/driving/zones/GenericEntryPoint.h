@@ -32,6 +32,10 @@ private:
 };
 
 /// Loads a scene by its name beside the others when anything enters, unless it is there or on its way.
+///
+/// No scene uses this or `UnloadSceneByName`: the tunnels' `zone-crossing` brings each zone's scene in and takes the
+/// last one away with `GenericEntryPoint`, which also keeps to the player's layer, waits out its cooldown and can show
+/// the loading window. These two take any collider and would do the same less carefully.
 class LoadSceneByName : public Engine::Component {
 public:
     std::string sceneNameToLoad;

@@ -102,6 +102,8 @@ TEST(ServerTime, AnHttpDateIsTakenInUtcWhateverTheZone) {
         {"200 OK\r\nDate: " + date + "," + date, "1994-11-06T08:49:37Z"},
         {"500 Broken\r\nDate: " + date, "none"},
         {"200 OK\r\nDate: soon", "none"},
+        {"200 OK\r\nDate: " + date + "\r\n\r\n" + std::string(4 * HttpTimeServer::MAX_BODY_BYTES, 'x'),
+         "1994-11-06T08:49:37Z"},  // a body that is cut short
         {"200 OK", "none"},
     };
     for (const auto& [head, expected] : cases) {

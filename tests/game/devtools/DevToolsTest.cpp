@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/runtime/SceneObject.h"
 #include "game/devtools/CompressionHelper.h"
+#include "game/driving/car/QORVehicleUpgrader.h"
 #include "standins/recording/DesktopScreenRecorder.h"
 #include "tests/fixtures/TestGame.h"
 
@@ -109,6 +110,12 @@ TEST_F(Compression, TheLzmaFormIsTheOneThatXzReadsAndWrites) {
 
     const Engine::Bytes cut(ours.begin(), ours.begin() + static_cast<long>(ours.size() / 2));
     EXPECT_THROW(CompressionHelper::Decompress(Engine::ToBase64(cut)), std::runtime_error);
+
+    // A header that asks for a dictionary of 4 GiB is not believed.
+    Engine::Bytes greedy = ours;
+    std::fill(greedy.begin() + 1, greedy.begin() + 5, 0xFF);
+    EXPECT_THAT([&] { CompressionHelper::Decompress(Engine::ToBase64(greedy)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("more than the 128 MiB allowed")));
 }
 
 /// The tools' screen in a game that has the server time and an ad network.
@@ -219,6 +226,30 @@ TEST_F(DevTools, TheVideoButtonGoesStraightToTheAdNetwork) {
     EXPECT_FALSE(game.CanTap("TestAd"));
     game.Tap("Video");
     EXPECT_TRUE(game.CanTap("TestAd")) << "the ad network shows a video";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DragStrip, TimesTheCarFromAStandstillTo100AndSaysSo) {
+    TestGame game{{.fields = {{"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
+    Engine::SceneObject& strip = game.World().Instantiate("from: devtools/drag-strip");
+    auto& watch = *strip.GetComponentInChildren<CarControllerVigilant>();
+    const auto& label = strip.GetTransform().Find("Screen/Result/Label")->GetComponent<Engine::Text>()->text;
+    game.Run(2.);
+    EXPECT_TRUE(watch.checkActive);
+    EXPECT_EQ(watch.ResultTime, 0.f) << "nothing is timed while the car stands";
+
+    Engine::Service<Engine::Input>().FingerDown(Engine::Input::ScriptFingers,
+                                                Engine::TouchTargets().FindControl("Gas").value().point);
+    for (int second = 0; second < 20 && watch.checkActive; ++second)
+        game.Run(1.);
+    EXPECT_FALSE(watch.checkActive);
+    EXPECT_GT(watch.ResultTime, 2.f);
+    EXPECT_LT(watch.ResultTime, 15.f);
+    EXPECT_GE(watch.speed, 100.f);
+    EXPECT_EQ(label, fmt::format("0 to 100 km/h in {:.2f} s", watch.ResultTime));
 }
 
 }  // namespace

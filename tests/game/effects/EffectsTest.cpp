@@ -1,3 +1,4 @@
+#include "engine/canvas/Text.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/driving/effects/CarLightRay.h"
@@ -50,39 +51,52 @@ TEST_F(Effects, ACarEasesIntoTheShadeAndBackIntoTheSunOnceASunIsThere) {
 }
 
 TEST_F(Effects, ASecondPickUpStartsTheFlightAgainAndTheParticlesCloseInOnTheEnd) {
-    SceneObject& root = world.Instantiate(R"(
+    // Turned, so that particles that move with the system are somewhere else in its own space than in the world's.
+    for (const bool worldSpace : {true, false}) {
+        SCOPED_TRACE(worldSpace ? "in the world" : "moving with the system");
+        SceneObject& root = world.Instantiate(fmt::format(R"(
 children:
-  Start: {position: [0, 0, 0]}
-  End: {position: [0, 0, 50]}
+  Start: {{position: [10, 0, 0]}}
+  End: {{position: [10, 0, 50]}}
   Particles:
+    rotation: [0, 90, 0]
     components:
-      ParticleSystem: {playOnAwake: false, looping: false, rate: 0, burst: 12, startLifetime: 6, startSpeed: 0}
+      ParticleSystem: {{playOnAwake: false, looping: false, rate: 0, burst: 12, startLifetime: 6, startSpeed: 0,
+                        worldSpace: {}}}
 components:
-  QOR_CarRewardFX_UI: {ItemFX: ./Particles, StartPosition: ./Start, EndPosition: ./End}
-)");
-    auto& flight = *root.GetComponent<QOR_CarRewardFX_UI>();
-    ParticleSystem& particles = *flight.ItemFX;
-    const auto nearest = [&particles] {
-        float distance = 1e9f;
-        for (const Particle& particle : particles.Particles())
-            distance = std::min(distance, glm::distance(particle.position, Vec3{0.f, 0.f, 50.f}));
-        return distance;
-    };
+  QOR_CarRewardFX_UI: {{ItemFX: ./Particles, StartPosition: ./Start, EndPosition: ./End}}
+)",
+                                                          worldSpace));
+        auto& flight = *root.GetComponent<QOR_CarRewardFX_UI>();
+        ParticleSystem& particles = *flight.ItemFX;
+        const auto nearest = [&particles] {
+            float distance = 1e9f;
+            for (const Particle& particle : particles.Particles()) {
+                const Vec3 position = particles.worldSpace ? particle.position
+                                                           : particles.GetTransform().TransformPoint(particle.position);
+                distance = std::min(distance, glm::distance(position, Vec3{10.f, 0.f, 50.f}));
+            }
+            return distance;
+        };
 
-    flight.OnPickUpEventHandler();
-    world.Run(0.9);
-    ASSERT_EQ(particles.ParticleCount(), 12);
-    EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "they wait a second";
-    world.Run(1.);
-    const float afterASecond = nearest();
-    EXPECT_LT(afterASecond, 45.f);
+        flight.OnPickUpEventHandler();
+        world.Run(0.9);
+        ASSERT_EQ(particles.ParticleCount(), 12);
+        EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "they wait a second";
+        world.Run(1.);
+        const float afterASecond = nearest();
+        EXPECT_LT(afterASecond, 45.f);
 
-    flight.OnPickUpEventHandler();
-    world.Step();
-    EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "the first flight is given up";
-    world.Run(2.);
-    EXPECT_NEAR(nearest(), afterASecond, 5.f);
-    EXPECT_LT(particles.Particles().front().startSize, 1.f) << "and they shrink on the way";
+        flight.OnPickUpEventHandler();
+        world.Step();
+        EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "the first flight is given up";
+        world.Run(2.);
+        EXPECT_NEAR(nearest(), afterASecond, 5.f);
+        EXPECT_LT(particles.Particles().front().startSize, 1.f) << "and they shrink on the way";
+        world.Run(2.);
+        EXPECT_LT(nearest(), 5.f) << "until they are there";
+        Destroy(root);
+    }
 }
 
 TEST_F(Effects, ARewardBurstRestartsOnEachPickUp) {
@@ -139,6 +153,37 @@ components:
     helper->OnActionFXEvent.Raise();
     game.World().Step(2);
     EXPECT_EQ(burst.ParticleCount(), 0) << "the run is over";
+}
+
+TEST_F(Effects, TheBigWheelAndTheWindTurbinesTurnAboutTheirHubs) {
+    for (const auto& [scene, rotor, degreesPerSecond] :
+         {std::tuple{"scenes/city", "BigWheel/Rotor", 4.f}, {"scenes/offroad", "Turbine3/Rotor", 40.f}}) {
+        SCOPED_TRACE(scene);
+        const Transform& turning = *world.Instantiate(std::string{"from: "} + scene).GetTransform().Find(rotor);
+        const Vec3 hub = turning.Position();
+        const Quat before = turning.Rotation();
+        world.Run(1.);
+        EXPECT_NEAR(Angle(before * Axis::Up, turning.Rotation() * Axis::Up), degreesPerSecond, 0.5f);
+        EXPECT_NEAR(Angle(before * Axis::Forward, turning.Rotation() * Axis::Forward), 0.f, 0.01f)
+            << "about the axle alone";
+        EXPECT_EQ(turning.Position(), hub);
+        EXPECT_GT(hub.y, 30.f);
+    }
+}
+
+TEST_F(Effects, TheTitlesPromptFadesOutAndInAsItsPanelSwells) {
+    SceneObject& title = world.Instantiate("from: screens/title");
+    const Text& prompt = *title.GetTransform().Find("Tap/Label")->GetComponent<Text>();
+    const Color colour = prompt.color;
+    std::vector<float> alphas;
+    for (int step = 0; step < 8; ++step) {
+        world.Run(0.2);
+        alphas.push_back(prompt.color.a);
+        EXPECT_EQ(Vec3(prompt.color.r, prompt.color.g, prompt.color.b), Vec3(colour.r, colour.g, colour.b))
+            << "only its alpha changes";
+    }
+    EXPECT_NEAR(std::ranges::min(alphas), 0.55f, 0.05f);
+    EXPECT_NEAR(alphas.back(), 1.f, 0.05f) << "a whole pulse is 1.6 s";
 }
 
 TEST_F(Effects, AChestsFlaresTurnAndFaceTheViewOnlyWhileItIsSeen) {

@@ -1,5 +1,6 @@
 #include "game/driving/graphics/SubstanceLoaderProxy.h"
 
+#include "engine/canvas/Text.h"
 #include "engine/render/ProceduralMaterial.h"
 #include "tests/fixtures/TestGame.h"
 
@@ -67,6 +68,19 @@ TEST_F(Substances, ShowANoticeFromAProgressEventToTheNextReadyEvent) {
     EXPECT_FALSE(FindObjectNamed("Notice"));
     game.Run(2.5);
     EXPECT_TRUE(FindObjectNamed("Notice"));
+    loader->StopRunning();
+    EXPECT_FALSE(FindObjectNamed("Notice"));
+}
+
+TEST_F(Substances, ShowTheirNoticeOnTheLoadingWindow) {
+    const auto proxy = game.World().Instantiate("from: screens/loading").GetComponentInChildren<SubstanceLoaderProxy>();
+    ASSERT_TRUE(proxy);
+    loader->LoadSceneSubstances(SlowScene);
+    game.Run(2.5);
+    const auto notice = FindObjectNamed("Notice");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(proxy->WarningParent, notice);
+    EXPECT_EQ(proxy->WarningLabel, notice->GetComponentInChildren<Text>()) << "the notice says what it is waiting for";
     loader->StopRunning();
     EXPECT_FALSE(FindObjectNamed("Notice"));
 }
