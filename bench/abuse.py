@@ -46,8 +46,6 @@ state
 
 # Words of the game's log, and of the sanitizers, that tell of trouble.
 TROUBLE = ("Error", "error:", "ERROR", "damaged", "cannot be", "is not saved", "Sanitizer", "runtime error")
-# The shortfall popup writes this on every tap of a pack, as it is meant to, just before it closes itself.
-EXPECTED = ("Should be closing",)
 
 
 def seeds(text):
@@ -99,7 +97,7 @@ def run(game, data, seed, seconds, offline, environment, causes):
     problems += [
         line
         for line in done.stderr.splitlines()
-        if any(word in line for word in TROUBLE) and not any(word in line for word in EXPECTED)
+        if any(word in line for word in TROUBLE)
     ][:5]
     for moved in unexplained_changes(done.stdout)[:5]:
         problems.append(f"the wallet moved with no cause: {moved}")

@@ -1,32 +1,44 @@
 #!/usr/bin/env python3
 """Measures the real game in a window on a virtual display, as a player meets it.
 
-usage: bench/game-figures.py [BUILD_DIR]   (default build/release, after `ninja -C build/release zephon zephon-script pack`)
+usage: bench/game-figures.py [BUILD_DIR] [--vs OTHER_BUILD_DIR] [--runs N] [--drive-only] [--shots DIR]
 
-It makes a save by playing the first drive from a script, then starts `zephon` on that save under Xvfb and prints:
-the pack's size, the time from launch to the title, the game's CPU time over 10 s on the title, at home and in the
-pause, the time from a tap on the zone tile to the drive, and the memory held while driving. A screen counts as
-shown from the first moment that the part of the picture that marks it matches what it settles into.
+BUILD_DIR is build/release by default, after `ninja -C build/release zephon zephon-script pack`. It makes a save by
+playing the first drive from a script, then starts `zephon` on a copy of that save under Xvfb and prints: the pack's
+size, the time from launch to the title, the game's CPU time over 10 s on the title, at home and in the pause, the time
+from a tap on the zone tile to the drive, and, over 12 s of driving through the city, the frames a second, the 95th
+and 99th percentile frame times and the memory held.
+
+With --vs, each run of BUILD_DIR is followed by one of OTHER_BUILD_DIR in the same minutes, and the end gives the
+median of each figure for both and the median of their ratios, pair by pair. --drive-only leaves out the three
+figures of CPU time, which take 30 s of each run. --shots keeps a picture of each run's drive, halfway through.
+
+A screen counts as shown from the first moment that the part of the picture that marks it looks as it settles. The
+frames are counted as the game hands them to its window, through bench/present-times.c, loaded before the game.
 """
 
+import argparse
 import os
 import shutil
 import signal
+import statistics
 import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "release"))
-BIN = os.path.join(BUILD, "bin")
 WIDTH, HEIGHT = 1280, 720
 TICKS = os.sysconf("SC_CLK_TCK")
+DRIVE_SECONDS = 12
+# The car is pulling away in the first of them, and the frames from then on are the drive's.
+DRIVE_SETTLING = 1.0
 
 # What marks each screen at 1280x720: the name on the title, and the speedometer of the drive's HUD.
 TITLE_MARK = (360, 95, 560, 90)
-HUD_MARK = (500, 625, 280, 75)
+HUD_MARK = (500, 20, 280, 75)
 
 
 class Framebuffer:
@@ -52,31 +64,70 @@ class Framebuffer:
         return b"".join(rows)
 
 
-def difference(a, b, channels=None):
-    """The mean difference per channel, 0 to 255, over those channels only if given."""
+def write_png(path, picture, width, height, size=4):
+    """Writes what `crop` read, blue first as the display holds it, as an RGB picture."""
+    rows = b"".join(b"\0" + bytes(value for i in range(row * width * size, (row + 1) * width * size, size)
+                                   for value in (picture[i + 2], picture[i + 1], picture[i]))
+                    for row in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def difference(a, b):
+    """The mean difference per channel, 0 to 255."""
     if len(a) != len(b) or not a:
         return 255.0
-    channels = range(len(a)) if channels is None else channels
-    return sum(abs(a[i] - b[i]) for i in channels) / max(len(channels), 1)
+    return sum(abs(x - y) for x, y in zip(a, b)) / len(a)
 
 
-def bright_channels(picture, size=4):
-    """The channels of the pixels that are nearly white: those of a name in white over a moving scene."""
-    return [i + c for i in range(0, len(picture) - size + 1, size)
-            if all(picture[i + c] >= 230 for c in range(3)) for c in range(3)]
+def white_pixels(picture, size=4):
+    """The offsets of the pixels that are nearly white."""
+    return {i for i in range(0, len(picture) - size + 1, size) if all(picture[i + c] >= 230 for c in range(3))}
 
 
-def time_until_settled(screen, box, since, seconds, bright_only=False):
-    """Watches a part of the screen for that long, and returns when it first came to look as it does at the end."""
+def watch(screen, box, since, seconds):
     frames = []
     while time.monotonic() - since < seconds:
         frames.append((time.monotonic() - since, screen.crop(box)))
         time.sleep(0.02)
+    return frames
+
+
+def time_until_settled(screen, box, since, seconds):
+    """Watches a part of the screen for that long, and returns when it first came to look as it does at the end."""
+    frames = watch(screen, box, since, seconds)
     final = frames[-1][1]
-    channels = bright_channels(final) if bright_only else None
     shown = frames[-1][0]
     for moment, picture in reversed(frames):
-        if difference(picture, final, channels) > 4:
+        if difference(picture, final) > 4:
+            break
+        shown = moment
+    return shown
+
+
+def time_until_white_shown(screen, box, since, seconds, steady=3.0):
+    """Watches a part of the screen where white letters stand over a moving scene, and returns when they came.
+
+    The letters are the pixels that stay white through the last `steady` seconds; whatever drifts behind them leaves
+    that set, or the odd pixel of it, so only the letters' arrival counts: the first moment from which on nearly all
+    of them are white."""
+    frames = watch(screen, box, since, seconds)
+    last = frames[-1][0]
+    letters = None
+    for moment, picture in frames:
+        if moment >= last - steady:
+            white = white_pixels(picture)
+            letters = white if letters is None else letters & white
+    if not letters:
+        return None
+    shown = last
+    for moment, picture in reversed(frames):
+        if sum(1 for i in letters if all(picture[i + c] >= 230 for c in range(3))) < 0.9 * len(letters):
             break
         shown = moment
     return shown
@@ -102,82 +153,176 @@ def status(pid, field):
     return 0.0
 
 
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+def frame_figures(path, start, end):
+    """Frames a second and the 95th and 99th percentile frame times in ms, between two monotonic moments."""
+    try:
+        with open(path) as f:
+            moments = [int(line) / 1e9 for line in f if line.strip()]
+    except FileNotFoundError:
+        return {}
+    moments = [m for m in moments if start <= m <= end]
+    if len(moments) < 3:
+        return {}
+    gaps = [(b - a) * 1000 for a, b in zip(moments, moments[1:])]
+    return {"drive fps": (len(moments) - 1) / (moments[-1] - moments[0]), "drive p95 ms": percentile(gaps, 0.95),
+            "drive p99 ms": percentile(gaps, 0.99)}
+
+
 def xdotool(display, *args):
     return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display), check=True,
                           capture_output=True, text=True).stdout.strip()
 
 
-def main():
-    work = tempfile.mkdtemp(prefix="zephon-figures-")
-    try:
-        pack = os.path.join(BIN, "zephon.pack")
-        print(f"pack: {os.path.getsize(pack) / 2**20:.1f} MiB")
+class Display:
+    """A virtual display of its own for one run."""
 
-        saved = os.path.join(work, "data")
-        os.mkdir(saved)
-        subprocess.run([os.path.join(BIN, "zephon-script"), "--data-dir", saved,
-                        os.path.join(ROOT, "tests", "journeys", "first-drive.play")], check=True)
+    def __init__(self, folder):
+        self.frames = folder
 
-        frames = os.path.join(work, "frames")
-        os.mkdir(frames)
+    def __enter__(self):
+        os.makedirs(self.frames, exist_ok=True)
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                                   "-fbdir", frames, "-nolisten", "tcp"], pass_fds=[write_end],
-                                  stderr=subprocess.DEVNULL)
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                        f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.frames, "-nolisten", "tcp"],
+                                       pass_fds=[write_end], stderr=subprocess.DEVNULL)
         os.close(write_end)
-        display = ":" + os.read(read_end, 16).decode().strip()
+        self.name = ":" + os.read(read_end, 16).decode().strip()
         os.close(read_end)
-        screen = Framebuffer(os.path.join(frames, "Xvfb_screen0"))
-        while not os.path.exists(screen.path):
+        self.screen = Framebuffer(os.path.join(self.frames, "Xvfb_screen0"))
+        while not os.path.exists(self.screen.path):
             time.sleep(0.01)
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.frames, ignore_errors=True)
+
+
+def make_save(build, work):
+    saved = os.path.join(work, "save")
+    os.mkdir(saved)
+    subprocess.run([os.path.join(build, "bin", "zephon-script"), "--data-dir", saved,
+                    os.path.join(ROOT, "tests", "journeys", "first-drive.play")], check=True,
+                   stdout=subprocess.DEVNULL)
+    return saved
+
+
+def run(build, save, shim, work, drive_only, shot=None):
+    """One start of the game on a fresh copy of the save: its figures, by name."""
+    figures = {"pack MiB": os.path.getsize(os.path.join(build, "bin", "zephon.pack")) / 2**20}
+    data = os.path.join(work, "data")
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.copytree(save, data)
+    presents = os.path.join(work, "presents")
+    if os.path.exists(presents):
+        os.remove(presents)
+    with Display(os.path.join(work, "display")) as display:
+        env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy", ZEPHON_PRESENT_TIMES=presents,
+                   LD_PRELOAD=shim)
+        launched = time.monotonic()
+        game = subprocess.Popen([os.path.join(build, "bin", "zephon"), "--data-dir", data, "--size",
+                                 f"{WIDTH}x{HEIGHT}"], env=env)
         try:
-            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-            launched = time.monotonic()
-            game = subprocess.Popen([os.path.join(BIN, "zephon"), "--data-dir", saved, "--size",
-                                     f"{WIDTH}x{HEIGHT}"], env=env)
-            try:
-                # The garage drifts slowly behind the name, so only the name's own white counts.
-                title = time_until_settled(screen, TITLE_MARK, launched, 12, bright_only=True)
-                print(f"launch to title: {title:.2f} s")
-                window = xdotool(display, "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()[0]
+            figures["launch to title s"] = time_until_white_shown(display.screen, TITLE_MARK, launched, 8)
+            window = xdotool(display.name, "search", "--sync", "--onlyvisible", "--pid", str(game.pid)).split()[0]
 
-                def click(x, y, wait):
-                    xdotool(display, "mousemove", "--window", window, str(x), str(y), "click", "1")
-                    time.sleep(wait)
+            def click(x, y, wait):
+                xdotool(display.name, "mousemove", "--window", window, str(x), str(y), "click", "1")
+                time.sleep(wait)
 
-                print(f"title, CPU over 10 s: {cpu_over(game.pid, 10):.2f} s")
-                click(640, 360, 3)
-                print(f"home, CPU over 10 s: {cpu_over(game.pid, 10):.2f} s")
-                # The save was made on the script's clock, so on the device's the starter pack has run out, and its
-                # last chance opens once over home. Its close button lies where home has nothing to tap.
-                click(1073, 108, 2)
-                click(1106, 654, 3)
-                click(704, 402, 3)
-                tapped = time.monotonic()
-                xdotool(display, "mousemove", "--window", window, "340", "402", "click", "1")
-                print(f"zone tile to driving: {time_until_settled(screen, HUD_MARK, tapped, 15):.2f} s")
+            if not drive_only:
+                figures["title CPU s/10 s"] = cpu_over(game.pid, 10)
+            click(640, 360, 3)
+            if not drive_only:
+                figures["home CPU s/10 s"] = cpu_over(game.pid, 10)
+            # The save was made on the script's clock, so on the device's the starter pack has run out, and its last
+            # chance opens once over home. Its close button lies where home has nothing to tap.
+            click(1073, 108, 2)
+            click(1106, 654, 3)
+            click(704, 402, 3)
+            tapped = time.monotonic()
+            xdotool(display.name, "mousemove", "--window", window, "340", "402", "click", "1")
+            figures["zone tile to drive s"] = time_until_settled(display.screen, HUD_MARK, tapped, 15)
 
-                xdotool(display, "keydown", "--window", window, "Up")
-                resident = 0.0
-                driving = time.monotonic()
-                before = cpu_seconds(game.pid)
-                while time.monotonic() - driving < 12:
-                    resident = max(resident, status(game.pid, "VmRSS"))
-                    time.sleep(0.25)
-                used = cpu_seconds(game.pid) - before
-                xdotool(display, "keyup", "--window", window, "Up")
-                print(f"driving: at most {resident:.0f} MiB resident (peak {status(game.pid, 'VmHWM'):.0f} MiB), "
-                      f"CPU {used / 12:.2f} s per second")
+            xdotool(display.name, "keydown", "--window", window, "Up")
+            resident = 0.0
+            driving = time.monotonic()
+            before = cpu_seconds(game.pid)
+            while time.monotonic() - driving < DRIVE_SECONDS:
+                resident = max(resident, status(game.pid, "VmRSS"))
+                time.sleep(0.25)
+                if shot and time.monotonic() - driving >= DRIVE_SECONDS / 2:
+                    write_png(shot, display.screen.crop((0, 0, WIDTH, HEIGHT)), WIDTH, HEIGHT)
+                    shot = None
+            figures["drive CPU s/s"] = (cpu_seconds(game.pid) - before) / DRIVE_SECONDS
+            xdotool(display.name, "keyup", "--window", window, "Up")
+            figures.update(frame_figures(presents, driving + DRIVE_SETTLING, driving + DRIVE_SECONDS))
+            figures["drive MiB resident"] = resident
+            figures["drive MiB peak"] = status(game.pid, "VmHWM")
 
-                xdotool(display, "key", "--window", window, "p")
+            if not drive_only:
+                xdotool(display.name, "key", "--window", window, "p")
                 time.sleep(1)
-                print(f"pause, CPU over 10 s: {cpu_over(game.pid, 10):.2f} s")
-            finally:
-                game.send_signal(signal.SIGTERM)
-                game.wait(30)
+                figures["pause CPU s/10 s"] = cpu_over(game.pid, 10)
         finally:
-            server.terminate()
-            server.wait()
+            game.send_signal(signal.SIGTERM)
+            game.wait(30)
+    return figures
+
+
+def show(figures):
+    return ", ".join(f"{name} {value:.2f}" if value is not None else f"{name} -" for name, value in figures.items())
+
+
+def median_of(runs, name):
+    values = [figures[name] for figures in runs if figures.get(name) is not None]
+    return statistics.median(values) if values else None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", nargs="?", default=os.path.join(ROOT, "build", "release"))
+    parser.add_argument("--vs", help="a second build to measure in turn with the first")
+    parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--drive-only", action="store_true")
+    parser.add_argument("--shots", help="a folder for a picture of each run's drive, halfway through")
+    options = parser.parse_args()
+    builds = [os.path.abspath(options.build)] + ([os.path.abspath(options.vs)] if options.vs else [])
+
+    work = tempfile.mkdtemp(prefix="game-figures-")
+    try:
+        shim = os.path.join(work, "present-times.so")
+        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", shim, os.path.join(ROOT, "bench", "present-times.c"),
+                        "-ldl"], check=True)
+        saves = []
+        for i, build in enumerate(builds):
+            os.mkdir(os.path.join(work, str(i)))
+            saves.append(make_save(build, os.path.join(work, str(i))))
+        runs = [[] for _ in builds]
+        for number in range(options.runs):
+            for i, build in enumerate(builds):
+                load = os.getloadavg()[0]
+                shot = os.path.join(options.shots, f"drive-{'ab'[i]}{number + 1}.png") if options.shots else None
+                figures = run(build, saves[i], shim, os.path.join(work, str(i)), options.drive_only, shot)
+                runs[i].append(figures)
+                print(f"run {number + 1}, {'AB'[i] if len(builds) > 1 else ''} {build} (load {load:.1f}): "
+                      f"{show(figures)}", flush=True)
+        names = list(dict.fromkeys(name for figures in runs[0] for name in figures))
+        print()
+        for name in names:
+            line = f"{name}: median {median_of(runs[0], name) or 0:.2f}"
+            if len(builds) > 1:
+                ratios = [a[name] / b[name] for a, b in zip(*runs) if a.get(name) and b.get(name)]
+                line += f", against {median_of(runs[1], name) or 0:.2f}"
+                if ratios:
+                    line += f", ratio {statistics.median(ratios):.2f} ({min(ratios):.2f} to {max(ratios):.2f})"
+            print(line)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -42,6 +42,8 @@ Engine::Task UIBackendAddon::InitializeImpl(GameApp& theApp) {
                                                        &UIBackendAddonConfig::OnInputManagerStateEventHandler);
 
     if (cfg->InitialWindow) {
+        if (const std::string fault = cfg->Fault(); !fault.empty())
+            throw std::invalid_argument(fmt::format("[UIBackendAddon] - InitializeImpl: {}", fault));
         WindowManager->Initialize(cfg, 1);
         NotificationManager =
             std::make_unique<RozuVeviviv::NotificationManager>(*WindowManager, cfg->AllowedNotifications);
@@ -65,6 +67,24 @@ void UIBackendAddon::DeinitializedImpl() {
 void UIBackendAddon::LoadStoredLanguage() {
     if (const auto data = GetAddonData<UIAddonData>())
         TranslationMgr->LoadLocale(data->Locale);
+}
+
+std::string UIBackendAddonConfig::Fault() const {
+    if (!InitialWindow)
+        return {};
+    if (!CanvasTemplate)
+        return fmt::format("the initial window {} has no CanvasTemplate to be shown on", InitialWindow->AssetName());
+    if (std::ranges::find(WindowsCfg, InitialWindow) == WindowsCfg.end())
+        return fmt::format("the initial window {} is not among the WindowsCfg", InitialWindow->AssetName());
+    if (InitialWindow->WindowType != WindowType::Navigation)
+        return fmt::format("the initial window {} is a {} window, not a navigation one", InitialWindow->AssetName(),
+                           Engine::EnumName(InitialWindow->WindowType));
+    return {};
+}
+
+void UIBackendAddonConfig::HandleLoaded() {
+    if (const std::string fault = Fault(); !fault.empty())
+        throw std::invalid_argument(fault);
 }
 
 void UIBackendAddonProxy::StartImpl() {

@@ -71,12 +71,21 @@ public:
 
     void OnInputManagerStateEventHandler(InputManager::State state) { OnInputManagerStateEvent.Raise(state); }
 
+    /// What keeps the window manager from starting on this configuration: an initial window that is none of its
+    /// navigation windows, or windows without a canvas to hold them. Empty when there is nothing of the sort.
+    std::string Fault() const;
+    /// Refuses a configuration with a fault, so that the bake sees it rather than the player.
+    void HandleLoaded() override;
+
     ENGINE_CLASS(UIBackendAddonConfig, BackendAddonConfig, InitialWindow, LoadingWindow, WindowsCfg, CanvasTemplate,
                  PreLoadStrategy, PreLoadDelay, UnLoadStrategy, UnLoadDelay, StopAllTasks, CancelAllInvokes,
                  DefaultLanguage, LocaleDomain, LocalesFolder, AllowedNotifications, OnInputManagerStateEvent)
 };
 
 /// Repeats the input gate's state for a scene.
+///
+/// None of the game's scenes listens: a locked gate only holds taps, and the screens that wait for the network or a
+/// purchase show that themselves, from what they wait for.
 class UIBackendAddonProxy : public BackendAddonProxy<UIBackendAddon> {
 public:
     InputManagerStateEvent OnInputManagerStateEvent;

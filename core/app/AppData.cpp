@@ -10,7 +10,10 @@ void AppData::DeclareData(DataClass<AppData>& saved) {
 }
 
 void AppData::AddAddonData(const std::string& name, std::shared_ptr<AddonData> addon) {
-    m_addons.Add(name, std::move(addon));
+    if (std::shared_ptr<AddonData>* absent = m_addons.Find(name); absent && !*absent)
+        *absent = std::move(addon);
+    else
+        m_addons.Add(name, std::move(addon));
 }
 
 void SaveGameAppData::DeclareData(DataClass<SaveGameAppData>& saved) {

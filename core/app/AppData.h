@@ -8,7 +8,7 @@ namespace RozuVeviviv {
 /// What is saved for the installation rather than for a user: settings, and one `AddonData` per back-end add-on.
 class AppData : public DataContainer {
 public:
-    /// Throws when the name is taken.
+    /// Throws when the name holds data. An entry that a file stored as absent is taken.
     void AddAddonData(const std::string& name, std::shared_ptr<AddonData> addon);
 
     /// Null when there is none, or it is no `T`.

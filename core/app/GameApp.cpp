@@ -60,6 +60,10 @@ Engine::Task GameApp::StartUp() {
 
     OnAppProgressEvent.Raise(0.3f, "Init Addons");
     co_await StartTask(DoStartExtendable());
+    // An add-on that failed will never be initialised, and waiting for it would hold the player at the loading
+    // screen for ever.
+    if (m_addonFailure)
+        throw InvalidProgramException(fmt::format("[GameApp] - StartUp: {}", *m_addonFailure));
     m_isReady = true;
 
     OnAppProgressEvent.Raise(0.4f, "Waiting Addons");
@@ -88,9 +92,20 @@ Engine::Task GameApp::DoStartExtendable() {
     for (const std::shared_ptr<AddonConfig>& config : AddonConfigEnvironment) {
         const std::shared_ptr<Addon> addon = config->CreateAddon();
         if (config->InitializeOnLoad)
-            co_await StartTask(addon->Initialize(*this));
+            co_await StartTask(InitializeAddon(addon));
+        if (m_addonFailure)
+            co_return;
     }
     m_isExtendableStarted = true;
+}
+
+Engine::Task GameApp::InitializeAddon(std::shared_ptr<Addon> addon) {
+    try {
+        co_await addon->Initialize(*this);
+    } catch (const std::exception& error) {
+        m_addonFailure =
+            fmt::format("the addon {0} failed to initialise: {1}", addon->GetAddonConfig().AddonName(), error.what());
+    }
 }
 
 bool GameApp::AreAddonsReady() const {

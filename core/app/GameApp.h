@@ -51,6 +51,7 @@ class GameApp : public PersistentSingleton<GameApp>, public GameAppEvents {
 public:
     static constexpr char SERIALIZATION_ROOT_NAME[] = "-[root]-";
     static constexpr char CONTEXT_TOKEN[] = "AppData";
+    static constexpr double SAVE_RETRY_SECONDS = 15.;  ///< Real seconds between two tries of a save that failed.
 
     std::string GameManagerClassName;
     bool UseEmptyUnloadingLevel = true;               ///< Load an empty scene when the application is destroyed.
@@ -127,6 +128,8 @@ public:
     Engine::TaskHandle RequestLoadGame(ContextParameters contextParameters = {});
     /// What is saved is the game as it stands at the end of the frame in which the save gets its turn, so a change
     /// made right after the request is part of it. A save that was requested is written even if the game quits.
+    /// One that failed is tried again with the next request, every `SAVE_RETRY_SECONDS` and at quit, until one is
+    /// written; not while the file on the disk is left alone because it could not be loaded.
     Engine::TaskHandle RequestSaveGame(ContextParameters contextParameters = {});
 
     /// These start nothing while the application data is being loaded or saved.
@@ -137,6 +140,10 @@ public:
     std::exception_ptr GameSaveFailure() const;
     /// How the latest load of the game ended; absent until one has.
     std::optional<SaveFile::LoadResult> GameLoadOutcome() const { return m_gameLoadOutcome; }
+    /// How the load of the application data at start ended; absent until it has.
+    std::optional<SaveFile::LoadResult> AppDataLoadOutcome() const { return m_appDataLoadOutcome; }
+    /// The application data was damaged at start: it is kept aside, and the installation goes on with fresh settings.
+    bool AppDataWasReset() const { return m_appDataFile && m_appDataFile->KeptDamagedFile(); }
     /// A newer version of the game wrote a file that was loaded: `OnNeed2UpdateAppEvent` has been raised, maybe before
     /// the game manager was there to hear it.
     bool NeedsUpdate() const { return m_needsUpdate; }
@@ -205,6 +212,8 @@ private:
     void AwakeSaveable();
     Engine::Task StartUp();
     Engine::Task DoStartExtendable();
+    /// Keeps what the add-on's initialisation throws in `m_addonFailure`, rather than letting it end unseen.
+    Engine::Task InitializeAddon(std::shared_ptr<Addon> addon);
     bool AreAddonsReady() const;
     Engine::Task DoSetUpAppData();
     void SetAppData();
@@ -217,6 +226,7 @@ private:
     Engine::Task DoLoad(ContextParameters contextParameters);
     Engine::Task DoSave();
     Engine::Task LoadAppData();
+    bool FitsTheAddons(const AppData& data) const;
     void RaiseNeed2UpdateApp();
     Engine::Task SaveAppData();
     UserManager& RequireUserMgr() const;
@@ -224,12 +234,16 @@ private:
     void StartWritingGame(std::optional<ContextParameters>& request);
     bool FinishWritingGame();
     void StartWritingAppData();
+    bool FinishWritingAppData();
+    void KeepRetrying();
+    Engine::Task RetryFailedSaves();
     void FinishSaves();
 
     bool m_isShuttingDown = false;
     bool m_isReady = false;
     bool m_isWorking = false;
     bool m_isExtendableStarted = false;
+    std::optional<std::string> m_addonFailure;     ///< Which add-on could not initialise, and why.
     std::vector<std::shared_ptr<Addon>> m_addons;  ///< In the order of creation.
     std::map<std::type_index, AddonsByName> m_addonsDictionary;
     std::shared_ptr<AppData> m_appData;
@@ -243,9 +257,12 @@ private:
     /// The requests that are not on their way to the disk yet. They are kept here, where shutdown finds them.
     std::optional<ContextParameters> m_saveAboutToStart;
     std::optional<ContextParameters> m_saveInQueue;
+    bool m_gameSaveIsOwed = false;  ///< The latest save failed, and the file may be written.
+    bool m_isRetrying = false;
 
     std::unique_ptr<SaveFile> m_appDataFile;
     bool m_appDataLoaded = false;
+    std::optional<SaveFile::LoadResult> m_appDataLoadOutcome;
     bool m_needsUpdate = false;
     bool m_need2SaveNewAppData = false;
     bool m_saveAppDataInUse = false;

@@ -136,8 +136,12 @@ Engine::Task GameApp::DoLoad(ContextParameters contextParameters) {
             co_await Engine::NextFrame{};
 
         result = m_gameFile->Read(*reader, [&] { return ReadUsers(*reader, resolver.get()); });
-        if (result == StartAnew)
+        if (result != Loaded)
             m_userMgr->DiscardUsers();
+        // A read that stopped on a newer part, or on a file that failed half-way, left a user that no screen can
+        // show. The game stays on a blank one, as when the file is refused at its first byte, and writes nothing.
+        if (result == TooNew || result == Failed)
+            m_userMgr->AddNewUser(false, false);
         co_await CloseReader(*reader);
     } catch (const FutureDataException&) {
         // The resolver has looked at both of its sources.
@@ -187,17 +191,20 @@ Engine::Task GameApp::LoadAppData() {
         std::shared_ptr<AppData> data = m_appData;
         result = m_appDataFile->Read(*reader, [&] {
             reader->CreateContext(GetConfigContext());
-            return DataContainerFactory::Deserialize(*reader, GetConfigContext(), SERIALIZATION_ROOT_NAME, data);
+            return DataContainerFactory::Deserialize(*reader, GetConfigContext(), SERIALIZATION_ROOT_NAME, data) &&
+                   FitsTheAddons(*data);
         });
         m_need2SaveNewAppData = result == StartAnew;
-        if (result == Loaded)
-            m_appData = data;
-        else if (result == TooNew)
+        if (result == TooNew)
             RaiseNeed2UpdateApp();
         co_await CloseReader(*reader);
     } catch (const std::exception& error) {
         Logger::LogError(error.what());
     }
+    // The data was read in place, and a read that stopped half-way leaves defaults and the file's values mixed.
+    if (result != Loaded)
+        AwakeAppData();
+    m_appDataLoadOutcome = result;
     m_saveAppDataInUse = false;
     OnCFGLoadedEvent.Raise(result == Loaded);
 }
@@ -207,7 +214,24 @@ Engine::Task GameApp::SaveAppData() {
     StartWritingAppData();
     co_await UntilWritten(*m_appDataFile);
     m_saveAppDataInUse = false;
-    OnCFGSavedEvent.Raise(m_appDataFile->FinishWriting());
+    OnCFGSavedEvent.Raise(FinishWritingAppData());
+}
+
+bool GameApp::FitsTheAddons(const AppData& data) const {
+    // An add-on finds its data by class, and would go on without what another class holds under its name.
+    return std::ranges::all_of(m_addons, [&data](const std::shared_ptr<Addon>& addon) {
+        auto* backend = dynamic_cast<IBackendAddon*>(addon.get());
+        const auto stored = data.GetAddonData(addon->GetAddonConfig().AddonName());
+        if (!backend || !stored)
+            return true;
+        const std::shared_ptr<AddonData> made = backend->CreateAddonData();
+        const DataContainer& storedData = *stored;
+        const DataContainer* madeData = made.get();
+        const bool fits = madeData && typeid(storedData) == typeid(*madeData);
+        if (!fits)
+            Logger::LogWarning("The data of {0} is of another class", addon->GetAddonConfig().AddonName());
+        return fits;
+    });
 }
 
 UserManager& GameApp::RequireUserMgr() const {
@@ -224,8 +248,13 @@ void GameApp::StartWritingGame(std::optional<ContextParameters>& request) {
 }
 
 bool GameApp::FinishWritingGame() {
-    if (!m_gameFile->FinishWriting())
+    const bool saved = m_gameFile->FinishWriting();
+    // The change that failed to reach the disk is still in the game, and any later save holds it.
+    m_gameSaveIsOwed = !saved && !m_gameFile->IsProtected();
+    if (!saved) {
+        KeepRetrying();
         return false;
+    }
     if (const auto data = GetAppData<SaveGameAppData>())
         data->ShouldHasSave = true;
     m_appDataSaveIsOwed = true;
@@ -240,18 +269,52 @@ void GameApp::StartWritingAppData() {
     });
 }
 
+bool GameApp::FinishWritingAppData() {
+    const bool saved = m_appDataFile->FinishWriting();
+    if (!saved && !m_appDataFile->IsProtected()) {
+        m_appDataSaveIsOwed = true;
+        KeepRetrying();
+    }
+    return saved;
+}
+
+void GameApp::KeepRetrying() {
+    if ((m_gameSaveIsOwed || m_appDataSaveIsOwed) && !m_isShuttingDown && !std::exchange(m_isRetrying, true))
+        StartTask(RetryFailedSaves());
+}
+
+Engine::Task GameApp::RetryFailedSaves() {
+    // A disk that was full or failed once may take a new save at any moment; trying now and then costs little.
+    while (m_gameSaveIsOwed || (m_appDataSaveIsOwed && m_appDataLoaded)) {
+        co_await Wait4SecondsRealtime{SAVE_RETRY_SECONDS};
+        if (m_gameSaveIsOwed) {
+            // A request that waits for its turn holds the change as well.
+            if (!m_saveInUse && !m_saveInQueue)
+                RequestSaveGame();
+        } else if (m_appDataSaveIsOwed && m_appDataLoaded && !m_saveAppDataInUse) {
+            RequestSaveAppData();
+        }
+    }
+    m_isRetrying = false;
+}
+
 void GameApp::FinishSaves() {
     StopAllTasks();
+    m_isRetrying = false;
     if (!m_gameFile)
         return;
-    FinishWritingGame();
+    if (m_gameFile->HasWriteToFinish())
+        FinishWritingGame();
+    if (m_gameSaveIsOwed && !m_saveAboutToStart && !m_saveInQueue)
+        m_saveInQueue = ContextParameters{};
     for (std::optional<ContextParameters>* request : {&m_saveAboutToStart, &m_saveInQueue}) {
         if (*request) {
             StartWritingGame(*request);
             FinishWritingGame();
         }
     }
-    m_appDataFile->FinishWriting();
+    if (m_appDataFile->HasWriteToFinish())
+        FinishWritingAppData();
     // Until it is loaded, the application data holds only defaults.
     if (m_appDataSaveIsOwed && m_appDataLoaded) {
         StartWritingAppData();

@@ -60,9 +60,11 @@ SaveFile::LoadResult SaveFile::Read(DataSerializerReader& reader, const std::fun
 void SaveFile::KeepDamagedFiles(DataSerializerReader& reader) {
     try {
         for (const Engine::Path& path : reader.GetFilePaths(m_context))
-            if (Engine::Files().Exists(path))
+            if (Engine::Files().Exists(path)) {
                 Logger::LogWarning("{0} is damaged, and is kept as {1}", m_context,
                                    Engine::Files().KeepAside(path).string());
+                m_keptDamagedFile = true;
+            }
         m_isProtected = false;
     } catch (const std::exception& error) {
         Logger::LogError("{0} is damaged, and cannot be moved aside: {1}", m_context, error.what());

@@ -32,9 +32,16 @@ public:
     /// Calls `read`, which opens the context and returns whether the data was sound. Throws nothing.
     LoadResult Read(DataSerializerReader& reader, const std::function<bool()>& read);
 
+    /// No load has shown yet that writing the file loses nothing: every write is refused.
+    bool IsProtected() const { return m_isProtected; }
+    /// A load found the file damaged and moved it aside.
+    bool KeptDamagedFile() const { return m_keptDamagedFile; }
+
     /// Calls `write` at once to take down the values; a worker then encodes and stores them. Throws nothing.
     void StartWriting(const ContextParameters& parameters, const std::function<bool(DataSerializerWriter&)>& write);
     bool IsWriting() { return m_worker && !m_worker->IsDone(); }
+    /// A write was started and `FinishWriting` has not been called for it.
+    bool HasWriteToFinish() const { return m_worker != nullptr; }
     /// Waits for the worker, cutting its pauses short. True when a write was under way and is now on the disk.
     bool FinishWriting();
     /// Why the latest write failed, from its start to its end; null while it is under way or when it succeeded.
@@ -49,6 +56,7 @@ private:
     std::string m_serializerName;
     std::string m_context;
     bool m_isProtected = false;
+    bool m_keptDamagedFile = false;
     std::unique_ptr<Wait4Thread> m_worker;
     std::exception_ptr m_writeFailure;
 };

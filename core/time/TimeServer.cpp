@@ -53,7 +53,8 @@ ServerData::ServerData(const ServerCFG& config) : URL(config.URL), Host(config.U
 }
 
 Engine::Task HttpTimeServer::QueryServerTime(Callback callback) {
-    Engine::HttpRequest request(m_serverData.URL);
+    // The time is in the head; whatever body a server sends with it is no business of the game.
+    Engine::HttpRequest request(m_serverData.URL, MAX_BODY_BYTES);
     if (!request.IsDone())
         co_await Wait4RequestOrTimeoutInSeconds{request, m_timeoutInSeconds};
     if (!request.IsDone() || !request.Response().Error.empty())

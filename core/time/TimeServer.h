@@ -47,6 +47,9 @@ protected:
 /// Reads the "Date" header of the answer to a GET.
 class HttpTimeServer : public TimeServer {
 public:
+    /// What is kept of the body of an answer: it is never looked at, and a page of any size still gives its time.
+    static constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
+
     HttpTimeServer(ServerData serverData, float timeoutInSeconds)
         : TimeServer(std::move(serverData)), m_timeoutInSeconds(timeoutInSeconds) {}
 

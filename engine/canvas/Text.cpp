@@ -10,6 +10,7 @@ namespace {
 
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float ShrinkStep = 0.96f;
+constexpr float LegibleShare = 0.022f;
 constexpr Color ShadowColor{0.02f, 0.04f, 0.1f, 0.7f};
 
 float Widest(const std::vector<ShapedText::Line>& lines) {
@@ -31,6 +32,7 @@ struct Text::Cache {
     std::shared_ptr<Font> font;
     ShapedText shaped;
     std::vector<ShapedText::Piece> pieces;
+    Rect ink;
     float size = 0.f;
 };
 
@@ -40,8 +42,16 @@ Text::Text() : m_cache(std::make_unique<Cache>()) {
 
 Text::~Text() = default;
 
+float Text::LegibleSize() {
+    return LegibleShare * Canvases::ScreenSize().y / Canvas::ScaleFactor();
+}
+
+float Text::ShownSize() const {
+    return std::max(size, LegibleSize());
+}
+
 void Text::AddTo(LayoutKey& key) const {
-    key.Add(text, font.get(), size, wrap, uppercase, tabular, tracking, lineSpacing);
+    key.Add(text, font.get(), ShownSize(), wrap, uppercase, tabular, tracking, lineSpacing);
 }
 
 void Text::Shape() {
@@ -61,10 +71,11 @@ float Text::HeightOf(std::size_t lines) const {
 
 float Text::Measure(Direction direction) {
     Shape();
+    const float shown = ShownSize();
     if (direction == Horizontal)
-        return Widest(m_cache->shaped.BreakLines(Unlimited)) * size;
-    const float width = wrap ? GetRectTransform().LaidOutSize().x / size : Unlimited;
-    return static_cast<float>(m_cache->shaped.BreakLines(width).size()) * lineSpacing * size;
+        return Widest(m_cache->shaped.BreakLines(Unlimited)) * shown;
+    const float width = wrap ? GetRectTransform().LaidOutSize().x / shown : Unlimited;
+    return static_cast<float>(m_cache->shaped.BreakLines(width).size()) * lineSpacing * shown;
 }
 
 void Text::SetLines() {
@@ -72,14 +83,14 @@ void Text::SetLines() {
     const Vec2 room = GetRectTransform().LaidOutSize();
     cache.scratch.Clear();
     AddTo(cache.scratch);
-    cache.scratch.Add(room, minScale, align, valign);
+    cache.scratch.Add(room, minScale, LegibleSize(), align, valign);
     if (!Renew(cache.setFor, cache.scratch))
         return;
     Shape();
 
     std::vector<ShapedText::Line> lines;
-    const float smallest = std::max(size * minScale, 1.f);
-    for (cache.size = size;; cache.size = std::max(cache.size * ShrinkStep, smallest)) {
+    const float shown = ShownSize(), smallest = std::max(shown * minScale, LegibleSize());
+    for (cache.size = shown;; cache.size = std::max(cache.size * ShrinkStep, smallest)) {
         lines = cache.shaped.BreakLines(wrap ? room.x / cache.size : Unlimited);
         const Vec2 needed = Vec2{Widest(lines), HeightOf(lines.size())} * cache.size;
         const bool fits = needed.x <= room.x + 0.1f && needed.y <= room.y + 0.1f &&
@@ -90,7 +101,10 @@ void Text::SetLines() {
 
     // Capitals are centred in their lines, which is what the eye takes for the middle of a label.
     const float spare = room.y - HeightOf(lines.size()) * cache.size;
-    float baseLine = room.y - spare * float(valign) / 2.f - (1.f + cache.font->capHeight) / 2.f * cache.size;
+    const float top = room.y - spare * float(valign) / 2.f;
+    const float wide = Widest(lines) * cache.size, inkLeft = (room.x - wide) * float(align) / 2.f;
+    cache.ink = Rect::Between({inkLeft, top - HeightOf(lines.size()) * cache.size}, {inkLeft + wide, top});
+    float baseLine = top - (1.f + cache.font->capHeight) / 2.f * cache.size;
     cache.pieces.clear();
     for (const ShapedText::Line& line : lines) {
         const float left = (room.x - line.width * cache.size) * float(align) / 2.f;
@@ -107,6 +121,11 @@ const std::string& Text::PlainText() {
 float Text::FittedSize() {
     SetLines();
     return m_cache->size;
+}
+
+Rect Text::InkBounds() {
+    SetLines();
+    return m_cache->ink;
 }
 
 void Text::Paint(Brush& brush) {

@@ -18,7 +18,7 @@ public:
 
     std::string text;
     std::shared_ptr<Font> font;  ///< Without one, that of the `TextSettings`.
-    float size = 24.f;           ///< Canvas units to the em.
+    float size = 24.f;           ///< Canvas units to the em; never less than `LegibleSize`.
     float minScale = 0.5f;       ///< How far it may shrink; 1 for not at all.
     HorizontalAlign align = HorizontalAlign::Center;
     VerticalAlign valign = VerticalAlign::Middle;
@@ -35,8 +35,14 @@ public:
     void SetText(std::string value) { text = std::move(value); }
     /// What can be read: the text without its tags and icons.
     const std::string& PlainText();
+    /// The least size that a phone's screen shows legibly, in canvas units: a share of the screen's height.
+    static float LegibleSize();
+    /// `size`, or the legible size where that is larger.
+    float ShownSize() const;
     /// The size at which it is shown, as of the last layout.
     float FittedSize();
+    /// The block of lines as shown, in canvas units from the bottom left corner of its rectangle.
+    Rect InkBounds();
 
     void AddTo(LayoutKey& key) const override;
     float Measure(Direction direction) override;

@@ -43,12 +43,19 @@ public:
             ::close(m_descriptor);
     }
 
-    Bytes ReadToEnd() const {
+    /// Stops as soon as the file proves to hold more than `limit` bytes, so that memory never follows its size.
+    Bytes ReadToEnd(std::size_t limit) const {
+        // A regular file tells its size at once; the loop below still holds for one that grows while it is read.
+        struct stat status{};
+        if (::fstat(m_descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > limit)
+            Fail("read", m_path, std::make_error_code(std::errc::file_too_large));
         Bytes bytes;
         std::array<std::uint8_t, 32768> block;
         while (const auto count = Uninterrupted([&] { return ::read(m_descriptor, block.data(), block.size()); })) {
             if (count < 0)
                 Fail("read", m_path);
+            if (static_cast<std::size_t>(count) > limit - bytes.size())
+                Fail("read", m_path, std::make_error_code(std::errc::file_too_large));
             bytes.insert(bytes.end(), block.begin(), block.begin() + count);
         }
         return bytes;
@@ -121,8 +128,8 @@ std::vector<Path> FileSystem::List(const Path& folder) {
     return paths;
 }
 
-Bytes FileSystem::ReadAllBytes(const Path& path) {
-    return OpenFile(path, O_RDONLY).ReadToEnd();
+Bytes FileSystem::ReadAllBytes(const Path& path, std::size_t limit) {
+    return OpenFile(path, O_RDONLY).ReadToEnd(limit);
 }
 
 void FileSystem::Write(const Path& path, ByteView bytes) {
@@ -145,6 +152,13 @@ void FileSystem::Move(const Path& from, const Path& to) {
 void FileSystem::Delete(const Path& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         Fail("delete", path);
+}
+
+void FileSystem::DeleteFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error)
+        Fail("delete", folder, error);
 }
 
 void FileSystem::CreateFolders(const Path& folder) {

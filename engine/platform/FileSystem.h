@@ -37,7 +37,8 @@ public:
     virtual DateTime LastWriteTimeUtc(const Path& path);
     /// The files and folders directly inside, sorted by name.
     virtual std::vector<Path> List(const Path& folder);
-    virtual Bytes ReadAllBytes(const Path& path);
+    /// A file of more than `limit` bytes is a FileError of `std::errc::file_too_large`, found without reading it all.
+    virtual Bytes ReadAllBytes(const Path& path, std::size_t limit = SIZE_MAX);
 
     /// Creates or truncates the file. For data that must survive a failure, use Replace.
     virtual void Write(const Path& path, ByteView bytes);
@@ -48,6 +49,8 @@ public:
     virtual void Move(const Path& from, const Path& to);
     /// Does nothing when there is no such file.
     virtual void Delete(const Path& path);
+    /// With all that it holds. Does nothing when there is no such folder.
+    virtual void DeleteFolder(const Path& folder);
     virtual void CreateFolders(const Path& folder);
 
     std::string ReadAllText(const Path& path);

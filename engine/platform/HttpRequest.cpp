@@ -37,17 +37,27 @@ std::string PartOfUrl(const std::string& url, CURLUPart part) {
     return Handle<char, curl_free>(text).get();
 }
 
-std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* response) {
-    auto& body = static_cast<HttpResponse*>(response)->Body;
-    body.insert(body.end(), bytes, bytes + count);
-    return count;
+/// Where the body goes, and how much of it is kept.
+struct BodyTarget {
+    HttpResponse* response;
+    std::size_t limit;
+};
+
+std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
+    auto& [response, limit] = *static_cast<BodyTarget*>(target);
+    auto& body = response->Body;
+    const std::size_t kept = std::min(count, limit - body.size());
+    body.insert(body.end(), bytes, bytes + kept);
+    // Taking less than was given ends the transfer.
+    response->BodyCut = kept < count;
+    return kept;
 }
 
 }  // namespace
 
 class HttpRequest::Transfer {
 public:
-    Transfer(const std::string& url, bool isLoopback) {
+    Transfer(const std::string& url, bool isLoopback, std::size_t bodyLimit) : m_bodyLimit(bodyLimit) {
         CURL* easy = m_easy.get();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -64,13 +74,16 @@ public:
 
     HttpResponse Run() {
         HttpResponse response;
-        curl_easy_setopt(m_easy.get(), CURLOPT_WRITEDATA, &response);
+        BodyTarget target{&response, m_bodyLimit};
+        curl_easy_setopt(m_easy.get(), CURLOPT_WRITEDATA, &target);
         curl_multi_add_handle(m_multi.get(), m_easy.get());
         const CURLcode result = Perform();
         ReadHead(response);
         curl_multi_remove_handle(m_multi.get(), m_easy.get());
 
-        if (result != CURLE_OK)
+        // A body cut short at the limit ends a whole answer: its head, and as much of the body as was asked for.
+        const bool isCut = result == CURLE_WRITE_ERROR && response.BodyCut;
+        if (result != CURLE_OK && !isCut)
             response.Error = curl_easy_strerror(result);
         else if (response.Status >= FIRST_ERROR_STATUS)
             response.Error = fmt::format("HTTP status {}", response.Status);
@@ -100,6 +113,7 @@ private:
             response.Headers.emplace_back(header->name, header->value);
     }
 
+    std::size_t m_bodyLimit;
     Handle<CURL, curl_easy_cleanup> m_easy{curl_easy_init()};
     Handle<CURLM, curl_multi_cleanup> m_multi{curl_multi_init()};
     std::atomic<bool> m_isAborted = false;
@@ -126,7 +140,7 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     return std::nullopt;
 }
 
-HttpRequest::HttpRequest(const std::string& url) {
+HttpRequest::HttpRequest(const std::string& url, std::size_t bodyLimit) {
     const bool isFile = PartOfUrl(url, CURLUPART_SCHEME) == "file";
     if (!isFile && !Service<Device>().IsInternetReachable) {
         std::promise<HttpResponse> refusal;
@@ -136,7 +150,7 @@ HttpRequest::HttpRequest(const std::string& url) {
     }
     const bool isLoopback = isFile || IsLoopbackHost(PartOfUrl(url, CURLUPART_HOST));
     m_wait = LoopbackWait::For(isLoopback);
-    m_transfer = std::make_unique<Transfer>(url, isLoopback);
+    m_transfer = std::make_unique<Transfer>(url, isLoopback, bodyLimit);
     m_response = std::async(std::launch::async, &Transfer::Run, m_transfer.get());
 }
 

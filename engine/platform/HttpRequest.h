@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -16,6 +17,7 @@ struct HttpResponse {
     int Status = 0;
     std::vector<std::pair<std::string, std::string>> Headers;  ///< Those of the last answer, after any redirects.
     std::vector<std::uint8_t> Body;
+    bool BodyCut = false;  ///< The body went on past the request's limit, and the rest was not read.
 
     /// Header names match without regard to case.
     std::optional<std::string> Header(std::string_view name) const;
@@ -36,7 +38,9 @@ struct Url {
 /// about once per frame; destroying it aborts it. It has no time-out: that is the caller's choice.
 class HttpRequest {
 public:
-    explicit HttpRequest(const std::string& url);
+    /// It keeps at most `bodyLimit` bytes of the body: a longer one ends the transfer there, with `BodyCut` and no
+    /// error, so that what a server sends never decides how much memory the game takes.
+    explicit HttpRequest(const std::string& url, std::size_t bodyLimit = SIZE_MAX);
     ~HttpRequest();
 
     bool IsDone();

@@ -19,7 +19,10 @@ bool Input::IsKeyName(const std::string& key) {
 }
 
 void Input::FingerDown(int fingerId, Vec2 position, float pressure) {
-    m_fingerChanges.push_back({.fingerId = fingerId, .position = position, .pressure = pressure});
+    m_fingerChanges.push_back({.fingerId = fingerId,
+                               .position = position,
+                               .pressure = pressure,
+                               .maximumPossiblePressure = maximumPossiblePressure});
 }
 
 void Input::FingerMove(int fingerId, Vec2 position, float pressure) {

@@ -50,6 +50,8 @@ public:
     /// While off, a finger that goes down beside another is ignored for as long as it stays.
     bool multiTouchEnabled = true;
     bool touchPressureSupported = false;
+    /// What the screen gives as a touch's greatest pressure. Some devices give 0.
+    float maximumPossiblePressure = 1.f;
 
     /// Keys go by their SDL names. They are for the engine: game code sees what content/input.yaml makes of them.
     bool IsKeyHeld(std::string_view key) const { return m_heldKeys.contains(key); }

@@ -64,12 +64,12 @@ void Graphics::HandleDrawPhase() {
     const FrameSignature signature = compositor.Prepare();
     if (std::exchange(m_shown, signature) == signature)
         return;
-    m_counters = compositor.DrawPrepared();
     ++m_framesDrawn;
     if (window.IsShown()) {
-        m_compositor->Picture().CopyToWindow(window.Size());
+        m_counters = compositor.DrawPreparedIntoWindow(window.Size());
         window.Present();
     } else {
+        m_counters = compositor.DrawPrepared();
         // With no window to wait for, frames would queue up and seem to cost nothing.
         glFinish();
     }

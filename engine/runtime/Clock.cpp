@@ -13,8 +13,12 @@ thread_local double virtualWaitSeconds = 0.;
 }  // namespace
 
 Clock::UtcTime Clock::UtcNow() const {
+    return TrueUtcNow() + nanoseconds{m_dateShift};
+}
+
+Clock::UtcTime Clock::TrueUtcNow() const {
     constexpr auto virtualStart = sys_days{2025y / June / 1} + 12h;
-    return (m_isVirtual ? virtualStart + Elapsed() : system_clock::now()) + nanoseconds{m_dateShift};
+    return m_isVirtual ? virtualStart + Elapsed() : system_clock::now();
 }
 
 void Clock::Advance(double seconds) {

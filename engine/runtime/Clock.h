@@ -22,11 +22,14 @@ public:
 
     /// Since the clock was made. Never goes back.
     double Seconds() const { return std::chrono::duration<double>{Elapsed()}.count(); }
+    /// The device's date, which a user can move.
     UtcTime UtcNow() const;
+    /// The date as a time server gives it: the same clock, without the user's moves of the device's date.
+    UtcTime TrueUtcNow() const;
 
     /// Lets time pass on a virtual clock.
     void Advance(double seconds);
-    /// Changes the date as a user can in the device's settings. `Seconds` is not affected.
+    /// Changes the date as a user can in the device's settings. Neither `Seconds` nor `TrueUtcNow` is affected.
     void ShiftDate(std::chrono::nanoseconds shift) { m_dateShift += shift.count(); }
 
 private:

@@ -18,6 +18,9 @@ constexpr std::size_t LengthBytes = 4;
 constexpr std::size_t LzmaPropertiesBytes = 5;
 constexpr std::size_t LzmaHeaderBytes = LzmaPropertiesBytes + 8;
 constexpr std::size_t ChunkBytes = 64 * 1024;
+/// What the decoder may take, which is set by the dictionary that the header names: the strongest preset's 64 MiB
+/// dictionary fits, and a header that asks for gigabytes is refused rather than believed.
+constexpr std::uint64_t LzmaMemoryLimit = 128ull << 20;
 
 [[noreturn]] void Damaged(std::string_view why) {
     throw std::runtime_error(fmt::format("The compressed text is damaged: {}", why));
@@ -90,6 +93,9 @@ void Code(lzma_stream& coder, Engine::Bytes& out, const CompressionHelper::Progr
         coder.next_out = chunk.data();
         coder.avail_out = chunk.size();
         status = lzma_code(&coder, LZMA_FINISH);
+        if (status == LZMA_MEMLIMIT_ERROR)
+            Damaged(fmt::format("it would need {} MiB of memory to unpack, more than the {} MiB allowed",
+                                lzma_memusage(&coder) >> 20, LzmaMemoryLimit >> 20));
         if (status != LZMA_OK && status != LZMA_STREAM_END)
             Damaged(fmt::format("the LZMA coder stopped with {}", static_cast<int>(status)));
         out.insert(out.end(), chunk.data(), coder.next_out);
@@ -125,7 +131,7 @@ std::string Lzma(Engine::ByteView data, const CompressionHelper::Progress& progr
 
 Engine::Bytes FromLzma(Engine::ByteView data, const CompressionHelper::Progress& progress) {
     lzma_stream coder = LZMA_STREAM_INIT;
-    if (lzma_alone_decoder(&coder, UINT64_MAX) != LZMA_OK)
+    if (lzma_alone_decoder(&coder, LzmaMemoryLimit) != LZMA_OK)
         throw std::runtime_error("The LZMA decoder cannot start");
     const std::unique_ptr<lzma_stream, decltype(&lzma_end)> end(&coder, &lzma_end);
     coder.next_in = data.data();

@@ -48,9 +48,13 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
 
     if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager)
         m_windowMgr = ui->WindowManager.get();
-    // The settings are loaded before the manager is made: a newer file among them was found without it.
+    // The settings are loaded before the manager is made: what was wrong with them was found without it.
     if (theApp.NeedsUpdate())
         OnNeed2UpdateAppEventHandler();
+    else if (theApp.AppDataWasReset())
+        ShowSaveProblem(SaveProblem::DamagedSettings);
+    else if (theApp.AppDataLoadOutcome() == SaveFile::LoadResult::Failed)
+        ShowSaveProblem(SaveProblem::UnreadableSettings);
 
     m_theInAppAddonCfg = ConfigOf<RevenueInAppBackendAddonConfig>(BackendOf<RevenueInAppBackendAddon>(theApp).Get());
     if (m_theInAppAddonCfg) {

@@ -3,6 +3,7 @@
 #include "core/app/ClassRegistry.h"
 #include "core/save/format/Hasher.h"
 #include "core/util/Exceptions.h"
+#include "core/util/Logger.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/runtime/SceneObject.h"
@@ -53,10 +54,14 @@ std::shared_ptr<BaseDownloadHandle> DownloadManager::QueueDownload(const std::st
                                                                    IDownloadNotify& _notifyObj,
                                                                    const std::string& _useHash, bool _forceDownload) {
     const std::string key = _notifyObj.DownloadKey();
-    if (auto queued = Reuse(m_cacheList, key, _url))
-        return queued;
-    if (auto queued = Reuse(m_downloadList, key, _url))
-        return queued;
+    // A receiver told of its cancelled request may ask again from that notice, which queues under the same key; so
+    // look again until neither queue holds a request of another address.
+    while (m_cacheList.contains(key) || m_downloadList.contains(key)) {
+        if (auto queued = Reuse(m_cacheList, key, _url))
+            return queued;
+        if (auto queued = Reuse(m_downloadList, key, _url))
+            return queued;
+    }
 
     std::shared_ptr<BaseDownloadHandle> handle = _type();
     if (!handle)
@@ -74,13 +79,15 @@ std::shared_ptr<BaseDownloadHandle> DownloadManager::Reuse(Queue& queue, const s
     if (found == queue.end())
         return nullptr;
     // A routine that is under way holds its handle, so the entry may go.
-    BaseDownloadHandle& handle = *found->second.handle;
+    const BaseDownloadHandle& handle = *found->second.handle;
     // Only a request that can still tell its receiver is worth joining; one that has ended is made anew.
     if (handle.URL() == url && handle.IsActive())
         return found->second.handle;
-    if (handle.IsActive())
-        handle.Cancel(handle.State() == DownloadState::Pending);
+    // The entry goes before its receiver is told, since the notice may queue a new request under the same key.
+    const std::shared_ptr<BaseDownloadHandle> replaced = std::move(found->second.handle);
     queue.erase(found);
+    if (replaced->IsActive())
+        replaced->Cancel(replaced->State() == DownloadState::Pending);
     return nullptr;
 }
 
@@ -136,10 +143,15 @@ DownloadManager::Stats DownloadManager::GetStats() const {
             .Pending = sizes(m_downloadList, m_download2Removed)};
 }
 
-void DownloadManager::ClearLocalCache() const {
-    if (m_cachePath.empty() || !Engine::Files().IsFolder(m_cachePath))
-        return;
-    std::filesystem::remove_all(m_cachePath);
+bool DownloadManager::ClearLocalCache() const {
+    try {
+        if (!m_cachePath.empty() && Engine::Files().IsFolder(m_cachePath))
+            Engine::Files().DeleteFolder(m_cachePath);
+        return true;
+    } catch (const Engine::FileError& error) {
+        Logger::LogWarning("The download cache is not cleared: {0}", error.what());
+        return false;
+    }
 }
 
 }  // namespace RozuVeviviv

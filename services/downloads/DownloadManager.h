@@ -52,8 +52,9 @@ public:
     Stats GetStats() const;
     /// Forgets every request that waits to be fetched; those under way still tell their receivers.
     void ClearPendingDownload() { m_downloadList.clear(); }
-    /// Deletes the cache folder with all that it holds.
-    void ClearLocalCache() const;
+    /// Deletes the cache folder with all that it holds. False when it could not, in which case whatever was left
+    /// stays as it is: a cache file is whole or absent, so what remains may still be served.
+    bool ClearLocalCache() const;
 
     const std::string& CachePath() const { return m_cachePath; }
 

@@ -26,9 +26,8 @@ void DownloaderBackendAddon::ClearPendingDownload() {
         m_downloader->ClearPendingDownload();
 }
 
-void DownloaderBackendAddon::ClearLocalCache() {
-    if (m_downloader)
-        m_downloader->ClearLocalCache();
+bool DownloaderBackendAddon::ClearLocalCache() {
+    return !m_downloader || m_downloader->ClearLocalCache();
 }
 
 void DownloaderBackendAddon::ProcessFrame() {

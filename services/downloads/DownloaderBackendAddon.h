@@ -30,7 +30,8 @@ public:
                                                       const std::string& _useHash = {}, bool _forceDownload = false);
     std::optional<DownloadManager::Stats> GetStats() const;
     void ClearPendingDownload();
-    void ClearLocalCache();
+    /// False when the cache could not be deleted (see `DownloadManager::ClearLocalCache`).
+    bool ClearLocalCache();
     void ProcessFrame();
 
     DownloadManager* Manager() const { return m_downloader.get(); }

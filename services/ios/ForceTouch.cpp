@@ -91,6 +91,9 @@ void ForceTouch::OneTouch() {
     m_touchDuration += touch.deltaTime;
     const bool stable =
         touch.phase == Engine::TouchPhase::Stationary || glm::length(touch.deltaPosition) <= MinimumPosition;
+    // A screen that cannot say how hard it can be pressed gives no share of it either.
+    if (touch.maximumPossiblePressure <= 0.f)
+        return;
     const float ratio = m_presure->LowPassValue() / touch.maximumPossiblePressure;
     // The threshold is a percentage, as the demo shows the pressure; the events carry the ratio itself.
     if (ratio * 100.f < static_cast<float>(MinimunThresshold) || m_touchDuration < MinimunDelay)

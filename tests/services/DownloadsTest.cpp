@@ -209,6 +209,49 @@ TEST_F(Downloads, AskingAgainJoinsARunningRequestButNotAnEndedOne) {
     EXPECT_EQ(changer.told[1], server.Url("/other") + " Success");
 }
 
+TEST_F(Downloads, AReceiverMayAskAgainWhenItIsToldOfItsCancelledRequest) {
+    server.Put("/page", "page");
+    server.Put("/other", "other");
+    // Told that the waiting request for "/missing" is cancelled, the receiver asks at once for `retry`.
+    struct Retrying : Receiver {
+        Retrying(DownloadManager& manager, std::string retry)
+            : Receiver("retrying"), manager(manager), retry(std::move(retry)) {}
+        void DownloadReady(BaseDownloadHandle& handle) override {
+            Receiver::DownloadReady(handle);
+            if (handle.State() == DownloadState::Cancelled && handle.URL().ends_with("/missing"))
+                asked = manager.QueueDownload<TextDownloadHandle>(retry, *this);
+        }
+        DownloadManager& manager;
+        std::string retry;
+        std::shared_ptr<TextDownloadHandle> asked;
+    };
+    const struct {
+        std::string retry;
+        std::vector<std::string> told;
+    } cases[] = {
+        // The same address as the request that cancelled it: both are one request.
+        {"/page", {"/missing Cancelled", "/page Success"}},
+        // Another one: the request that is being made cancels it in turn.
+        {"/other", {"/missing Cancelled", "/other Cancelled", "/page Success"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.retry);
+        Retrying reader(Manager(), server.Url(test.retry));
+        Manager().QueueDownload<TextDownloadHandle>(server.Url("/missing"), reader);
+        const auto page = Manager().QueueDownload<TextDownloadHandle>(server.Url("/page"), reader);
+        ASSERT_NE(reader.asked, nullptr);
+        EXPECT_EQ(reader.asked == page, test.retry == "/page");
+        UntilTold(reader, test.told.size());
+        std::vector<std::string> expected;
+        for (const std::string& line : test.told)
+            expected.push_back(server.Url(line));
+        EXPECT_EQ(reader.told, expected);
+        EXPECT_EQ(page->Text, "page");
+        Frames(5);
+        EXPECT_EQ(reader.told.size(), test.told.size());
+    }
+}
+
 TEST_F(Downloads, ACancelledTransferRunsToItsEndButKeepsNothing) {
     Engine::Service<Engine::LoopbackWait>().Patience = 20ms;
     Receiver reader("reader");
@@ -342,7 +385,12 @@ TEST_F(Downloads, ARequestByClassNameNeedsADownloadHandle) {
     const auto handle = addon.QueueDownload(server.Url("/page"), "RozuVeviviv.TextDownloadHandle", {}, reader);
     ASSERT_NE(std::dynamic_pointer_cast<TextDownloadHandle>(handle), nullptr);
     UntilTold(reader);
-    addon.ClearLocalCache();
+    // A cache that cannot go stays whole, and says so rather than throwing at its caller.
+    game.Files().FailAll("delete folder");
+    EXPECT_FALSE(addon.ClearLocalCache());
+    EXPECT_TRUE(std::filesystem::exists(handle->LocalURL()));
+    game.Files().FailAll("");
+    EXPECT_TRUE(addon.ClearLocalCache());
     EXPECT_FALSE(std::filesystem::exists(handle->LocalURL()));
     EXPECT_FALSE(std::filesystem::exists(Manager().CachePath()));
 }

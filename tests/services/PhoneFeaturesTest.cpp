@@ -84,6 +84,17 @@ TEST_F(PressureTouch, TheThresholdIsAShareOfTheGreatestPressureInPercent) {
     }
 }
 
+TEST_F(PressureTouch, AScreenWithoutAGreatestPressureStartsNothing) {
+    Input().maximumPossiblePressure = 0.f;
+    Detector();
+    Input().FingerDown(0, {10, 10}, 0.9f);
+    world.Step(2);
+    Input().FingerMove(0, {10, 10}, 0.9f);
+    EXPECT_THAT(During(3), testing::IsEmpty());
+    Input().FingerUp(0);
+    EXPECT_THAT(During(0.5), testing::IsEmpty());
+}
+
 TEST_F(PressureTouch, ASecondFingerCancelsOnceAndNothingEndsAfterwards) {
     Detector();
     Input().FingerDown(0, {100, 100}, 0.9f);

@@ -43,9 +43,9 @@ public:
         return FileSystem::Exists(path);
     }
 
-    Engine::Bytes ReadAllBytes(const Engine::Path& path) override {
+    Engine::Bytes ReadAllBytes(const Engine::Path& path, std::size_t limit = SIZE_MAX) override {
         Try("read", path);
-        return FileSystem::ReadAllBytes(path);
+        return FileSystem::ReadAllBytes(path, limit);
     }
 
     void Write(const Engine::Path& path, Engine::ByteView bytes) override {
@@ -70,6 +70,11 @@ public:
     void Delete(const Engine::Path& path) override {
         Try("delete", path);
         FileSystem::Delete(path);
+    }
+
+    void DeleteFolder(const Engine::Path& folder) override {
+        Try("delete folder", folder);
+        FileSystem::DeleteFolder(folder);
     }
 
 private:

@@ -76,6 +76,16 @@ TEST_F(Translation, TheStoredLanguageReplacesTheDevicesAndEveryChangeReachesWhat
     }
 }
 
+TEST_F(Translation, AKeyWithoutALabelWaitsForOne) {
+    StartWithCatalogues();
+    SceneObject& sign = game->World().Instantiate("components: {LocalizableText: {LocalizationKey: STR_FUEL}}");
+    game->Run(0.05);
+    FindTranslationManager()->LoadLocale(Spanish);
+    const Text& added = sign.AddComponent<Text>();
+    FindTranslationManager()->LoadLocale(English);
+    EXPECT_EQ(added.text, "Fuel");
+}
+
 TEST_F(Translation, PluralsAndNumbersFollowTheLanguage) {
     StartWithCatalogues();
     TranslationManager& texts = *FindTranslationManager();

@@ -2,6 +2,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "tests/ui/UiFixture.h"
+#include "tools/bake/pipeline/Baker.h"
+
+#include "app/Application.h"
 
 namespace Testing {
 namespace {
@@ -55,6 +58,9 @@ TEST_F(Navigation, FollowsConnectionsAndGoesBackByHistory) {
         {{"Modal", "Info", "back"}, "Home | Modal"},
         {{"Info", "Modal", "Info"}, "Home | Info Modal"},
         {{"Garage", "HomeOnly"}, "Garage Home |"},
+        // A popup that may not open over the next window closes with the change; the others stay.
+        {{"HomeOnly", "Info", "Garage"}, "Garage Home | Info"},
+        {{"Info", "HomeOnly", "Garage", "back", "back"}, "Home |"},
         {{"Loading"}, "Home |"},
     };
     for (const auto& [steps, expected] : cases) {
@@ -237,6 +243,34 @@ TEST_F(Navigation, AnyRunOfRequestsEndsReadyWithExactlyTheOpenWindowsShown) {
         for (const std::string& name : names)
             EXPECT_EQ(Windows().GetWindow(Cfg(name))->IsActive(), bool{Windows().GetActiveWindow(Cfg(name))}) << name;
         EXPECT_EQ(Windows().LoadingWindow()->IsActive(), Windows().IsLoadingWindowShown());
+    }
+}
+
+TEST(WindowSettings, TheBakeRefusesAnInitialWindowThatCouldNotBeShown) {
+    const std::string canvas = "CanvasTemplate: {components: {Canvas: }}, ";
+    const struct {
+        std::string fields;
+        std::string fault;
+    } cases[] = {
+        {canvas + "InitialWindow: home, WindowsCfg: [home, menu]", ""},
+        {canvas + "InitialWindow: home, WindowsCfg: [menu]", "the initial window home is not among the WindowsCfg"},
+        {canvas + "InitialWindow: menu, WindowsCfg: [home, menu]", "the initial window menu is a Popup window"},
+        {"InitialWindow: home, WindowsCfg: [home]", "the initial window home has no CanvasTemplate"},
+        // Without an initial window nothing is shown, so nothing is missing.
+        {"WindowsCfg: [menu]", ""},
+    };
+    for (const auto& [fields, fault] : cases) {
+        SCOPED_TRACE(fields);
+        const TemporaryFolder folder;
+        folder.Write("content/home.yaml", "class: WindowConfiguration");
+        folder.Write("content/menu.yaml", "{class: WindowConfiguration, WindowType: Popup}");
+        folder.Write("content/ui.yaml", "{class: UIBackendAddonConfig, " + fields + "}");
+        Bake::Baker baker{App::AllClasses()};
+        const auto faults = baker.Bake({folder.Path() / "content"}, folder.Path() / "pack");
+        if (fault.empty())
+            EXPECT_THAT(faults, testing::IsEmpty());
+        else
+            EXPECT_THAT(faults, ElementsAre(AllOf(HasSubstr("ui.yaml"), HasSubstr(fault))));
     }
 }
 

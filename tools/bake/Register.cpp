@@ -21,6 +21,7 @@ void RegisterGenerators(Baker& baker) {
     baker.AddGenerator("world", GenerateWorld);
     AddCatalogues(baker);
     AddBalance(baker);
+    AddControlChecks(baker);
 }
 
 }  // namespace Bake

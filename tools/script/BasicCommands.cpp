@@ -1,6 +1,7 @@
 #include "tools/script/Player.h"
 #include "tools/script/RegisterCommands.h"
 
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Scenes.h"
 
 #include <fmt/format.h>
@@ -60,7 +61,7 @@ void AddChecks(Player& player) {
     player.AddCommand("expect", [remembered](Player& self, Arguments& arguments) {
         const Comparison comparison{arguments, *remembered};
         if (const Json actual = comparison.Actual(self); !comparison.Holds(actual))
-            throw Failure("it is " + actual.dump());
+            throw Failure("it is " + Dump(actual));
     });
 
     player.AddCommand("await", [remembered](Player& self, Arguments& arguments) {
@@ -89,6 +90,7 @@ void ObserveRuntime(Json& state) {
     state["time"] = Engine::Time::RealTime();
     state["timeScale"] = Engine::Time::TimeScale();
     state["quitRequested"] = Engine::Runtime::Current().IsQuitRequested();
+    state["log"] = {{"warnings", Engine::Log::WarningCount()}, {"errors", Engine::Log::ErrorCount()}};
     state["scenes"] = Json::array();
     const auto& scenes = Engine::Service<Engine::Scenes>();
     for (const int index : scenes.Loaded())
@@ -133,7 +135,7 @@ void AddBasicCommands(Player& player) {
     });
 
     player.AddCommand("state", [](Player& self, Arguments&) {
-        fmt::print("{}\n", self.State().dump());
+        fmt::print("{}\n", Dump(self.State()));
         std::fflush(stdout);
     });
     // Each frame that changes the value prints it, before a save of that frame can take it, so that a reader sees
@@ -142,7 +144,7 @@ void AddBasicCommands(Player& player) {
         const Json::json_pointer pointer{arguments.Word()};
         self.AddEachFrame([&self, pointer, last = std::make_shared<Json>()] {
             if (Json value = self.State().value(pointer, Json{}); value != *last) {
-                fmt::print("{}\n", Json{{pointer.to_string(), value}}.dump());
+                fmt::print("{}\n", Dump(Json{{pointer.to_string(), value}}));
                 std::fflush(stdout);
                 *last = std::move(value);
             }

@@ -168,8 +168,11 @@ public:
         m_wheel.Lift();
         Service<Input>().SetAcceleration(m_level);
         m_gas.Lift();
-        // It brakes to a stop, but does not back away.
+        // It brakes to a stop, but does not back away. The panel at the end of a run covers the controls, as it
+        // does for a player, and takes over.
         for (const double end = Time::RealTime() + 10.; Car().speed > SlowEnough * 3.6f && Time::RealTime() < end;) {
+            if (!Find(BrakeName()))
+                break;
             m_brake.Hold(BrakeName());
             m_player.Step();
         }

@@ -93,6 +93,10 @@ void ObserveCar(Json& state) {
         car["y"] = position.y;
         car["z"] = position.z;
         car["heading"] = std::atan2(forward.x, forward.z) * 180. / glm::pi<double>();
+        // Nose up and right side up are positive, in degrees.
+        car["pitch"] = std::asin(std::clamp(forward.y, -1.f, 1.f)) * 180. / glm::pi<double>();
+        car["roll"] = std::asin(std::clamp(-transform.Right().y, -1.f, 1.f)) * 180. / glm::pi<double>();
+        car["grounded"] = controller->groundedWheels;
         car["speed"] = controller->speed;
         car["steer"] = controller->steerInput;
         car["gear"] = controller->direction == -1 ? std::string{"R"} : std::to_string(controller->currentGear + 1);

@@ -12,6 +12,10 @@
 #include <cstdlib>
 
 namespace Script {
+
+std::string Dump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 namespace {
 
 constexpr std::string_view Spaces = " \t\r";

@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// One line of JSON. Texts of the game that are no UTF-8, as a damaged save could hold, show their bad bytes as U+FFFD.
+std::string Dump(const nlohmann::json& value);
+
 /// The words that follow a command, taken one by one. A missing or malformed word is a `Failure`.
 class Arguments {
 public:

@@ -108,8 +108,8 @@ private:
         const nlohmann::json before = m_player.State()["wallet"];
         m_player.Wait(m_random.Range(2.f, 8.f));
         if (const nlohmann::json after = m_player.State()["wallet"]; after != before)
-            throw Failure(fmt::format("the wallet changed while nobody touched the game: {} became {}", before.dump(),
-                                      after.dump()));
+            throw Failure(fmt::format("the wallet changed while nobody touched the game: {} became {}", Dump(before),
+                                      Dump(after)));
     }
 
     /// Nothing to tap for this long, while the back key was struck again and again, is a screen that leads nowhere.
@@ -118,7 +118,7 @@ private:
             m_lastWayOn = Time::RealTime();
         else if (Time::RealTime() - m_lastWayOn > DeadEndSeconds)
             throw Failure(fmt::format("a dead end: nothing to tap for {} s in {} under {}", DeadEndSeconds,
-                                      m_player.State()["window"].dump(), m_player.State()["popup"].dump()));
+                                      Dump(m_player.State()["window"]), Dump(m_player.State()["popup"])));
     }
 
     static bool ConfirmsQuitting(Vec2 point) {

@@ -2,6 +2,7 @@
 #include "tools/script/RegisterCommands.h"
 
 #include "core/app/GameApp.h"
+#include "engine/render/Camera.h"
 #include "ui/UIBackendAddon.h"
 
 #include <fmt/format.h>
@@ -37,6 +38,10 @@ void ObserveWindows(Json& state) {
     state["window"] = windows ? NameOf(windows->CurrentWindow()) : Json();
     state["popup"] = windows ? NameOf(windows->CurrentPopup()) : Json();
     state["loading"] = windows && windows->IsLoadingWindowShown();
+    const Engine::Ref<PopupWindow> popup = windows ? windows->CurrentPopup() : nullptr;
+    state["backdrop"] = popup && popup->RenderedEffect() != nullptr;
+    const Engine::Ref<Engine::Camera> camera = windows ? windows->GetCurrentGameplayCamera() : nullptr;
+    state["sceneCamera"] = camera && camera->IsActiveAndEnabled();
 }
 
 void Until(Player& player, Arguments& arguments) {
@@ -48,7 +53,7 @@ void Until(Player& player, Arguments& arguments) {
         if (player.GetClock().Seconds() > deadline) {
             Json found;
             ObserveWindows(found);
-            throw Failure(fmt::format("after {} s there is still {}", Patience, found.dump()));
+            throw Failure(fmt::format("after {} s there is still {}", Patience, Dump(found)));
         }
         player.Step();
     }

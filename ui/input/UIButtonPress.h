@@ -7,6 +7,9 @@
 namespace RozuVeviviv {
 
 /// A control that tells taps, long presses and releases apart.
+///
+/// No control of the game has a long press, so no screen carries one: the drive's pedals and wheel are held controls
+/// of their own, and every other control is a button that acts on its tap.
 class UIButtonPress : public Engine::Component, public Engine::PressHandler, public Engine::DragHandler {
 public:
     using TapEvent = Engine::Event<>;

@@ -1,5 +1,6 @@
 #include "ui/localization/LocalizableComponent.h"
 
+#include "core/util/Logger.h"
 #include "engine/canvas/Text.h"
 #include "ui/UIBackendAddon.h"
 
@@ -51,8 +52,12 @@ void LocalizableComponent::RemoveListener() {
 void LocalizableText::DoTranslateImpl() {
     if (!Text)
         Text = GetComponent<Engine::Text>();
-    if (!LocalizationKey.empty())
-        Text->text = TranslationMgr->GetString(LocalizationKey);
+    if (LocalizationKey.empty())
+        return;
+    // Looked for again at every change of language, so a label added later is still filled.
+    if (!Text)
+        return Logger::LogWarning("{0} has no label for {1}", GetSceneObject().Name(), LocalizationKey);
+    Text->text = TranslationMgr->GetString(LocalizationKey);
 }
 
 }  // namespace RozuVeviviv

@@ -11,6 +11,9 @@ public:
     virtual void DoAction() = 0;
 };
 
+/// The game's pauses count their own pause from their show to their hide, and use neither of these two: an action
+/// runs when its window goes to the background, so a pause action on the pause popup would let the drive go on
+/// under the inventory or the store opened over it. No other window opens over a drive that is not paused.
 class PauseGameWindowAction : public WindowAction {
 public:
     bool ForcePause = false;  ///< Counts one more pause even when the game is paused already.

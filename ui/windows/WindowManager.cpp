@@ -147,8 +147,19 @@ void WindowManager::SetWindow(WindowCfgPtr windowCfg, HistoryAction historyActio
         if (previous)
             previous->Hide(forward, &next);
         m_currentWindow = &next;
+        CloseDisallowedPopups(windowCfg);
         ShowWindow(next, forward, previous, std::move(configuration));
     });
+}
+
+// A popup that may not open over a window does not stay over it either: a notice over the upgrade popup that leads to
+// another screen takes the upgrade popup with it.
+void WindowManager::CloseDisallowedPopups(const WindowCfgPtr& windowCfg) {
+    for (PopupWindow* popup : std::vector(m_popupStack))
+        if (!popup->CanBeShownInWindow(windowCfg)) {
+            popup->Hide(false, nullptr);
+            std::erase(m_popupStack, popup);
+        }
 }
 
 void WindowManager::ChangeHistory(const WindowCfgPtr& windowCfg, HistoryAction historyAction) {

@@ -134,6 +134,7 @@ private:
     void AsOneChange(const std::function<void()>& change);
 
     void SetWindow(WindowCfgPtr windowCfg, HistoryAction historyAction, ViewCfgPtr configuration);
+    void CloseDisallowedPopups(const WindowCfgPtr& windowCfg);
     void ChangeHistory(const WindowCfgPtr& windowCfg, HistoryAction historyAction);
     void AddToHistory(const WindowCfgPtr& windowCfg);
     void ShowWindow(Window& window, bool forward, const Window* referenceWindow, ViewCfgPtr configuration);

@@ -61,7 +61,14 @@ std::shared_ptr<MemoryStream> FileFamilyReader::OpenFile(const Engine::Path& pat
         throw NoDataException("[" + m_familyName + "SerializerReader] - OpenFile: File does not exists!");
     if (std::exchange(m_firstFile, false))
         ConflictData.LastUpdated = files.LastWriteTimeUtc(path);
-    return std::make_shared<MemoryStream>(files.ReadAllBytes(path));
+    try {
+        return std::make_shared<MemoryStream>(files.ReadAllBytes(path, MaxFileSize));
+    } catch (const Engine::FileError& error) {
+        if (error.Cause() == std::errc::file_too_large)
+            throw CorruptDataException("[" + m_familyName + "SerializerReader] - OpenFile: " + path.string() +
+                                       " is larger than any save");
+        throw;
+    }
 }
 
 Routine FileFamilyReader::Close() {

@@ -39,6 +39,10 @@ private:
 /// cannot be read.
 class FileFamilyReader : public FileFamily<DataContextReader> {
 public:
+    /// A file larger than this is no save of the game, however it came to be, and is damaged: an image unpacks to at
+    /// most 16 MiB, and a whole save of a rich game is well under 1 MiB.
+    static constexpr std::size_t MaxFileSize = std::size_t{64} << 20;
+
     Routine Close() final;
 
 protected:

@@ -44,7 +44,8 @@ public:
     std::uint32_t Read7BitEncoded();
     void Write7BitEncoded(std::size_t number);
 
-    /// The 7-bit-encoded number of bytes, then the bytes.
+    /// The 7-bit-encoded number of bytes, then the bytes. Reading throws `CorruptDataException` for bytes that are no
+    /// UTF-8.
     std::string ReadText();
     void WriteText(std::string_view text);
 

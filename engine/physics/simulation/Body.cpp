@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/Body.h"
 
+#include <cmath>
+
 namespace Engine::Simulation {
 namespace {
 
@@ -59,6 +61,19 @@ void Body::AssembleCompound() {
     m_centerOfMass = build.centerOfMass.value_or((low + high) * 0.5f);
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
         compound.updateChildTransform(i, Translation(-m_centerOfMass) * compound.getChildTransform(i));
+}
+
+bool Body::IsSideBlow(const btVector3& normal) const {
+    constexpr float steepest = 0.5f;  // The sine of 30 degrees.
+    return !wheels.empty() && std::abs(normal.y()) < steepest &&
+           std::abs(normal.dot(m_frame.getBasis().getColumn(1))) < steepest;
+}
+
+btVector3 Body::StruckPoint(const btVector3& point, const btVector3& normal, const btVector3& centre) const {
+    if (!IsSideBlow(normal))
+        return point;
+    const btVector3 up = m_frame.getBasis().getColumn(1);
+    return point - up * up.dot(point - centre);
 }
 
 void Body::ApplyDrag(float step) {

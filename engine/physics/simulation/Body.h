@@ -43,6 +43,13 @@ public:
     /// Brings shape and mass up to date. The body must be outside Bullet's world meanwhile.
     void Rebuild();
 
+    /// A blow along `normal` that comes from the side of a body with wheels. Taken at the roof's or the sill's edge,
+    /// it would flip a car and the ground would then launch it. A real body crumples until it bears along its whole
+    /// height, so such a blow is taken level with the centre of mass.
+    bool IsSideBlow(const btVector3& normal) const;
+    /// Where a blow along `normal` at `point` bears, with the centre of mass at `centre`.
+    btVector3 StruckPoint(const btVector3& point, const btVector3& normal, const btVector3& centre) const;
+
     void ApplyDrag(float step);
     void LimitSpin();
 

@@ -63,16 +63,9 @@ bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* fi
     return true;
 }
 
-/// A blow from the side, taken at the roof's or the sill's edge, would flip a car and the ground would then launch it.
-/// A real body crumples until it bears along its whole height, so such a blow is taken level with the centre of mass.
 void LevelSideImpact(const btCollisionObject& object, const btVector3& normal, btVector3& point) {
-    constexpr float steepest = 0.5f;  // The sine of 30 degrees.
-    const Body* body = Body::Of(object);
-    if (!body || body->wheels.empty())
-        return;
-    const btVector3 up = body->Frame().getBasis().getColumn(1);
-    if (std::abs(normal.y()) < steepest && std::abs(normal.dot(up)) < steepest)
-        point -= up * up.dot(point - body->bullet.getCenterOfMassPosition());
+    if (const Body* body = Body::Of(object))
+        point = body->StruckPoint(point, normal, body->bullet.getCenterOfMassPosition());
 }
 
 bool IsPushable(const btBroadphaseProxy& proxy) {

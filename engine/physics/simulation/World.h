@@ -67,6 +67,8 @@ private:
 
     void PrepareForStep(Body& body, float step);
     void StopAtScenery(Body& body);
+    /// Takes an impact that the sweep found at once, with the body's centre of mass at `centre`.
+    void Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre);
     void FindGround(Body& body);
 
     void FindNewCollisions(std::vector<Meeting>& meetings);
@@ -85,6 +87,7 @@ private:
 
     std::vector<Fixture*> m_movedFixtures;
     std::vector<PairKey> m_touching;  ///< Sorted.
+    std::vector<Meeting> m_struck;    ///< The sweep's impacts in this step.
 };
 
 }  // namespace Engine::Simulation

@@ -18,7 +18,18 @@ btVector3 ApproachVelocity(const Fixture& fixture) {
 
 void World::FindNewCollisions(std::vector<Meeting>& meetings) {
     std::vector<PairKey> touching;
-    touching.reserve(m_touching.size());
+    touching.reserve(m_touching.size() + m_struck.size());
+    const auto isTouching = [&](const PairKey& key) {
+        return std::ranges::binary_search(m_touching, key) || std::ranges::find(touching, key) != touching.end();
+    };
+    // An impact that the sweep took is told with the speed it had before; Bullet may find the contact a step later.
+    for (Meeting& struck : m_struck) {
+        const PairKey key = std::minmax(struck.first->id, struck.second->id);
+        if (!isTouching(key))
+            meetings.push_back(std::move(struck));
+        touching.push_back(key);
+    }
+    m_struck.clear();
     btDispatcher& dispatcher = *m_dynamics.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -26,7 +37,7 @@ void World::FindNewCollisions(std::vector<Meeting>& meetings) {
             continue;
         const auto [first, second] = Dynamics::FixturesOf(manifold.getContactPoint(0));
         const PairKey key = std::minmax(first, second);
-        if (std::ranges::binary_search(m_touching, key)) {
+        if (isTouching(key)) {
             touching.push_back(key);
             continue;
         }
@@ -45,6 +56,7 @@ void World::FindNewCollisions(std::vector<Meeting>& meetings) {
         touching.push_back(key);
     }
     std::ranges::sort(touching);
+    touching.erase(std::ranges::unique(touching).begin(), touching.end());
     m_touching = std::move(touching);
 }
 

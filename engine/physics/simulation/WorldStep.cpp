@@ -1,5 +1,10 @@
 #include "engine/physics/simulation/World.h"
 
+#include <BulletCollision/CollisionShapes/btPolyhedralConvexShape.h>
+
+#include <algorithm>
+#include <cmath>
+
 namespace Engine::Simulation {
 namespace {
 
@@ -7,6 +12,40 @@ namespace {
 constexpr float SweepDistance = 0.1f;
 
 /// A wheel rolls over scenery and heavy things, but does not climb a traffic cone.
+/// A cast that meets the edge between two triangles is told a normal between their faces, which may point up out of a
+/// wall. The face that the move went into is the truth.
+Hit OnTheFace(Hit hit, const btVector3& motion) {
+    if (hit.fixture->shape.surface->isConvex())
+        return hit;
+    const btVector3 reach = motion.normalized() * 0.1f;
+    if (const std::optional<Hit> face = CastLine(*hit.fixture, hit.point - reach, hit.point + reach);
+        face && face->normal.dot(motion) < 0.f)
+        hit.normal = face->normal;
+    return hit;
+}
+
+/// Where a blow falls on average. A face that meets a face touches it all over, and a crate that falls flat must not
+/// be struck at the one corner that the cast names, or it would spin instead of bouncing.
+btVector3 MiddleOfContact(const btConvexShape& shape, const btTransform& pose, const Hit& hit) {
+    constexpr float flat = 0.03f;  // How far a corner may stand off the surface and still touch it.
+    const auto* polyhedron = dynamic_cast<const btPolyhedralConvexShape*>(&shape);
+    if (!polyhedron)
+        return hit.point;
+    btVector3 sum{0, 0, 0};
+    int count = 0;
+    for (int i = 0; i < polyhedron->getNumVertices(); ++i) {
+        btVector3 corner;
+        polyhedron->getVertex(i, corner);
+        corner = pose * corner;
+        const float standOff = hit.normal.dot(corner - hit.point);
+        if (standOff < flat && CastLine(*hit.fixture, corner + hit.normal * flat, corner - hit.normal * flat)) {
+            sum += corner - hit.normal * standOff;
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : hit.point;
+}
+
 bool CanCarry(const Fixture& ground, const Body& car) {
     return !ground.body || (ground.body != &car && ground.body->build.mass >= 0.1f * car.build.mass);
 }
@@ -22,6 +61,7 @@ std::vector<Meeting> World::Step(float step) {
             PrepareForStep(*body, step);
     }
     m_dynamics.stepSimulation(step, 0);
+    m_struck.clear();
 
     m_movedBodies.clear();
     for (Body* body : m_bodies) {
@@ -58,8 +98,10 @@ void World::PrepareForStep(Body& body, float step) {
 }
 
 // Bullet's continuous collision does nothing for compound shapes, and at 260 km/h a car moves 1.4 m in a step. So
-// the move is swept here. The body keeps its velocity and is left just inside the surface, where the next step finds
-// the contact; only the motion into the surface is taken away, so that it still slides along.
+// the move is swept here. A hit is struck at once, as a contact would be: the body loses the speed with which its
+// touching point went into the surface, less what the surfaces give back, and some of its slide along it, and it may
+// spin. Only the motion into the surface is taken away, so that it still slides along. Left to the next step, the
+// impact was sometimes never resolved, and the body stood at the surface with all its speed.
 void World::StopAtScenery(Body& body) {
     constexpr int maxSurfaces = 3;
     constexpr float minOvershoot = 0.01f;
@@ -71,17 +113,26 @@ void World::StopAtScenery(Body& body) {
     btVector3 motion = wanted;
     for (int surface = 0; surface < maxSurfaces; ++surface) {
         std::optional<Hit> nearest;
+        const Fixture* struck = nullptr;
         for (const Fixture* part : body.fixtures) {
             if (part->isTrigger)
                 continue;
             const btConvexShape& core = *part->shape.core;
             m_scenery.ForEachIn(SweptVolume(core, part->pose, motion), [&](const Fixture& obstacle) {
-                if (part->Meets(obstacle))
-                    KeepNearer(nearest, Simulation::CastShape(obstacle, core, part->pose, motion, minOvershoot));
+                if (!part->Meets(obstacle))
+                    return;
+                const std::optional<Hit> hit = Simulation::CastShape(obstacle, core, part->pose, motion, minOvershoot);
+                KeepNearer(nearest, hit);
+                if (hit && nearest->fixture == hit->fixture && nearest->fraction == hit->fraction)
+                    struck = part;
             });
         }
         if (!nearest)
             break;
+        nearest = OnTheFace(*nearest, motion);
+        const btVector3 travelled = motion * nearest->fraction;
+        nearest->point = MiddleOfContact(*struck->shape.core, Translation(travelled) * struck->pose, *nearest);
+        Strike(body, *struck, *nearest, start + travelled);
         if (surface + 1 < maxSurfaces)
             motion -= nearest->normal * (motion.dot(nearest->normal) * (1.f - nearest->fraction));
         else
@@ -89,6 +140,40 @@ void World::StopAtScenery(Body& body) {
     }
     if (motion != wanted)
         body.SetFrame(Translation(motion - wanted) * body.Frame());
+}
+
+void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre) {
+    btRigidBody& bullet = body.bullet;
+    const btVector3& normal = hit.normal;
+    // A car's body crumples, and so a blow at its corner bears nearer its middle than where it fell: a rigid box
+    // struck there would spin so fast that its tail slapped the wall and threw it up.
+    const float crumple = body.wheels.empty() ? 1.f : 0.5f;
+    const btVector3 lever = (body.StruckPoint(hit.point, normal, centre) - centre) * crumple;
+    const btVector3 before = bullet.getLinearVelocity();
+    const btVector3 velocity = before + bullet.getAngularVelocity().cross(lever);
+    const float approach = velocity.dot(normal);
+    if (approach >= 0.f)
+        return;
+
+    // The change of the point's speed along an axis for a unit of impulse along it.
+    const auto mobility = [&](const btVector3& axis) {
+        return bullet.getInvMass() + axis.dot((bullet.getInvInertiaTensorWorld() * lever.cross(axis)).cross(lever));
+    };
+    const float bounce = -approach > m_dynamics.getSolverInfo().m_restitutionVelocityThreshold
+                             ? std::max(part.bounciness, hit.fixture->bounciness)
+                             : 0.f;
+    const float pushed = -(1.f + bounce) * approach / mobility(normal);
+    btVector3 impulse = normal * pushed;
+    const btVector3 slide = velocity - normal * approach;
+    if (const float slideSpeed = slide.length(); slideSpeed > 1e-4f) {
+        const btVector3 along = slide / slideSpeed;
+        const float friction = std::sqrt(part.friction * hit.fixture->friction);
+        impulse -= along * std::min(slideSpeed / mobility(along), friction * pushed);
+    }
+    bullet.applyImpulse(impulse, lever);
+    body.LimitSpin();
+
+    m_struck.push_back({Meeting::Kind::CollisionEnter, &part, hit.fixture, {{hit.point, normal}}, -before});
 }
 
 void World::FindGround(Body& body) {

@@ -132,6 +132,13 @@ void ShadowMap::BindTexture(int unit) const {
     BindToUnit(m_texture, unit);
 }
 
+Surface SelectWindow(Device& device, PixelSize windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Surface surface{device, {0, 0}, windowSize, true};
+    surface.Select();
+    return surface;
+}
+
 void ClearColor(const Surface& surface, Color color) {
     surface.Select();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

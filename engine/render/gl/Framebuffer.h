@@ -50,6 +50,9 @@ private:
     Handle m_texture, m_framebuffer;
 };
 
+/// Directs drawing straight into the window.
+Surface SelectWindow(Device& device, PixelSize windowSize);
+
 /// Clears what the surface covers.
 void ClearColor(const Surface& surface, Color color);
 void ClearDepth(const Surface& surface);

@@ -181,15 +181,15 @@ int Program::Uniform(const char* name) const {
 glm::mat4 Surface::PixelsToClip() const {
     glm::mat4 matrix(1.f);
     matrix[0][0] = 2.f / float(size.x);
-    matrix[1][1] = -2.f / float(size.y);
-    matrix[3] = {-1.f, 1.f, 0.f, 1.f};
+    matrix[1][1] = (bottomRowFirst ? 2.f : -2.f) / float(size.y);
+    matrix[3] = {-1.f, bottomRowFirst ? -1.f : 1.f, 0.f, 1.f};
     return matrix;
 }
 
 void Surface::Clip(glm::vec2 min, glm::vec2 max) const {
     const glm::ivec2 low(glm::clamp(glm::round(min), glm::vec2(0.f), glm::vec2(size)));
     const glm::ivec2 high(glm::clamp(glm::round(max), glm::vec2(low), glm::vec2(size)));
-    glScissor(origin.x + low.x, origin.y + size.y - high.y, high.x - low.x, high.y - low.y);
+    glScissor(origin.x + low.x, origin.y + (bottomRowFirst ? low.y : size.y - high.y), high.x - low.x, high.y - low.y);
 }
 
 void Surface::Select() const {

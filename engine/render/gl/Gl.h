@@ -136,6 +136,8 @@ struct Surface {
     Device& device;
     glm::ivec2 origin;  ///< Framebuffer pixels from the top left.
     glm::ivec2 size;
+    /// The window's own framebuffer holds its bottom row first, and so is drawn into the other way up.
+    bool bottomRowFirst = false;
 
     /// Maps this surface's pixels (origin bottom left, y up) to clip space.
     glm::mat4 PixelsToClip() const;

@@ -32,8 +32,10 @@ void Compositor::AddPainter(Painter& painter) {
 }
 
 void Compositor::WarmUpNextMaterial() {
-    if (m_warmedUp < m_settings->warmUp.size())
+    if (m_warmedUp < m_settings->warmUp.size()) {
+        m_sceneHolds.reset();
         m_scenePass.WarmUp(*m_settings->warmUp[m_warmedUp++], SceneBuffer(), Quality());
+    }
 }
 
 Gl::Framebuffer& Compositor::SceneBuffer() {
@@ -95,9 +97,51 @@ Gl::Counters Compositor::DrawPrepared() {
     m_device.CollectGarbage();
     m_device.counters = {};
     DrawScreen();
+    return Finish();
+}
+
+Gl::Counters Compositor::DrawPreparedIntoWindow(PixelSize windowSize) {
+    m_device.CollectGarbage();
+    m_device.counters = {};
+    const bool paintedBetween =
+        std::ranges::any_of(m_screenCameras, [this](const Planned& planned) { return IsPaintedOver(*planned.camera); });
+    if (m_screenCameras.empty() || paintedBetween || windowSize != Screen::Size()) {
+        DrawScreen();
+        m_picture.CopyToWindow(windowSize);
+    } else {
+        DrawWorldIntoWindow(windowSize);
+    }
+    return Finish();
+}
+
+Gl::Counters Compositor::Finish() {
     m_textureCameras.clear();
     m_screenCameras.clear();
     return m_device.counters;
+}
+
+void Compositor::DrawWorldIntoWindow(PixelSize windowSize) {
+    // A world that changes in every frame is not worth a copy; one that stood still for a frame may stay so.
+    const bool still = m_sceneHolds == m_world;
+    if (!still) {
+        for (const Planned& planned : m_textureCameras)
+            DrawIntoTexture(planned);
+        m_keptWorld.reset();
+        DrawSceneCameras();
+        m_scene.Resolve();
+        m_sceneHolds = m_world;
+    } else if (m_keptWorld != m_world) {
+        m_worldPicture.Require(m_device, Screen::Size());
+        MoveScene(m_worldPicture.Select(m_device));
+        m_keptWorld = m_world;
+    }
+    const Gl::Surface window = Gl::SelectWindow(m_device, windowSize);
+    if (still)
+        m_worldPicture.CopyToWindow(windowSize);
+    else
+        MoveScene(window);
+    for (const Ref<Painter>& painter : m_painters)
+        painter->PaintOverScreen(window);
 }
 
 void Compositor::DrawScreen() {
@@ -114,6 +158,7 @@ void Compositor::DrawCameras() {
     for (const Planned& planned : m_textureCameras)
         DrawIntoTexture(planned);
     m_keptWorld.reset();
+    m_sceneHolds.reset();
     const Gl::Framebuffer* target = m_screenCameras.empty() ? &m_picture : &SceneBuffer();
     Gl::ClearColor(target->Select(m_device), Colors::Black);
 
@@ -135,20 +180,32 @@ void Compositor::DrawCameras() {
         m_worldPicture.Require(m_device, m_picture.Size());
         m_picture.CopyTo(m_worldPicture);
         m_keptWorld = m_world;
+        m_sceneHolds = m_world;
     }
+}
+
+void Compositor::DrawSceneCameras() {
+    Gl::ClearColor(SceneBuffer().Select(m_device), Colors::Black);
+    for (const Planned& planned : m_screenCameras)
+        m_scenePass.Draw(planned.plan, m_scene, Quality());
 }
 
 void Compositor::MoveSceneToPicture() {
     m_scene.Resolve();
+    MoveScene(m_picture.Select(m_device));
+}
+
+void Compositor::MoveScene(const Gl::Surface& surface) {
     if (Quality().smoothEdges)
-        Filter(*m_settings->smoothEdges, m_scene, m_picture, {1.f / Vec2{m_scene.Size()}, 0.f, 0.f});
+        Filter(*m_settings->smoothEdges, m_scene, surface, {1.f / Vec2{m_scene.Size()}, 0.f, 0.f});
     else
-        Filter(*m_settings->copy, m_scene, m_picture, Vec4{1.f});
+        Filter(*m_settings->copy, m_scene, surface, Vec4{1.f});
 }
 
 void Compositor::DrawIntoTexture(Camera& camera) {
     // The texture may be on show in the scene.
     m_keptWorld.reset();
+    m_sceneHolds.reset();
     DrawIntoTexture({&camera, m_scenePass.Prepare(camera, QualityFor(camera))});
 }
 
@@ -188,9 +245,15 @@ void Compositor::Blur(const BlurEffect& effect, const Gl::Framebuffer& target) {
 }
 
 void Compositor::Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Framebuffer& to, const Vec4& setting) {
-    to.Select(m_device);
+    Filter(shader, from, to.Select(m_device), setting);
+}
+
+void Compositor::Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Surface& to, const Vec4& setting) {
+    to.Select();
     m_device.SetState({});
-    glUniform4fv(shader.Use(m_device, Lighting::PerVertex).program.Uniform("setting"), 1, &setting.x);
+    const Gl::Program& program = shader.Use(m_device, Lighting::PerVertex).program;
+    glUniform4fv(program.Uniform("setting"), 1, &setting.x);
+    glUniform1f(program.Uniform("intoWindow"), to.bottomRowFirst ? 1.f : 0.f);
     from.BindTexture(0);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -16,6 +16,10 @@ class BlurEffect;
 /// A copy of the picture is kept as it is before anything is painted over the screen. When the next frame's cameras
 /// would draw just what it holds and only what is painted over the screen has changed, the cameras are not drawn again:
 /// the copy goes under the new painting.
+///
+/// Into the window, the scene is smoothed and stretched straight onto it and the interface painted over it there, so
+/// that a frame whose world has changed reads no picture but the scene. Only a world that stood still for a frame is
+/// kept, in the copy above; the scene buffer holds it meanwhile.
 class Compositor {
 public:
     explicit Compositor(std::shared_ptr<RenderSettings> settings);
@@ -25,8 +29,10 @@ public:
 
     /// Gathers what the frame is to show, before anything of it is drawn, and returns what its picture depends on.
     FrameSignature Prepare();
-    /// Draws what was prepared last.
+    /// Draws what was prepared last into `Picture`.
     Gl::Counters DrawPrepared();
+    /// Draws what was prepared last into the window, which the picture then does not hold.
+    Gl::Counters DrawPreparedIntoWindow(PixelSize windowSize);
 
     void DrawIntoTexture(Camera& camera);
     void WarmUpNextMaterial();
@@ -44,14 +50,20 @@ private:
     QualityLevel QualityFor(const Camera& camera) const;
     void SignCamera(const Planned& planned, PixelSize targetSize);
     void DrawIntoTexture(const Planned& planned);
+    Gl::Counters Finish();
     void DrawScreen();
     void DrawCameras();
+    void DrawSceneCameras();
+    void DrawWorldIntoWindow(PixelSize windowSize);
     void MoveSceneToPicture();
+    /// Smooths the scene's edges, or copies it, onto a surface of any size.
+    void MoveScene(const Gl::Surface& surface);
     bool IsPaintedOver(const Camera& camera) const;
     void PaintOver(Camera& camera, const Gl::Framebuffer& target);
     void Blur(const BlurEffect& effect, const Gl::Framebuffer& target);
     /// Fills `to` from `from` through a shader that has one vector for a setting.
     void Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Framebuffer& to, const Vec4& setting);
+    void Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Surface& to, const Vec4& setting);
 
     std::shared_ptr<RenderSettings> m_settings;
     std::size_t m_level = 0;
@@ -63,6 +75,8 @@ private:
     FrameSignature m_world;      ///< Of its cameras and what is painted over them.
     /// Of the cameras whose picture the world's buffer holds, when it holds all that is under the screen's painting.
     std::optional<FrameSignature> m_keptWorld;
+    /// Of the cameras whose picture the scene buffer holds.
+    std::optional<FrameSignature> m_sceneHolds;
 
     Gl::Device m_device;
     ScenePass m_scenePass;

@@ -61,6 +61,7 @@ public:
     float engineTorque = 3000.f;  ///< N m per driven wheel, before the gear's curve.
     float brakeTorque = 2000.f;   ///< N m per front wheel.
     float maxspeed = 200.f;
+    float topSpeedEasing = 0.12f;  ///< The share of the top speed over which the drive fades out.
     float minEngineRPM = 1000.f, maxEngineRPM = 7000.f;
     float engineInertia = 1.f;  ///< Hundreds of rpm by which the engine's speed may change in a step.
     bool useRevLimiter = true, useExhaustFlame = false, useTurbo = false, useNOS = false;
@@ -166,6 +167,9 @@ public:
     int WheelCount() const { return static_cast<int>(m_allWheels.size()); }
     /// Whether the wheels must go without drive.
     bool OverTorque() const { return speed > maxspeed || !engineRunning; }
+    /// The share of the drive left near the top speed. The last part of the climb eases in, as against the air,
+    /// rather than ending at a wall.
+    float TopSpeedEase() const { return std::sqrt(Engine::Clamp01((maxspeed - speed) / (topSpeedEasing * maxspeed))); }
     /// The factor on the torque in the present gear, at a wheel's speed.
     float GearFactor(float wheelSpeed) const;
     /// Called by each driven wheel as it takes its torque.
@@ -184,22 +188,22 @@ public:
                  SteeringWheel, SteeringWheel3Dview, steeringWheelRotateAround, steeringWheelAngleMultiplier, chassis,
                  chassisVerticalLean, chassisHorizontalLean, canControl, AIController, _wheelTypeChoise,
                  biasedWheelTorque, applyEngineTorqueToExtraRearWheelColliders, engineTorque, brakeTorque, maxspeed,
-                 minEngineRPM, maxEngineRPM, engineInertia, useRevLimiter, useExhaustFlame, useTurbo, useNOS,
-                 NoSConsumption, totalGears, semiAutomaticGear, gearShiftingDelay, gearShiftingThreshold, clutchInertia,
-                 useClutchMarginAtFirstGear, autoGenerateGearCurves, autoGenerateTargetSpeedsForChangingGear,
-                 engineTorqueCurve, targetSpeedForGear, steerAngle, highspeedsteerAngle, steerLimitCurve,
-                 steerAngleSensitivityAdjuster, steerMultiplierCurve, minSteerMultiplier, maxSteerMultiplier,
-                 timeForMultiplier, applyCounterSteering, allWheelDrive_CounterSteerginPercentage,
-                 antiRollFrontHorizontal, antiRollRearHorizontal, antiRollVertical, ABS, TCS, ESP, steeringHelper,
-                 tractionHelper, ABSThreshold, TCSStrength, ESPThreshold, ESPStrength, carTypeForAssistances,
-                 steerHelperLinearVelStrength, steerHelperAngularVelStrength, minSteerHelperAngularVelStrength,
-                 maxSteerHelperAngularVelStrength, tractionHelperStrength, steeringStraighterConstant,
-                 maxSlipForSteerHelp, limitSteerHelperBySlip, maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer,
-                 useDamage, deformableMeshes, minimumCollisionForce, damageRadius, maximumDamage, randomizeVertices,
-                 damageMultiplier, minimumVertDistanceForDamagedMesh, maximumContactSparkle, engineClipOn,
-                 engineClipOff, engineClipIdle, engineStartClip, minEngineSoundPitch, maxEngineSoundPitch,
-                 minEngineSoundVolume, maxEngineSoundVolume, permanentGas, lowBeamHeadLightsOn, highBeamHeadLightsOn,
-                 KillOrStartEngine)
+                 topSpeedEasing, minEngineRPM, maxEngineRPM, engineInertia, useRevLimiter, useExhaustFlame, useTurbo,
+                 useNOS, NoSConsumption, totalGears, semiAutomaticGear, gearShiftingDelay, gearShiftingThreshold,
+                 clutchInertia, useClutchMarginAtFirstGear, autoGenerateGearCurves,
+                 autoGenerateTargetSpeedsForChangingGear, engineTorqueCurve, targetSpeedForGear, steerAngle,
+                 highspeedsteerAngle, steerLimitCurve, steerAngleSensitivityAdjuster, steerMultiplierCurve,
+                 minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
+                 allWheelDrive_CounterSteerginPercentage, antiRollFrontHorizontal, antiRollRearHorizontal,
+                 antiRollVertical, ABS, TCS, ESP, steeringHelper, tractionHelper, ABSThreshold, TCSStrength,
+                 ESPThreshold, ESPStrength, carTypeForAssistances, steerHelperLinearVelStrength,
+                 steerHelperAngularVelStrength, minSteerHelperAngularVelStrength, maxSteerHelperAngularVelStrength,
+                 tractionHelperStrength, steeringStraighterConstant, maxSlipForSteerHelp, limitSteerHelperBySlip,
+                 maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer, useDamage, deformableMeshes,
+                 minimumCollisionForce, damageRadius, maximumDamage, randomizeVertices, damageMultiplier,
+                 minimumVertDistanceForDamagedMesh, maximumContactSparkle, engineClipOn, engineClipOff, engineClipIdle,
+                 engineStartClip, minEngineSoundPitch, maxEngineSoundPitch, minEngineSoundVolume, maxEngineSoundVolume,
+                 permanentGas, lowBeamHeadLightsOn, highBeamHeadLightsOn, KillOrStartEngine)
 
 private:
     void AnnounceSpawn();

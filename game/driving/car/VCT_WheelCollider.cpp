@@ -80,6 +80,7 @@ void VCT_WheelCollider::ApplyMotorTorque(float torque) {
     }
     if (car.OverTorque())
         torque = 0.f;
+    torque *= car.TopSpeedEase();
 
     const auto direction = static_cast<float>(car.direction);
     wheelCollider->motorTorque = torque * (1.f - car.clutchInput) * car._boostInput() * car._gasInput() *

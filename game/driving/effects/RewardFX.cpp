@@ -165,12 +165,14 @@ Task QOR_CarRewardFX_UI::MoveSmoothly() {
         if (!first)
             speedOffset += speedIncrement;
         const Vec3 end = EndPosition ? EndPosition->Position() : ItemFX->GetTransform().Position();
+        // Particles that move with the system are in its own space, and so must be their goal.
+        const Vec3 goal = ItemFX->worldSpace ? end : ItemFX->GetTransform().InverseTransformPoint(end);
         const std::span<Particle> particles = ItemFX->Particles();
         numParticlesAlive = static_cast<int>(particles.size());
         for (std::size_t i = 0; i < particles.size(); ++i) {
             const float speed = i < m_particleSpeeds.size() ? m_particleSpeeds[i] : maxDLimit;
             particles[i].position =
-                Lerp(particles[i].position, end, Clamp01(TaskStep * (MovementSpeedFactor + speedOffset) * speed));
+                Lerp(particles[i].position, goal, Clamp01(TaskStep * (MovementSpeedFactor + speedOffset) * speed));
             particles[i].startSize =
                 Lerp(particles[i].startSize, PaticleTargetSize, Clamp01(TaskStep * ScaleSpeedFactor));
         }

@@ -1,5 +1,6 @@
 #include "game/driving/garage/GarageCameraManager.h"
 
+#include "engine/math/Scalar.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/garage/QOR_OrbitCamera.h"
@@ -22,6 +23,12 @@ void GarageCameraManager::CameraTravel(Ref<Transform> travelTo, int fov) {
     updatePosition = true;
 }
 
+float GarageCameraManager::ShapedFieldOfView(float fov, float aspect, float framed) {
+    if (aspect >= framed || aspect <= 0.f)
+        return fov;
+    return 2.f * std::atan(std::tan(fov * DegToRad / 2.f) * framed / aspect) / DegToRad;
+}
+
 void GarageCameraManager::HandleUpdate() {
     const float share = Time::DeltaTime() * lerpSpeed;
     if (updatePosition && cameraParent) {
@@ -35,8 +42,11 @@ void GarageCameraManager::HandleUpdate() {
             carrier.SetLocalRotation(Slerp(carrier.LocalRotation(), reset, share));
         }
     }
-    if (garageCamera && garageCamera->fieldOfView != static_cast<float>(m_targetFOV))
-        garageCamera->fieldOfView = Lerp(garageCamera->fieldOfView, static_cast<float>(m_targetFOV), share);
+    if (!garageCamera)
+        return;
+    const float target = ShapedFieldOfView(static_cast<float>(m_targetFOV), garageCamera->Aspect(), framedAspect);
+    if (garageCamera->fieldOfView != target)
+        garageCamera->fieldOfView = Lerp(garageCamera->fieldOfView, target, share);
 }
 
 void GarageCameraManager::SetIdle(bool active) const {

@@ -11,7 +11,8 @@ class QorCinematicCameraBehaviour;
 
 /// Glides the garage's one camera between the viewpoints of the garage screens. The camera's carrier becomes a child
 /// of the viewpoint asked for and eases to its origin, while the field of view eases to the viewpoint's. Fields of
-/// view are degrees.
+/// view are degrees, from the bottom to the top of a screen of `framedAspect`; on a narrower screen the camera sees
+/// as far to each side as there, and more above and below, since the screens' panels keep their widths.
 class GarageCameraManager : public Engine::Component {
 public:
     Engine::Ref<Engine::Transform> cameraParent;  ///< Carries the camera.
@@ -29,7 +30,8 @@ public:
     Engine::Ref<Engine::Transform> ZoneSelectionPosition;
     int ZoneSelectionFOV = 60;
 
-    float lerpSpeed = 1.f;  ///< Share of the remaining way per second.
+    float lerpSpeed = 1.f;          ///< Share of the remaining way per second.
+    float framedAspect = 16.f / 9;  ///< Width over height of the screen that the viewpoints were framed on.
     bool updatePosition = false;
     Engine::Quat reset{1.f, 0.f, 0.f, 0.f};  ///< The carrier's local rotation at the end of a travel.
     int camera_index = 0;
@@ -49,6 +51,8 @@ public:
     void ResetAnimatedPurchaseCamera();
     void ResetOrbitCamera();
     void CameraTravel(Engine::Ref<Engine::Transform> travelTo, int fov);
+    /// The field of view that shows on a screen of `aspect` what `fov` shows on one of `framed`.
+    static float ShapedFieldOfView(float fov, float aspect, float framed);
     /// For trying the viewpoints out: selection, paint job, upgrade, zone selection, and round again.
     void nextCamera();
 
@@ -57,10 +61,10 @@ public:
 
     ENGINE_CLASS(GarageCameraManager, Engine::Component, cameraParent, garageCamera, animatedPurchaseCamera,
                  orbitCamera, garageCameraIdleMovement, SelectionPosition, SelectionFOV, PaintJobPosition, PaintJobFOV,
-                 UpgradePosition, UpgradePositionFOV, ZoneSelectionPosition, ZoneSelectionFOV, lerpSpeed, reset,
-                 ChangeToSelectionCamera, ChangeToPaintJobCamera, ChangeToUpgradeCamera, ChangeToZoneSelectionCamera,
-                 ChangeToAnimatedPurchaseCamera, ExitAnimatedPurchaseCamera, ChangeToOrbitCamera, ExitOrbitCamera,
-                 ResetAnimatedPurchaseCamera, ResetOrbitCamera, nextCamera)
+                 UpgradePosition, UpgradePositionFOV, ZoneSelectionPosition, ZoneSelectionFOV, lerpSpeed, framedAspect,
+                 reset, ChangeToSelectionCamera, ChangeToPaintJobCamera, ChangeToUpgradeCamera,
+                 ChangeToZoneSelectionCamera, ChangeToAnimatedPurchaseCamera, ExitAnimatedPurchaseCamera,
+                 ChangeToOrbitCamera, ExitOrbitCamera, ResetAnimatedPurchaseCamera, ResetOrbitCamera, nextCamera)
 
 private:
     void SetIdle(bool active) const;

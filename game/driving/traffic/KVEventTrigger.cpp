@@ -64,7 +64,9 @@ void KVEventTriggerSuddenBrake::Trigger() {
     if (!manager || !startingPoint.IsSet())
         return;
     const int last = eventEndingPoint.OnSameTrack(startingPoint) ? eventEndingPoint.point : startingPoint.point;
-    for (KVPointReference point = startingPoint; point.point <= last; ++point.point)
+    // The stretch ends with the road, whatever the points say.
+    KVPointReference point = startingPoint;
+    for (point.point = std::max(point.point, 0); point.point <= last && manager->Has(point); ++point.point)
         if (const auto& car = manager->Point(point).carwhoReserved)
             car->StopFor(stopTime);
 }

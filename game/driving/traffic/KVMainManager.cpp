@@ -6,9 +6,16 @@
 namespace QOR::ZEPHON {
 namespace {
 
+/// -1 when there are no points.
 int NearestOf(const std::vector<KVPoints>& points, const Engine::Vec3& position) {
+    if (points.empty())
+        return -1;
     const auto distance = [&position](const KVPoints& point) { return Engine::SqrMagnitude(point.point - position); };
     return static_cast<int>(std::ranges::min_element(points, {}, distance) - points.begin());
+}
+
+bool Indexes(std::ptrdiff_t size, int index) {
+    return index >= 0 && index < size;
 }
 
 float MeasureSpacing(std::vector<KVPoints>& points) {
@@ -36,13 +43,26 @@ void KVMainManager::Prepare() {
         lane.totalDistance = MeasureSpacing(lane.points);
         for (KVLaneConnector& connector : lane.connectors)
             MeasureSpacing(connector.points);
+        // A link to a lane that is not there leaves no point beside, like a lane without points.
+        const auto beside = [this](int link, const Engine::Vec3& position) {
+            return Indexes(std::ssize(lanes), link) ? NearestOf(Lane(link).points, position) : -1;
+        };
         for (KVPoints& point : lane.points) {
-            if (lane.laneLinkLeft >= 0)
-                point.leftParalelLaneIndex = NearestOf(Lane(lane.laneLinkLeft).points, point.point);
-            if (lane.laneLinkRight >= 0)
-                point.rightParalelLaneIndex = NearestOf(Lane(lane.laneLinkRight).points, point.point);
+            point.leftParalelLaneIndex = beside(lane.laneLinkLeft, point.point);
+            point.rightParalelLaneIndex = beside(lane.laneLinkRight, point.point);
         }
     }
+}
+
+bool KVMainManager::Has(const KVPointReference& at) const {
+    if (!Indexes(std::ssize(lanes), at.lane))
+        return false;
+    const KVLaneInfo& lane = lanes[static_cast<std::size_t>(at.lane)];
+    if (at.OnConnector() && !Indexes(std::ssize(lane.connectors), at.connector))
+        return false;
+    const auto& points =
+        at.OnConnector() ? lane.connectors[static_cast<std::size_t>(at.connector)].points : lane.points;
+    return Indexes(std::ssize(points), at.point);
 }
 
 KVPointReference KVMainManager::NearestPoint(const Engine::Vec3& position, bool onConnectors) {

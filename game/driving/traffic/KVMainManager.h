@@ -29,6 +29,8 @@ public:
         return at.OnConnector() ? Connector(at).points : Lane(at.lane).points;
     }
     KVPoints& Point(const KVPointReference& at) { return Track(at).at(static_cast<std::size_t>(at.point)); }
+    /// Whether the reference names a point that is there, so that the three above would not throw.
+    bool Has(const KVPointReference& at) const;
 
     /// Without `onConnectors`, only the points of the lanes count.
     KVPointReference NearestPoint(const Engine::Vec3& position, bool onConnectors = true);

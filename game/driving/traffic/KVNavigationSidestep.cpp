@@ -18,7 +18,7 @@ bool KVNavigation::Sidestep(float gap, float obstacleLength, bool mayOvertake) {
                            Side{lane.laneLinkRight, &KVPoints::rightParalelLaneIndex}};
     for (const bool sameWay : {true, false}) {
         for (const Side& side : sides) {
-            if (side.lane < 0 || RunsTheSameWay(side) != sameWay || (!sameWay && !mayOvertake) ||
+            if (!m_manager->Has({side.lane, -1, 0}) || RunsTheSameWay(side) != sameWay || (!sameWay && !mayOvertake) ||
                 (m_manager->Lane(side.lane).vehicleType & MaskOf(m_car->myVehicleType)) == 0)
                 continue;
             const std::vector<Waypoint> plan = PlanSidestep(side, gap, obstacleLength);
@@ -61,6 +61,9 @@ std::vector<KVNavigation::Waypoint> KVNavigation::PlanSidestep(const Side& side,
         travelled += m_manager->Point(own).distanceToNextPoint;
         ++own.point;
         const KVPointReference other{side.lane, -1, m_manager->Point(own).*side.index};
+        // Where the lane beside has no point next to this one, there is no way over.
+        if (!m_manager->Has(other))
+            return {};
         if (returns && !turnsBack && travelled > pastObstacle && CanTake(own))
             turnsBack = travelled + length * 0.5f;
 

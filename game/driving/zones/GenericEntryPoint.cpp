@@ -37,12 +37,15 @@ void GenericEntryPoint::Load() {
     // A scene that is still on its way would otherwise be loaded a second time beside the first.
     if (SceneToHandle->IsSceneLoadedOrLoading())
         return;
-    used = true;
-    if (!UseLoadingWindow)
+    if (!UseLoadingWindow) {
+        used = true;
         return SceneToHandle->LoadNextLevel();
+    }
+    // An entry that could not load is not used up: a one-time entry must still work once it can.
     const auto windowMgr = RozuVeviviv::FindWindowManager();
     if (!windowMgr || !LoadingConfiguration)
         return;
+    used = true;
     LoadingConfiguration->NextLevelLoader = SceneToHandle;
     windowMgr->ShowLoading(LoadingConfiguration);
 }

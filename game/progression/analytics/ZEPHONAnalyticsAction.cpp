@@ -116,9 +116,11 @@ void ZEPHONAnalyticsAction::AddChallengeRewardResult(AnalyticsParams& params, Ch
 }
 
 void AddBoxContents(AnalyticsParams& params, const RewardItemMisteryBox& box) {
-    params["reward_count"] = static_cast<int>(box.Rewards.size());
+    // An entry that did not load is no reward, and the numbering goes on past it.
+    auto rewards = box.Rewards | std::views::filter([](const auto& reward) { return reward != nullptr; });
+    params["reward_count"] = static_cast<int>(std::ranges::distance(rewards));
     int position = 0;
-    for (const auto& reward : box.Rewards) {
+    for (const auto& reward : rewards) {
         ++position;
         const RewardItem& item = *reward;
         const auto key = [position](std::string_view format) {

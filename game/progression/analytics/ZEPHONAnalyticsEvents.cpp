@@ -205,10 +205,13 @@ AnalyticsParams ItemCollectedAnalyticsAction::ComputeParams() const {
 }
 
 AnalyticsParams ItemTimeSkippedAnalyticsAction::ComputeParams() const {
-    return {{"box_id", m_unlocker->Reward->AnalyticsId},
-            {"timer", m_unlocker->Reward->RequiredTime2UnlockInSeconds},
-            {"skip_type", m_skipType},
-            {"time_skiped", m_unlocker->RealPendingTime().TotalSeconds()}};
+    AnalyticsParams params{{"skip_type", m_skipType}, {"time_skiped", m_unlocker->RealPendingTime().TotalSeconds()}};
+    // The skip has been paid for by now, so it is told even of a box that is missing.
+    if (const auto& box = m_unlocker->Reward) {
+        params["box_id"] = box->AnalyticsId;
+        params["timer"] = box->RequiredTime2UnlockInSeconds;
+    }
+    return params;
 }
 
 AnalyticsParams ZoneChangedAnalyticsAction::ComputeParams() const {

@@ -122,7 +122,7 @@ ZEPHON_TimeTiersChallengeReward::BestPossibleRewardQuantitySummaryByTime(const Z
 QuantityByItemType ZEPHON_TimeTiersChallengeReward::QuantitySummaryOfGivenRewards(
     const std::vector<std::shared_ptr<ZEPHON_ChallengeRewardItem>>& items) {
     QuantityByItemType totals;
-    for (const auto& item : items)
+    for (const auto& item : items | std::views::filter([](const auto& item) { return item != nullptr; }))
         for (const auto& [type, quantity] : item->RewardsQuantity())
             totals[type] = totals.ValueOr(type, 0u) + quantity;
     return totals;
@@ -170,12 +170,13 @@ std::shared_ptr<ZEPHON_TimeTiersChallengeData> ZEPHON_TimeTiersChallenge::ZEPHON
     return std::dynamic_pointer_cast<ZEPHON_TimeTiersChallengeData>(ChallengeData());
 }
 
-ZEPHON_RewardSummary ZEPHON_TimeTiersChallenge::BestPossibleRewardQuantitySummary() {
-    return ZEPHONTimeTiersChallengeReward()->BestPossibleRewardQuantitySummary(*ZEPHONTimeTiersChallengeData());
-}
-
-ZEPHON_RewardSummary ZEPHON_TimeTiersChallenge::ActualRewardQuantitySummary() {
-    return ZEPHONTimeTiersChallengeReward()->ActualRewardQuantitySummary(*ZEPHONTimeTiersChallengeData());
+ZEPHON_RewardSummary ZEPHON_TimeTiersChallenge::RewardQuantitySummary(bool ofTheRun) {
+    const auto reward = ZEPHONTimeTiersChallengeReward();
+    const auto data = ZEPHONTimeTiersChallengeData();
+    // Without a tier table, or the player's record of what was paid, no run earns anything.
+    if (!reward || !data)
+        return {};
+    return reward->BestPossibleRewardQuantitySummaryByTime(*data, ofTheRun ? reward->ActualTime : 0.f);
 }
 
 std::array<ChallengeRewardResultType, TIER_COUNT>

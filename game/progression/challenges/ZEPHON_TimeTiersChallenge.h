@@ -180,15 +180,18 @@ public:
     /// Null when there is none, or it is of another class.
     std::shared_ptr<ZEPHON_TimeTiersChallengeData> ZEPHONTimeTiersChallengeData();
 
-    /// The most that a run can still earn.
-    ZEPHON_RewardSummary BestPossibleRewardQuantitySummary();
+    /// The most that a run can still earn; nothing without a tier table or the player's data.
+    ZEPHON_RewardSummary BestPossibleRewardQuantitySummary() { return RewardQuantitySummary(false); }
     /// What the finished run pays; ask before its reward is claimed.
-    ZEPHON_RewardSummary ActualRewardQuantitySummary();
+    ZEPHON_RewardSummary ActualRewardQuantitySummary() { return RewardQuantitySummary(true); }
     /// For the tiers 0 to 3, in that order.
     std::array<ChallengeRewardResultType, TIER_COUNT>
     AnalyticsRewardResults(const Engine::OrderedMap<int, bool>& rewardsUnlocked);
 
     ENGINE_CLASS(ZEPHON_TimeTiersChallenge, TimeBasedChallenge, RecommendedCarType)
+
+private:
+    ZEPHON_RewardSummary RewardQuantitySummary(bool ofTheRun);
 };
 
 class ZEPHON_CheckpointChallenge final : public ZEPHON_TimeTiersChallenge {

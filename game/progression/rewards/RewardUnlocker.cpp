@@ -1,6 +1,7 @@
 #include "game/progression/rewards/RewardUnlocker.h"
 
 #include "core/app/GameApp.h"
+#include "core/time/TimeManagerBackendAddon.h"
 #include "engine/runtime/Service.h"
 #include "game/progression/balance/TweaksBackendAddon.h"
 #include "services/ads/RevenueAdsAddon.h"
@@ -18,9 +19,17 @@ namespace {
 
 constexpr std::uint32_t NoPrice = 4294967295u;
 
-/// The moment that a paid unlocker unlocks at. It lies before any clock, so that no later tick, whether on a server
-/// time behind the device's or on the estimate of a game that started offline, can lock it again.
+/// The moment that a paid or finished unlocker unlocks at. It lies before any clock, so that no later tick, whether on
+/// a server time behind the device's or on the estimate of a game that started offline, can lock it again.
 constexpr DateTime PaidOff = DateTime::MinValue();
+
+/// The clock that the reward manager ticks the unlockers on: the server-time estimate, or the device's time in a game
+/// without the time service. A skip is judged on it too, so that the next tick cannot take back what it showed.
+DateTime TickClock() {
+    if (const auto time = FindAddon<TimeManagerBackendAddon>())
+        return time->LastReceivedServerTime();
+    return DateTime::UtcNow();
+}
 
 }  // namespace
 
@@ -195,8 +204,14 @@ bool RewardUnlocker::Tick(bool isValid4Claim, DateTime currentTime) {
             return false;
         m_pendindTime = m_DisplayTime;
     } else {
-        // The moment has come, whatever the clock's source. An offer with a time limit ends here.
+        // The moment has come, whatever the clock's source. An offer with a time limit ends here. It stays come: a
+        // restart without network starts from an estimate that stands still at the last saved server time, which
+        // may lie before it.
         m_pendindTime = m_DisplayTime = TimeSpan::Zero();
+        if (m_willUnlockAtTime != PaidOff) {
+            m_willUnlockAtTime = PaidOff;
+            RequestSaveGame();
+        }
     }
     return CanBeClaim() != couldBeClaimed;
 }
@@ -248,7 +263,7 @@ void RewardUnlocker::ApplyVideo(bool toBeClaim) {
             TimeSpan::FromSeconds(tweaks ? tweaks->GetVideoAdsSkipSeconds(WholeSeconds(m_pendindTime)) : 0);
         m_willUnlockAtTime -= skip;
         m_pendindTime -= skip;
-        Tick(false, DateTime::UtcNow());
+        Tick(false, TickClock());
     }
     RequestSaveGame();
 }

@@ -14,7 +14,8 @@ class TweaksData;
 ///
 /// Two remaining times are kept. The displayed one follows every tick; the real one, which sets the price of paying
 /// the rest off, follows only ticks on a confirmed server time. Both are unknown (the largest span) from construction
-/// or loading until the first tick. A payment or a video skip counts on the device's clock.
+/// or loading until the first tick. A payment unlocks at once; a video skip is judged on the clock of the ticks. Once
+/// an unlocker has unlocked, by time, payment or skip, it stays unlocked whatever a later clock says.
 class RewardUnlocker : public DataContainer {
 public:
     std::shared_ptr<RewardItem> Reward;
@@ -41,7 +42,7 @@ public:
     void SetRewardAndStartUnlock(std::shared_ptr<RewardItem> reward, Engine::DateTime startTime,
                                  int sourceInventorySlot);
     /// True when the claimable state changed. `currentTime` is the server-time estimate, confirmed by a server when
-    /// `isValid4Claim`, or the device's time after a payment or a skip.
+    /// `isValid4Claim`, or the device's time after a payment.
     bool Tick(bool isValid4Claim, Engine::DateTime currentTime);
 
     bool PayWithSoftCurrency();

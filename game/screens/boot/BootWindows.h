@@ -77,6 +77,10 @@ bool ShowCarOnStand();
 namespace QOR::ZEPHON::UI::Components {
 
 /// Opens a window when its scene starts.
+///
+/// No scene of the game has one: the step that loads a scene opens its window, with the parameters that it needs
+/// (the splash opens the title over the garage, a zone's tile the drive's HUD), and a second request from the scene
+/// would open it again.
 class AutoLoadWindow : public Engine::Component {
 public:
     RozuVeviviv::WindowCfgPtr WindowCfg;
@@ -117,6 +121,8 @@ protected:
     void Show(const char* title, const char* subTitle);
 };
 
+/// Not on the home screen: the game gives no free chest to lead to, since chests are found on the road and crates
+/// are bought, and a tile that always said that one was waiting would mostly be untrue.
 class FreeGiftEntryPointOffer : public TitledEntryPointOffer {
 public:
     ENGINE_CLASS(FreeGiftEntryPointOffer, TitledEntryPointOffer)

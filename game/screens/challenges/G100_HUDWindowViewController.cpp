@@ -252,7 +252,7 @@ std::string G100_HUDWindowViewController::FormatDistance(float distance) {
     }
     if (!(value > 0.f))
         return "---" + m_DistanceSymbol;
-    return Engine::Format(Engine::Culture::Invariant(), "{0:00.0}", value) + m_DistanceSymbol;
+    return Engine::Format("{0:00.0}", value) + m_DistanceSymbol;
 }
 
 void G100_HUDWindowViewController::EndChallenge() {

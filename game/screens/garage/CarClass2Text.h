@@ -20,6 +20,10 @@ class Requirement;
 namespace QOR::ZEPHON::UI::Widgets {
 
 /// The pictures and icon letters that stand for cars, classes, stats and currencies.
+///
+/// Lookups, not a component, and no screen asks them yet: a zone opens by itself once the cars that it asks for are
+/// owned, and no screen shows what it asks for before; prices take their icons from `IconTag`, and the upgrade rows
+/// show theirs as pictures.
 struct CarClass2Text {
     /// The picture of what a zone's requirement asks for: a class, all cars, or one car; null for anything else.
     static std::shared_ptr<Engine::Sprite>

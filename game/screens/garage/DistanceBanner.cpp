@@ -40,7 +40,7 @@ std::string DistanceBanner::FormatDistance(float distance, float targetDistance,
         distance = Convert2Miles(distance);
         targetDistance = Convert2Miles(targetDistance);
     }
-    return Engine::Format(Engine::Culture::Invariant(), "{0:0.00}/{1:0.00} {2}", distance, targetDistance, UnitName());
+    return Engine::Format("{0:0.00}/{1:0.00} {2}", distance, targetDistance, UnitName());
 }
 
 void DistanceBanner::HandleEnabled() {

@@ -7,6 +7,8 @@
 #include "game/screens/garage/PurchaseCarButton.h"
 #include "game/screens/widgets/Icons.h"
 
+#include <utility>
+
 namespace QOR::ZEPHON::UI::Windows {
 
 using namespace RozuVeviviv;
@@ -84,6 +86,9 @@ void M200_GarageWindowViewController::OnShow() {
         parameters && parameters->HideLoading)
         if (WindowMgr)
             WindowMgr->HideLoading();
+    // Back from showing off the new car, the moment to ask for a rating.
+    if (std::exchange(m_askForRating, false) && WindowMgr)
+        WindowMgr->NavigateTo(RateUsWindowCfg, nullptr, false, NavigationActionPriority::ExecuteWhenReady);
 }
 
 void M200_GarageWindowViewController::OnHide() {
@@ -103,6 +108,8 @@ void M200_GarageWindowViewController::ApplyCarChange(bool save) {
     if (!save)
         return;
     UpdateAndSaveSlot();
+    // Owning the count is what a later purchase or a restart cannot repeat, so the prompt comes at most once a game.
+    m_askForRating = RateUsWindowCfg && NumOfOwnedCars() == RateUsAtOwnedCars;
     if (WindowMgr && ShowcasePurchaseWindowCfg)
         WindowMgr->NavigateTo(ShowcasePurchaseWindowCfg, ShowcasePurchaseWindowConfiguration, false,
                               NavigationActionPriority::ExecuteIfReady);

@@ -46,6 +46,10 @@ public:
     Engine::Ref<Engine::Text> BlueprintButtonHeaderLabel, CustomizeButtonLabel, CustomizeSubTitleButtonLabel,
         UpgradeButtonLabel, UpgradeSubTitleButtonLabel, UnlockByDistanceTitleLabel, UnlockByDistanceButtonLabel,
         UnlockByDistanceButtonReadyLabel, BlueprintOrCurrency;
+    /// The rating prompt, and how many cars the player owns when it comes: once, on the way back from the showcase of
+    /// the purchase that brought the garage to that count. None asks nothing.
+    RozuVeviviv::WindowCfgPtr RateUsWindowCfg;
+    int RateUsAtOwnedCars = 2;
 
     /// The answer of a purchase button: a bought car becomes the current one, and is shown off.
     void ApplyCarChange(bool save);
@@ -71,7 +75,7 @@ public:
                  ShowcasePurchaseWindowConfiguration, FreeViewWindowConfiguration, BlueprintButtonHeaderLabel,
                  CustomizeButtonLabel, CustomizeSubTitleButtonLabel, UpgradeButtonLabel, UpgradeSubTitleButtonLabel,
                  UnlockByDistanceTitleLabel, UnlockByDistanceButtonLabel, UnlockByDistanceButtonReadyLabel,
-                 BlueprintOrCurrency, ApplyCarChange, KeepCarOnExit)
+                 BlueprintOrCurrency, RateUsWindowCfg, RateUsAtOwnedCars, ApplyCarChange, KeepCarOnExit)
 
 private:
     void OnCarChangeEventHandle(CarType carId);
@@ -85,6 +89,7 @@ private:
     CarType m_currentCarType = CarType::INVALID;
     CarType m_selectedCarType = CarType::INVALID;
     bool m_keepCarOnExit = false;
+    bool m_askForRating = false;
 };
 
 }  // namespace QOR::ZEPHON::UI::Windows

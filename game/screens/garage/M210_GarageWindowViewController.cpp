@@ -140,6 +140,10 @@ void M210_GarageWindowViewController::OnUpgradePurchasedClickEvent() {
         return;
     if (!m_allRequisitesAreFullfilled) {
         RequisitesReminderAction();
+        // The rows show what is short, and the popup stays for when it is there. The wallet also tells of the first
+        // requisite short, points or blueprints, so that the game offers the way to more: the zones for points, the
+        // chests for blueprints. Nothing is spent.
+        parameters->UpgradeData->IsFullFilled(*parameters->TheWallet, car, true, true);
         return;
     }
     if (parameters->UpgradeData->Consume(*parameters->TheWallet, car)) {

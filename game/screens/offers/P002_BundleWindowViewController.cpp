@@ -40,8 +40,42 @@ float P002_BundleWindowViewController::RealValue(double price, int discount) {
     return static_cast<float>(price * 100.0 / (100 - discount));
 }
 
+std::string P002_BundleWindowViewController::WrittenLike(std::string_view price, double value) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto first = std::ranges::find_if(price, isDigit);
+    if (first == price.end())
+        return Engine::Format("{0:f2}", value);
+    const std::size_t start = first - price.begin();
+    std::size_t end = start;
+    while (end < price.size() && (isDigit(price[end]) || price[end] == '.' || price[end] == ',' || price[end] == ' '))
+        ++end;
+    while (end > start && !isDigit(price[end - 1]))
+        --end;
+    const std::string_view number = price.substr(start, end - start);
+
+    // A mark followed by one or two digits at the end is the decimal one; any other mark groups thousands.
+    const std::size_t mark = number.find_last_of(".,");
+    const bool hasDecimals = mark != std::string_view::npos && number.size() - mark - 1 <= 2;
+    const int decimals = hasDecimals ? static_cast<int>(number.size() - mark - 1) : 0;
+    const char decimalMark = hasDecimals ? number[mark] : '.';
+    const char grouping = decimalMark == '.' ? ',' : '.';
+
+    const std::string plain =
+        Engine::Format(Engine::Culture::Invariant(), "{0:f" + std::to_string(decimals) + "}", value);
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    std::string written;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0)
+            written += grouping;
+        written += plain[i];
+    }
+    if (point < plain.size())
+        written += decimalMark + plain.substr(point + 1);
+    return std::string(price.substr(0, start)) + written + std::string(price.substr(end));
+}
+
 void P002_BundleWindowViewController::OnInitialize() {
-    ZEPHONPopupWindowViewController::OnInitialize();
+    PopupWindowViewController::OnInitialize();
     if (!GameApp::IsInstanceValid())
         return;
     m_theData = CurrentAddonUserData<RevenueInAppAddonUserData>(RevenueInAppBackendAddon::ADDON_TOKEN);
@@ -72,11 +106,11 @@ void P002_BundleWindowViewController::OnTerminate() {
         m_timerAddon->RemoveNotifier(TickSeconds, true, this);
     m_timerAddon = nullptr;
     m_theData = nullptr;
-    ZEPHONPopupWindowViewController::OnTerminate();
+    PopupWindowViewController::OnTerminate();
 }
 
 void P002_BundleWindowViewController::OnTranslate() {
-    ZEPHONPopupWindowViewController::OnTranslate();
+    PopupWindowViewController::OnTranslate();
     const auto product =
         BuyButton ? std::dynamic_pointer_cast<StarterPackInAppPurchaseItem>(BuyButton->Product) : nullptr;
     if (!product)
@@ -90,13 +124,14 @@ void P002_BundleWindowViewController::OnTranslate() {
     if (RealValueLabel) {
         // The exact price: a store price of 0.99 is worth 9.90, not nothing.
         const double price = product->StoreProduct ? product->StoreProduct->localizedPrice : product->Price();
-        const std::string value = Engine::Format("{0:f2}", RealValue(price, product->Discount()));
+        const std::string value = WrittenLike(product->StoreProduct ? product->StoreProduct->localizedPriceString : "",
+                                              RealValue(price, product->Discount()));
         RealValueLabel->text = TranslationMgr->GetString("STR_BUNDLE_REAL_VALUE", value);
     }
 }
 
 void P002_BundleWindowViewController::DynamicConfigure() {
-    ZEPHONPopupWindowViewController::DynamicConfigure();
+    PopupWindowViewController::DynamicConfigure();
     if (Configuration) {
         const auto record = ConfigurationAs<P002_BundleWindowViewConfiguration>();
         if (!record)
@@ -126,7 +161,7 @@ void P002_BundleWindowViewController::ComputePendingTime() {
 }
 
 void P002_BundleWindowViewController::OnShow() {
-    ZEPHONPopupWindowViewController::OnShow();
+    PopupWindowViewController::OnShow();
     if (m_timerAddon)
         m_timerAddon->AddNotifier(TickSeconds, true, this);
     Tick(TickSeconds);
@@ -140,7 +175,7 @@ void P002_BundleWindowViewController::OnShow() {
 }
 
 void P002_BundleWindowViewController::OnHide() {
-    ZEPHONPopupWindowViewController::OnHide();
+    PopupWindowViewController::OnHide();
     if (m_timerAddon)
         m_timerAddon->RemoveNotifier(TickSeconds, true, this);
 }

@@ -4,7 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/content/Template.h"
 #include "engine/platform/TimeSpan.h"
-#include "game/screens/windows/ZEPHONWindowViewController.h"
+#include "ui/windows/WindowViewController.h"
 
 namespace RozuVeviviv {
 class BuyProductButton;
@@ -30,7 +30,8 @@ public:
 
 /// The starter pack: what it holds, its discount and what it would cost without, the time left, and once, when
 /// that time has run out, a last chance.
-class P002_BundleWindowViewController : public ZEPHONPopupWindowViewController, public RozuVeviviv::ITimeTickNotifier {
+class P002_BundleWindowViewController : public RozuVeviviv::PopupWindowViewController,
+                                        public RozuVeviviv::ITimeTickNotifier {
 public:
     std::shared_ptr<Engine::Template> BlueprintCardTemplate;
     Engine::Ref<Engine::Transform> BlueprintParent;
@@ -60,9 +61,12 @@ public:
 
     /// What the pack would cost without its discount: the store's exact price, cents included.
     static float RealValue(double price, int discount);
+    /// `value` written as the store writes `price`: its currency, its decimal mark and its grouping of thousands.
+    /// Without a price to follow, two decimals in the game's language.
+    static std::string WrittenLike(std::string_view price, double value);
 
-    ENGINE_CLASS(P002_BundleWindowViewController, ZEPHONPopupWindowViewController, BlueprintCardTemplate,
-                 BlueprintParent, DiscountLabel, StarterPackHeaderLabel, LastChanceLabel, TimerLabel, HardCurrencyLabel,
+    ENGINE_CLASS(P002_BundleWindowViewController, PopupWindowViewController, BlueprintCardTemplate, BlueprintParent,
+                 DiscountLabel, StarterPackHeaderLabel, LastChanceLabel, TimerLabel, HardCurrencyLabel,
                  BlueprintCountLabel, SoftCurrencyLabel, RealValueLabel, TimerParent, BuyButton)
 
 private:

@@ -10,7 +10,7 @@
 namespace QOR::ZEPHON::UI::Windows {
 
 void P200_PurchaseWindowViewController::OnInitialize() {
-    ZEPHONPopupWindowViewController::OnInitialize();
+    PopupWindowViewController::OnInitialize();
     if (ItemTemplate && ItemParent)
         m_runtimeItem = ItemTemplate->Instantiate(ItemParent.Get()).GetComponent<Widgets::PurchaseItemDetail>();
 }
@@ -19,17 +19,17 @@ void P200_PurchaseWindowViewController::OnTerminate() {
     if (m_runtimeItem)
         Engine::Destroy(m_runtimeItem->GetSceneObject());
     m_runtimeItem = nullptr;
-    ZEPHONPopupWindowViewController::OnTerminate();
+    PopupWindowViewController::OnTerminate();
 }
 
 void P200_PurchaseWindowViewController::OnTranslate() {
-    ZEPHONPopupWindowViewController::OnTranslate();
+    PopupWindowViewController::OnTranslate();
     Widgets::SetText(TitleLabel, TranslationMgr->GetString("STR_PURCHASE_SUCCESS"));
     Widgets::SetText(ButtonLabel, TranslationMgr->GetString("STR_CONTINUE_BUTTON"));
 }
 
 void P200_PurchaseWindowViewController::DynamicConfigure() {
-    ZEPHONPopupWindowViewController::DynamicConfigure();
+    PopupWindowViewController::DynamicConfigure();
     const auto record = ConfigurationAs<P200_PurchaseWindowViewConfiguration>();
     if (!record || !record->Item)
         throw std::invalid_argument("The purchase popup takes the item that was bought");

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/content/Template.h"
-#include "game/screens/windows/ZEPHONWindowViewController.h"
+#include "ui/windows/WindowViewController.h"
 
 namespace QOR::ZEPHON::UI::Widgets {
 class PurchaseItemDetail;
@@ -13,7 +13,7 @@ namespace QOR::ZEPHON::UI::Windows {
 class P900_StoreWindowViewConfiguration;
 
 /// Says that a purchase went through, and shows what it brought.
-class P200_PurchaseWindowViewController : public ZEPHONPopupWindowViewController {
+class P200_PurchaseWindowViewController : public RozuVeviviv::PopupWindowViewController {
 public:
     /// Given to the store when it is opened from here.
     std::shared_ptr<P900_StoreWindowViewConfiguration> StoreWindowConfiguration;
@@ -28,8 +28,8 @@ public:
 
     const Engine::Ref<Widgets::PurchaseItemDetail>& RuntimeItem() const { return m_runtimeItem; }
 
-    ENGINE_CLASS(P200_PurchaseWindowViewController, ZEPHONPopupWindowViewController, StoreWindowConfiguration,
-                 ItemTemplate, ItemParent, TitleLabel, ButtonLabel)
+    ENGINE_CLASS(P200_PurchaseWindowViewController, PopupWindowViewController, StoreWindowConfiguration, ItemTemplate,
+                 ItemParent, TitleLabel, ButtonLabel)
 
 private:
     Engine::Ref<Widgets::PurchaseItemDetail> m_runtimeItem;

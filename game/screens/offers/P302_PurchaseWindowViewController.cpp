@@ -38,7 +38,7 @@ std::shared_ptr<P302_PurchaseWindowViewConfiguration> P302_PurchaseWindowViewCon
 }
 
 void P302_PurchaseWindowViewController::OnInitialize() {
-    ZEPHONPopupWindowViewController::OnInitialize();
+    PopupWindowViewController::OnInitialize();
     for (int index = 0; index < ItemCount; ++index)
         CreateItem();
     m_tweaksData = ZEPHONTweaksData::Current();
@@ -70,11 +70,11 @@ void P302_PurchaseWindowViewController::Clear() {
 void P302_PurchaseWindowViewController::OnTerminate() {
     m_tweaksData = nullptr;
     Clear();
-    ZEPHONPopupWindowViewController::OnTerminate();
+    PopupWindowViewController::OnTerminate();
 }
 
 void P302_PurchaseWindowViewController::OnTranslate() {
-    ZEPHONPopupWindowViewController::OnTranslate();
+    PopupWindowViewController::OnTranslate();
     const auto record = CFG();
     if (!record)
         return;
@@ -93,7 +93,7 @@ void P302_PurchaseWindowViewController::OnTranslate() {
 }
 
 void P302_PurchaseWindowViewController::DynamicConfigure() {
-    ZEPHONPopupWindowViewController::DynamicConfigure();
+    PopupWindowViewController::DynamicConfigure();
     const auto record = CFG();
     if (!record)
         throw std::invalid_argument("The shortfall popup takes a P302_PurchaseWindowViewConfiguration");
@@ -138,8 +138,9 @@ void P302_PurchaseWindowViewController::ConfigureItem(int index, const std::shar
 }
 
 void P302_PurchaseWindowViewController::OnClickEventHandler() {
-    Engine::Log::Error("Should be closing");
-    // The purchase goes on after this; the popup closes itself, queued, so that the result can show after it.
+    // A tap on a pack is the normal way on, so this is no more than a note on the console. The purchase goes on
+    // after this; the popup closes itself, queued, so that the result can show after it.
+    Engine::Log::Info("Should be closing");
     if (WindowMgr && Window)
         WindowMgr->ClosePopup(Window->Cfg(), NavigationActionPriority::ExecuteWhenReady);
 }

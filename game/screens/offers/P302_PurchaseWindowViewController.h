@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/content/Template.h"
-#include "game/screens/windows/ZEPHONWindowViewController.h"
+#include "ui/windows/WindowViewController.h"
 
 namespace RozuVeviviv {
 class InAppPurchaseCatalog;
@@ -24,7 +24,7 @@ class P900_StoreWindowViewConfiguration;
 
 /// Says that the wallet is short of coins or gold, and offers the two packs that cover the missing amount best, with
 /// the way to the store for more.
-class P302_PurchaseWindowViewController : public ZEPHONPopupWindowViewController {
+class P302_PurchaseWindowViewController : public RozuVeviviv::PopupWindowViewController {
 public:
     static constexpr int ItemCount = 2;
 
@@ -43,7 +43,7 @@ public:
     std::shared_ptr<P302_PurchaseWindowViewConfiguration> CFG() const;
     const std::vector<Engine::Ref<Widgets::PurchaseInAppWithButton>>& RuntimeItems() const { return m_runtimeItems; }
 
-    ENGINE_CLASS(P302_PurchaseWindowViewController, ZEPHONPopupWindowViewController, Catalog, StoreWindowConfiguration,
+    ENGINE_CLASS(P302_PurchaseWindowViewController, PopupWindowViewController, Catalog, StoreWindowConfiguration,
                  ItemTemplate, ItemParent, TitleLabel, ButtonLabel)
 
 private:

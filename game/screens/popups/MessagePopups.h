@@ -82,7 +82,9 @@ public:
     ENGINE_CLASS(P404_PurchaseWindowViewController, MessagePopupWindowViewController, OkButtonLabel)
 };
 
-/// Asks for a rating; its buttons do the rest.
+/// Asks for a rating; its buttons do the rest. The garage opens it once, after the first car that the player adds to
+/// the starting one. A desktop build has no store page to rate on, so its only button puts the question off; a build
+/// for a phone store adds the way to its page there.
 class P100_RateUsWindowViewController : public RozuVeviviv::PopupWindowViewController {
 public:
     ENGINE_CLASS(P100_RateUsWindowViewController, PopupWindowViewController)

@@ -66,6 +66,12 @@ void P406_ErrorWindowViewController::ShowProblem() {
     case SaveProblem::NotSaved:
         Show("STR_SAVE_FAILED_HEADER", "STR_SAVE_NOT_SAVED_BODY", OkButtonLabel, "STR_OK_BUTTON");
         break;
+    case SaveProblem::DamagedSettings:
+        Show("STR_SETTINGS_DAMAGED_HEADER", "STR_SETTINGS_DAMAGED_BODY", OkButtonLabel, "STR_CONTINUE_BUTTON");
+        break;
+    case SaveProblem::UnreadableSettings:
+        Show("STR_SETTINGS_DAMAGED_HEADER", "STR_SETTINGS_UNREADABLE_BODY", OkButtonLabel, "STR_CONTINUE_BUTTON");
+        break;
     }
 }
 

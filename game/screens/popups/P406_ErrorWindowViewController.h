@@ -12,12 +12,15 @@ namespace QOR::ZEPHON::UI::Windows {
 
 /// What went wrong with the saved game.
 enum class SaveProblem {
-    NewerSave,    ///< A newer version of the game wrote it: it is left alone until the game is updated.
-    DamagedSave,  ///< It could not be read: it was kept aside, and a new game has begun.
-    Unreadable,   ///< It may well be intact but could not be read now: it is left alone, and no game has begun.
-    NoSpace,      ///< It could not be written for want of space.
-    NotWritable,  ///< It could not be written because its folder refuses it.
-    NotSaved,     ///< It could not be written for some other reason.
+    NewerSave,           ///< A newer version of the game wrote it: it is left alone until the game is updated.
+    DamagedSave,         ///< It could not be read: it was kept aside, and a new game has begun.
+    Unreadable,          ///< It may well be intact but could not be read now: it is left alone, and no game has begun.
+    NoSpace,             ///< It could not be written for want of space.
+    NotWritable,         ///< It could not be written because its folder refuses it.
+    NotSaved,            ///< It could not be written for some other reason.
+    DamagedSettings,     ///< The settings could not be read: they were kept aside, and fresh ones are in use.
+    UnreadableSettings,  ///< The settings may well be intact but could not be read now: they are left alone, and
+                         ///< changes to them are not kept until the game starts again.
 };
 
 /// Why the save that ended with this failure was not written; a null failure is no reason, and gives `NotSaved`.

@@ -77,9 +77,9 @@ void GachaManager::RefreshUI() {
     if (GachaPurchaseButton)
         GachaPurchaseButton->SetInteractable(offer->CanBeClaim());
     if (offer->CanUseHardCurrency())
-        SetText(GachaPriceLabel, IconText(Icon::Hard, std::to_string(offer->RequiredHardCurrency2Unlock())));
+        SetText(GachaPriceLabel, CurrencyText(Icon::Hard, offer->RequiredHardCurrency2Unlock()));
     else if (offer->CanUseSoftCurrency())
-        SetText(GachaPriceLabel, IconText(Icon::Soft, std::to_string(offer->RequiredSoftCurrency2Unlock())));
+        SetText(GachaPriceLabel, CurrencyText(Icon::Soft, offer->RequiredSoftCurrency2Unlock()));
     else if (GachaPurchaseButton)
         GachaPurchaseButton->SetInteractable(false);
     if (TranslationMgr)

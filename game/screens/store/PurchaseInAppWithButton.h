@@ -86,6 +86,9 @@ private:
 };
 
 /// A pack that can be bought in two ways, until one of them goes away.
+///
+/// No pack of the game is sold two ways: the starter pack has its one price (screens/bundle), and each product of the
+/// store is a button of its own (store/product).
 class PurchasePackItem : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> PurchaseButton;

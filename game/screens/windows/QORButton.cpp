@@ -10,9 +10,16 @@ void QORButton::HandleCreated() {
         cachedColor = lbText->color;
 }
 
+void QORButton::HandleDisabled() {
+    Button::HandleDisabled();
+    RestoreButtonAppareance();
+}
+
 void QORButton::OnPointerDown(const Engine::PointerEvent& pointer) {
     Button::OnPointerDown(pointer);
-    ChangeButtonAppareance();
+    // Only a press that the button takes: one that cannot be used now does not light up.
+    if (IsPressed())
+        ChangeButtonAppareance();
 }
 
 void QORButton::OnPointerUp(const Engine::PointerEvent& pointer) {

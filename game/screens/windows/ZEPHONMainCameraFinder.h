@@ -23,6 +23,9 @@ private:
 };
 
 /// Remembers the object under which the game's windows live.
+///
+/// Nothing reads it, and no template carries it: the window manager makes the windows' parent itself (see
+/// `WindowManager::CreateCanvas`) and gives it to whoever asks.
 class GameCanvasReferences : public Engine::Component {
 public:
     static inline Engine::Ref<Engine::SceneObject> windowsParent;

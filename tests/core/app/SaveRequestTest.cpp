@@ -1,4 +1,10 @@
+#include "core/addons/Addon.h"
+#include "core/save/DataContainerFactory.h"
+#include "core/time/TimeManagerBackendAddon.h"
+#include "tests/fixtures/SaveEdits.h"
 #include "tests/fixtures/TestGame.h"
+
+#include <cstring>
 
 namespace SaveRequestTest {
 
@@ -146,6 +152,36 @@ TEST(SaveRequest, QuittingFinishesEverySaveThatWasRequested) {
     }
 }
 
+TEST(SaveRequest, ASaveThatFailedIsTriedAgainUntilItIsWritten) {
+    const struct {
+        const char* when;
+        std::function<void(TestGame&)> after;
+    } ways[] = {
+        {"with the next request", [](TestGame& game) { EXPECT_TRUE(game.Save()); }},
+        {"after a while", [](TestGame& game) { game.Run(GameApp::SAVE_RETRY_SECONDS); }},
+        {"at quit", nullptr},
+    };
+    for (const std::errc cause : {std::errc::io_error, std::errc::no_space_on_device}) {
+        for (const auto& [when, after] : ways) {
+            SCOPED_TRACE(when);
+            TestGame game;
+            EarnAndSave(game, 1000);
+            const std::string before = Read(game.PathOf(SAVE)) + Read(game.PathOf(APP_DATA));
+            game.Files().FailAll("write ZEPHON", cause);
+            game.Wallet().EarnOfCurrency("Soft", 5);
+            EXPECT_FALSE(game.Save());
+            game.Run(3 * GameApp::SAVE_RETRY_SECONDS);  // the disk stays full a while, and the tries fail
+            game.Files().FailAll("");
+            if (after) {
+                after(game);
+                game.Settle();
+                EXPECT_NE(Read(game.PathOf(SAVE)) + Read(game.PathOf(APP_DATA)), before) << "written before quitting";
+            }
+            EXPECT_EQ(Soft(game.Restart()), 1005u);
+        }
+    }
+}
+
 TEST(SaveRequest, QuittingMakesUpForADroppedSaveOfTheApplicationData) {
     TestGame game;
     game.App().RequestSaveAppData();
@@ -167,6 +203,60 @@ TEST(SaveRequest, TheGameSurvivesTheLossOfTheApplicationData) {
     Write(game.PathOf(APP_DATA), "nonsense");
     EXPECT_EQ(Soft(game.Restart()), 1000u);
     EXPECT_NE(Read(game.PathOf(APP_DATA)), "nonsense");
+}
+
+TEST(SaveRequest, SettingsWithAnAddonsEntryStoredAsAbsentGiveItFreshData) {
+    TestGame game{{.addons = {"addons/time"}}};
+    EarnAndSave(game, 1000);
+    std::string settings = Read(game.PathOf(APP_DATA));
+    for (int entry = 0; entry < 2; ++entry)
+        settings.at(SaveEdits::RootValueAt(settings, fmt::format("addons ({}) (isValid)", entry))) = 0;
+    game.Quit();
+    Write(game.PathOf(APP_DATA), settings);
+
+    game.Restart();
+    EXPECT_EQ(game.App().AppDataLoadOutcome(), SaveFile::LoadResult::Loaded);
+    EXPECT_FALSE(game.App().AppDataWasReset());
+    EXPECT_TRUE(FindAddon<TimeManagerBackendAddon>()->GetAddonData<TimeManagerAddonData>());
+    EarnAndSave(game, 5);
+    game.Quit();
+    EXPECT_FALSE(std::filesystem::exists(game.PathOf(APP_DATA) += ".corrupt"));
+    EXPECT_NE(Read(game.PathOf(APP_DATA)), settings) << "the new entries are stored";
+    EXPECT_EQ(Soft(game.Restart()), 1005u);
+}
+
+TEST(SaveRequest, SettingsThatHoldAnotherClassUnderAnAddonsNameAreKeptAsideAndBeginAnew) {
+    TestGame game{{.addons = {"addons/time"}}};
+    EarnAndSave(game, 1000);
+    const std::string installation = game.App().InstallID();
+    // The time add-on's entry claims to be of the base class, which has no values to miss.
+    std::string settings = Read(game.PathOf(APP_DATA));
+    const auto master = DataContainerFactory::MasterVersion();
+    const std::string token(DataContainerFactory::TokenOf("Time Manager Addon Data", master));
+    const std::string other(DataContainerFactory::TokenOf("Addon Data", master));
+    ASSERT_EQ(token.size(), other.size());
+    std::size_t changed = 0;
+    for (const SaveEdits::StoredObject& object : SaveEdits::ObjectsIn(settings))
+        if (object.token == token) {
+            const std::size_t at = SaveEdits::ValueAt(settings, object.at, "tkn") + 1;
+            settings.replace(at, other.size(), other);
+            ++changed;
+        }
+    ASSERT_EQ(changed, 1u);
+    game.Quit();
+    Write(game.PathOf(APP_DATA), settings);
+
+    game.Restart();
+    EXPECT_EQ(game.App().AppDataLoadOutcome(), SaveFile::LoadResult::StartAnew);
+    EXPECT_TRUE(game.App().AppDataWasReset());
+    EXPECT_TRUE(FindAddon<TimeManagerBackendAddon>()->GetAddonData<TimeManagerAddonData>());
+    EXPECT_NE(game.App().InstallID(), installation) << "fresh settings";
+    EXPECT_EQ(Soft(game), 1000u) << "the game's save is another file";
+    EXPECT_EQ(Read(game.PathOf(APP_DATA) += ".corrupt"), settings);
+
+    game.Restart();
+    EXPECT_EQ(game.App().AppDataLoadOutcome(), SaveFile::LoadResult::Loaded);
+    EXPECT_FALSE(game.App().AppDataWasReset()) << "told once";
 }
 
 TEST(SaveRequest, ADamagedSaveIsKeptAsideAndAWholeNewGameBegins) {

@@ -2,7 +2,9 @@
 #include "core/addons/SerializerBackendAddon.h"
 #include "core/app/GameAppProxy.h"
 #include "core/save/serializer/DataSerializerCapa.h"
+#include "engine/content/Content.h"
 #include "tests/fixtures/TestGame.h"
+#include "ui/UIBackendAddon.h"
 
 namespace StartUpTest {
 
@@ -104,14 +106,27 @@ TEST_F(StartUp, AddonsStartOneByOneUpTheRingsAndStopDownThem) {
 }
 
 TEST_F(StartUp, WhatIsMissingOrOfTheWrongKindKeepsTheApplicationFromBecomingReady) {
+    // Windows that the bake would refuse, as a configuration made in code may still have them.
+    TestGame::Settings withoutCanvas = With({"test/ui"});
+    withoutCanvas.prepare = [prepare = withoutCanvas.prepare](TestWorld& world) {
+        prepare(world);
+        world.AddDocument("test/home", "class: WindowConfiguration");
+        world.AddDocument("test/ui", "{class: UIBackendAddonConfig, InitialWindow: test/home, "
+                                     "WindowsCfg: [test/home], CanvasTemplate: {components: {Canvas: }}}");
+        Engine::LoadAsset<UIBackendAddonConfig>("test/ui")->CanvasTemplate = nullptr;
+    };
     const struct {
         TestGame::Settings settings;
         std::string lastStep;
         std::string error;
     } cases[] = {
         {With({Noting("Stuck")}), "Waiting Addons", ""},
-        {With({"{class: ClubLoginAddonConfig}"}), "Waiting Addons",
-         "The addon Club of type IBackendAddon is not registered!"},
+        // An add-on that fails ends start-up with its reason, rather than being waited for.
+        {With({"{class: ClubLoginAddonConfig}"}), "Init Addons",
+         "the addon Club failed to initialise: The addon Club of type IBackendAddon is not registered!"},
+        {withoutCanvas, "Init Addons",
+         "the addon UI failed to initialise: [UIBackendAddon] - InitializeImpl: the "
+         "initial window home has no CanvasTemplate"},
         {With({}, {{"AppDataClassName", "Testing.TestSlot"}}), "Setup Addons", "There is no Application Config loaded"},
         {With({}, {{"GameManagerClassName", "NotingManager"}}), "Init Game Logic", "NotingManager"},
         {With({}, {{"GameManagerClassName", "Testing.TestSlot"}}), "Init Game Logic", "is not a GameManager"},

@@ -129,6 +129,37 @@ TEST_F(BinaryFormat, MalformedHeadersAndTablesAreRefusedWithTheirReason) {
     }
 }
 
+TEST_F(BinaryFormat, TextsAreReadOnlyWhenTheyAreUtf8) {
+    const struct {
+        const char* bytes;
+        bool isUtf8;
+    } cases[] = {
+        {"", true},
+        {"Soft", true},
+        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E \xEF\xBF\xBD", true},  // two, three and four bytes
+        {"\xD3oft", false},                                                      // a lead byte before a plain one
+        {"So\x80"
+         "ft",
+         false},              // a lone continuation
+        {"\xC0\xAF", false},  // an overlong form
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xE2\x82", false},          // cut short
+        {"\xFF", false},
+    };
+    for (const auto& [bytes, isUtf8] : cases) {
+        SCOPED_TRACE(Engine::ToHex(Engine::AsBytes(bytes)));
+        const auto car = MakeData<Car>(bytes);
+        const auto loaded = Load<Car>(Store(*car));
+        EXPECT_EQ(loaded != nullptr, isUtf8);
+        if (loaded)
+            EXPECT_EQ(loaded->name, bytes);
+        else
+            EXPECT_THAT(failure, HasSubstr("not UTF-8"));
+    }
+}
+
 TEST_F(BinaryFormat, AMasterVersionAboveAllKnownOnesIsNewerData) {
     Bytes bytes = SmallestSave();
     bytes[9] = static_cast<std::uint8_t>(DataContainerFactory::CurrentMasterVersion() + 1);

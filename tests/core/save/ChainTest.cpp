@@ -70,11 +70,13 @@ TEST_F(Chain, Lz4ChunksAgreeWithTheLibrary) {
 
     EXPECT_EQ(stream.Read7BitEncoded(), 1u);
     EXPECT_EQ(stream.Read7BitEncoded(), unsigned{chunkSize});
-    const std::string block = stream.ReadText();
+    // Each chunk is its length and its bytes, which are no text.
+    const auto chunk = [&stream] { return std::string(Engine::AsText(stream.Read(stream.Read7BitEncoded()))); };
+    const std::string block = chunk();
     std::string plain(chunkSize, '\0');
     EXPECT_EQ(LZ4_decompress_safe(block.data(), plain.data(), static_cast<int>(block.size()), chunkSize), chunkSize);
     EXPECT_EQ(stream.Read7BitEncoded(), 0u);
-    plain += stream.ReadText();
+    plain += chunk();
     EXPECT_EQ(stream.Remaining(), 0u);
     EXPECT_EQ(Engine::ToBytes(plain), WithLength(data));
     EXPECT_EQ(link->Deserialize(stream.Content()), data);

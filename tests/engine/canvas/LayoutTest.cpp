@@ -73,6 +73,20 @@ TEST_F(CanvasLayout, ALongLabelShrinksRatherThanPushingItsNeighbourOut) {
     EXPECT_LE(text.Measure(Horizontal) * text.FittedSize() / text.size, float(label.z + 1));
 }
 
+TEST_F(CanvasLayout, TextIsNeverShownBelowALegibleShareOfTheScreen) {
+    Show(R"(Small: {rect: {left: 0, top: 0, width: 400, height: 60}, components: {Text: {text: Marca, size: 10}}},
+        Long: {rect: {left: 0, top: 100, width: 60, height: 60}, components: {Text: {text: Inclinación, size: 30}}})");
+    // 2.2% of the height: 720 units at 16:9, 960 at 4:3, where the same text is shown larger.
+    const float cases[][2] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+    for (const auto& [width, height] : cases) {
+        Service<Window>().SetSize({int(width), int(height)});
+        world.Step();
+        const float legible = 0.022f * height / Canvas::ScaleFactor();
+        EXPECT_FLOAT_EQ(Get<Text>("Small").FittedSize(), legible) << width;
+        EXPECT_FLOAT_EQ(Get<Text>("Long").FittedSize(), legible) << width;
+    }
+}
+
 TEST_F(CanvasLayout, OnlyAChangeIsLaidOutAndOnlyANewTextShaped) {
     root = LoadAsset<Template>("ui/sampler")->Instantiate();
     world.Step();

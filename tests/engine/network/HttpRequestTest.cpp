@@ -38,6 +38,26 @@ TEST(HttpRequest, FollowsRedirectsButNeverToAFile) {
     EXPECT_EQ(Get(server.Url() + "missing").Error, "HTTP status 404");
 }
 
+TEST(HttpRequest, KeepsNoMoreOfABodyThanItWasAskedFor) {
+    Testing::TestWorld world;
+    const std::string body(4 << 20, 'x');
+    const LoopbackHttpServer server(
+        [&body](const std::string&) { return "HTTP/1.1 200 OK\r\nX-Step: 1\r\n\r\n" + body; });
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{1000}, body.size() - 1}) {
+        SCOPED_TRACE(limit);
+        HttpRequest request(server.Url(), limit);
+        ASSERT_TRUE(request.IsDone());
+        const HttpResponse& response = request.Response();
+        EXPECT_EQ(response.Error, "");
+        EXPECT_EQ(response.Header("X-Step"), "1");
+        EXPECT_EQ(response.Body.size(), limit);
+        EXPECT_TRUE(response.BodyCut);
+    }
+    const HttpResponse whole = Get(server.Url());
+    EXPECT_EQ(whole.Body.size(), body.size());
+    EXPECT_FALSE(whole.BodyCut);
+}
+
 TEST(HttpRequest, WithoutANetworkOnlyFilesAnswer) {
     Testing::TestWorld world;
     const Testing::TemporaryFolder folder;

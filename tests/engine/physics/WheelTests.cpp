@@ -184,6 +184,53 @@ TEST(Crash, SlidesAlongAWallItGrazesAndBacksAwayFromOne) {
     }
 }
 
+/// A post of triangles, as the scenery's trunks are, 0.7 m square and turned by `yaw` degrees, standing at z = 0.5.
+void AddPost(float yaw, float x) {
+    const Vec3 centre{x, 0, 0.5f};
+    const auto corner = [&](int k) {
+        return centre + Euler(0, yaw + 45.f + 90.f * static_cast<float>(k), 0) * Vec3{0, 0, 0.5f};
+    };
+    MeshScenery post;
+    for (int k = 0; k < 4; ++k)
+        post.Sheet(corner(k), corner(k + 1) - corner(k), {0, 4, 0}, {1, 1});
+    post.Add();
+}
+
+// Whatever the angle, the impact ends in the step that meets the post or the next: the speed is where the car goes,
+// so the distance read from it is the distance driven, even with the throttle held against the post.
+TEST(Crash, AnImpactEndsAtOnceAndTheSpeedFollowsTheCar) {
+    for (const float yaw : {0.f, 17.f, 34.f, 51.f}) {
+        for (const float x : {0.f, 0.4f, 0.8f}) {
+            SCOPED_TRACE(testing::Message() << "post turned " << yaw << " degrees, " << x << " m aside");
+            TestWorld world;
+            AddGround();
+            AddPost(yaw, x);
+            PlainCar car{{0, 0, -30}};
+            car.Launch(160.f);
+            car.SetMotor(1500.f);
+            float odometer = 0.f, driven = 0.f, fastestAfterImpact = 0.f;
+            int stepsSinceImpact = -1;
+            Vec3 last = car.Position();
+            Simulate(4.f, [&] {
+                const Vec3 now = car.Position();
+                driven += glm::distance(now, std::exchange(last, now));
+                odometer += car.Kmh() / 3.6f * Time::FixedDeltaTime;
+                if (stepsSinceImpact < 0 && car.Kmh() < 120.f)
+                    stepsSinceImpact = 0;
+                else if (stepsSinceImpact >= 0 && ++stepsSinceImpact > 2)
+                    fastestAfterImpact = std::max(fastestAfterImpact, car.Kmh());
+            });
+            EXPECT_NEAR(odometer, driven, 0.03f * driven + 1.f);
+            if (x < 0.5f) {
+                EXPECT_GE(stepsSinceImpact, 0) << "it hit the post";
+                EXPECT_LT(fastestAfterImpact, 40.f);
+                EXPECT_TRUE(car.Position().z < 0.f || std::abs(car.Position().x - x) > 1.f)
+                    << "it stopped or went round, not through: " << car.Position().x << ", " << car.Position().z;
+            }
+        }
+    }
+}
+
 TEST(Crash, TwoCarsCollideAndPart) {
     for (const float angle : {180.f, 90.f, 150.f}) {
         TestWorld world;

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/StripRenderer.h"
+#include "engine/render/passes/Compositor.h"
 #include "tools/bake/pipeline/Job.h"
 
 #include <GLES3/gl3.h>
@@ -265,6 +266,63 @@ TEST_F(Pixels, UnderAChangingInterfaceTheWorldIsDrawnAgainOnlyWhenItChanges) {
     shot = Shot();
     EXPECT_THAT(shot.At(32, 16), Is(Green));
     EXPECT_THAT(shot.At(1, 30), Is(Red));
+}
+
+TEST_F(Pixels, IntoTheWindowAFrameLooksAsItsScreenshotWhetherTheWorldMovesOrStands) {
+    struct Corner : Painter {
+        Color color = Green;
+        void Sign(const Camera* camera, PixelSize, FrameSignature& signature) override {
+            if (!camera)
+                signature.Add(color);
+        }
+        void PaintOverScreen(const Gl::Surface& surface) override {
+            surface.Clip({0, 0}, {4, 4});
+            glClearColor(color.r, color.g, color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    } corner;
+    GetGraphics().AddPainter(corner);
+    AddCamera();
+    MeshRenderer& square = AddSquare({10, 5, 10}, Red);
+    AddSquare({-10, -5, 10}, Blue);
+    // The scene at half the screen's size, so that it is stretched and smoothed on the way.
+    Screen::SetResolution(Screen::Size() / 2);
+    Shot();
+
+    Compositor compositor{LoadAsset<RenderSettings>(RenderSettings::AssetPath)};
+    compositor.AddPainter(corner);
+    const auto intoWindow = [&] {
+        compositor.Prepare();
+        const int drawCalls = compositor.DrawPreparedIntoWindow(Screen::Size()).drawCalls;
+        Bitmap window{Screen::Size(), PixelFormat::Rgba8};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, window.Size().x, window.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, window.Bytes().data());
+        Bitmap upright{window.Size(), PixelFormat::Rgba8};
+        const auto row = std::size_t(window.Size().x * 4);
+        for (std::size_t y = 0; y < std::size_t(window.Size().y); ++y)
+            std::ranges::copy(window.Bytes().subspan((std::size_t(window.Size().y) - 1 - y) * row, row),
+                              upright.Bytes().begin() + std::ptrdiff_t(y * row));
+        return std::pair{upright.Converted(PixelFormat::Rgb8), drawCalls};
+    };
+    const auto expectAsShot = [&](std::string_view frame, int drawCalls) {
+        const auto [window, drawn] = intoWindow();
+        const Bitmap shot = Shot();
+        EXPECT_TRUE(std::ranges::equal(window.Bytes(), shot.Bytes(), [](int a, int b) { return std::abs(a - b) <= 2; }))
+            << frame;
+        EXPECT_THAT(window.At(1, 30), Is(corner.color)) << frame << ": the interface goes over the bottom left";
+        EXPECT_THAT(window.At(48, 8), Is(Red)) << frame;
+        EXPECT_THAT(window.At(16, 24), Is(Blue)) << frame;
+        EXPECT_EQ(drawn, drawCalls) << frame;
+    };
+
+    // The scene drawn and moved onto the window, then kept once the world stood still, then copied from what is kept.
+    expectAsShot("a new world", 2);
+    corner.color = Blue;
+    expectAsShot("the same world", 1);
+    corner.color = Red;
+    expectAsShot("the same world again", 0);
+    square.GetTransform().SetPosition({12, 5, 10});
+    expectAsShot("a moved world", 2);
 }
 
 TEST_F(Pixels, OnlyUpperLevelsHaveTheSunsShadowAndLampsOnMatteSurfaces) {

@@ -110,6 +110,12 @@ TEST_F(Compression, TheLzmaFormIsTheOneThatXzReadsAndWrites) {
 
     const Engine::Bytes cut(ours.begin(), ours.begin() + static_cast<long>(ours.size() / 2));
     EXPECT_THROW(CompressionHelper::Decompress(Engine::ToBase64(cut)), std::runtime_error);
+
+    // A header that asks for a dictionary of 4 GiB is not believed.
+    Engine::Bytes greedy = ours;
+    std::fill(greedy.begin() + 1, greedy.begin() + 5, 0xFF);
+    EXPECT_THAT([&] { CompressionHelper::Decompress(Engine::ToBase64(greedy)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("more than the 128 MiB allowed")));
 }
 
 /// The tools' screen in a game that has the server time and an ad network.

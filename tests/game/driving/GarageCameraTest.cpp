@@ -2,6 +2,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Window.h"
 #include "engine/runtime/Service.h"
 #include "game/driving/garage/GarageCameraManager.h"
 #include "game/driving/garage/QOR_OrbitCamera.h"
@@ -56,6 +57,23 @@ TEST_F(GarageCameras, EachScreenGlidesTheCameraToItsViewpointAndFieldOfView) {
         EXPECT_NEAR(camera.fieldOfView, static_cast<float>(manager.*fov), 0.5f);
         EXPECT_GT(glm::dot(camera.GetTransform().Forward(), target.Forward()), 0.99f);
     }
+}
+
+TEST_F(GarageCameras, ANarrowerScreenSeesAsFarToEachSideAndMoreAboveAndBelow) {
+    // The width that the camera sees at one metre, on each screen.
+    const auto seenAcross = [&](PixelSize size) {
+        Service<Window>().SetSize(size);
+        manager.ChangeToUpgradeCamera();
+        world.Run(4.);
+        return std::tan(camera.fieldOfView * DegToRad / 2.f) * camera.Aspect();
+    };
+    const float framed = seenAcross({1280, 720});
+    EXPECT_NEAR(camera.fieldOfView, static_cast<float>(manager.UpgradePositionFOV), 0.5f);
+    EXPECT_NEAR(seenAcross({1024, 768}), framed, 0.01f);
+    EXPECT_GT(camera.fieldOfView, static_cast<float>(manager.UpgradePositionFOV) + 10.f);
+    // A wider screen keeps the height and sees more to the sides.
+    EXPECT_GT(seenAcross({2400, 1080}), framed * 1.2f);
+    EXPECT_NEAR(camera.fieldOfView, static_cast<float>(manager.UpgradePositionFOV), 0.5f);
 }
 
 TEST_F(GarageCameras, ATravelDuringAnotherStartsFromWhereTheCameraIs) {

@@ -51,39 +51,52 @@ TEST_F(Effects, ACarEasesIntoTheShadeAndBackIntoTheSunOnceASunIsThere) {
 }
 
 TEST_F(Effects, ASecondPickUpStartsTheFlightAgainAndTheParticlesCloseInOnTheEnd) {
-    SceneObject& root = world.Instantiate(R"(
+    // Turned, so that particles that move with the system are somewhere else in its own space than in the world's.
+    for (const bool worldSpace : {true, false}) {
+        SCOPED_TRACE(worldSpace ? "in the world" : "moving with the system");
+        SceneObject& root = world.Instantiate(fmt::format(R"(
 children:
-  Start: {position: [0, 0, 0]}
-  End: {position: [0, 0, 50]}
+  Start: {{position: [10, 0, 0]}}
+  End: {{position: [10, 0, 50]}}
   Particles:
+    rotation: [0, 90, 0]
     components:
-      ParticleSystem: {playOnAwake: false, looping: false, rate: 0, burst: 12, startLifetime: 6, startSpeed: 0}
+      ParticleSystem: {{playOnAwake: false, looping: false, rate: 0, burst: 12, startLifetime: 6, startSpeed: 0,
+                        worldSpace: {}}}
 components:
-  QOR_CarRewardFX_UI: {ItemFX: ./Particles, StartPosition: ./Start, EndPosition: ./End}
-)");
-    auto& flight = *root.GetComponent<QOR_CarRewardFX_UI>();
-    ParticleSystem& particles = *flight.ItemFX;
-    const auto nearest = [&particles] {
-        float distance = 1e9f;
-        for (const Particle& particle : particles.Particles())
-            distance = std::min(distance, glm::distance(particle.position, Vec3{0.f, 0.f, 50.f}));
-        return distance;
-    };
+  QOR_CarRewardFX_UI: {{ItemFX: ./Particles, StartPosition: ./Start, EndPosition: ./End}}
+)",
+                                                          worldSpace));
+        auto& flight = *root.GetComponent<QOR_CarRewardFX_UI>();
+        ParticleSystem& particles = *flight.ItemFX;
+        const auto nearest = [&particles] {
+            float distance = 1e9f;
+            for (const Particle& particle : particles.Particles()) {
+                const Vec3 position = particles.worldSpace ? particle.position
+                                                           : particles.GetTransform().TransformPoint(particle.position);
+                distance = std::min(distance, glm::distance(position, Vec3{10.f, 0.f, 50.f}));
+            }
+            return distance;
+        };
 
-    flight.OnPickUpEventHandler();
-    world.Run(0.9);
-    ASSERT_EQ(particles.ParticleCount(), 12);
-    EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "they wait a second";
-    world.Run(1.);
-    const float afterASecond = nearest();
-    EXPECT_LT(afterASecond, 45.f);
+        flight.OnPickUpEventHandler();
+        world.Run(0.9);
+        ASSERT_EQ(particles.ParticleCount(), 12);
+        EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "they wait a second";
+        world.Run(1.);
+        const float afterASecond = nearest();
+        EXPECT_LT(afterASecond, 45.f);
 
-    flight.OnPickUpEventHandler();
-    world.Step();
-    EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "the first flight is given up";
-    world.Run(2.);
-    EXPECT_NEAR(nearest(), afterASecond, 5.f);
-    EXPECT_LT(particles.Particles().front().startSize, 1.f) << "and they shrink on the way";
+        flight.OnPickUpEventHandler();
+        world.Step();
+        EXPECT_NEAR(nearest(), 50.f, 1e-3f) << "the first flight is given up";
+        world.Run(2.);
+        EXPECT_NEAR(nearest(), afterASecond, 5.f);
+        EXPECT_LT(particles.Particles().front().startSize, 1.f) << "and they shrink on the way";
+        world.Run(2.);
+        EXPECT_LT(nearest(), 5.f) << "until they are there";
+        Destroy(root);
+    }
 }
 
 TEST_F(Effects, ARewardBurstRestartsOnEachPickUp) {

@@ -199,6 +199,25 @@ TEST_F(AnalyticsEvents, EveryEventHasItsNameAndParameters) {
     EXPECT_GE(game.LastEvent("zone_unlocked").value("gameplay_time", -1.), 0.);
 }
 
+TEST_F(AnalyticsEvents, WhatIsMissingFromABoxIsLeftOutOfItsEvents) {
+    auto box = MixedBox();
+    box->Rewards.insert(box->Rewards.begin() + 1, nullptr);
+    box->Rewards.push_back(nullptr);
+    EXPECT_EQ(Sent(ItemClaimedAnalyticsAction(box, true)).second,
+              Merged({{{"box_id", 7}, {"open_type", "x2"}}, BoxContents}));
+
+    // A skip is paid for before it is told, so it is told without its box too.
+    auto unlocker = MakeData<RewardUnlocker>();
+    unlocker->SetRewardAndStartUnlock(box, Engine::DateTime::UtcNow(), 1);
+    unlocker->Reward = nullptr;
+    EXPECT_EQ(Sent(ItemTimeSkippedAnalyticsAction(unlocker, "hc")).second.value("skip_type", ""), "hc");
+
+    // Nor does a challenge without its tier table or the player's record promise anything.
+    Tiers().ChallengeReward = nullptr;
+    EXPECT_TRUE(Tiers().BestPossibleRewardQuantitySummary().RewardsQuantity.empty());
+    EXPECT_TRUE(Tiers().ActualRewardQuantitySummary().RewardsUnlocked.empty());
+}
+
 TEST_F(AnalyticsEvents, OnlyTheFirstGameStartOfAPlayerIsItsFirstEvenAfterARestart) {
     GameStartAnalyticsAction(ZoneType::CITY).Send();
     game.Settle();

@@ -12,6 +12,7 @@
 #include "game/screens/popups/PurchasePopupConfigurations.h"
 #include "services/ads/IronSourceAddons.h"
 #include "services/purchases/RevenueInAppBackendAddon.h"
+#include "tests/fixtures/SaveEdits.h"
 #include "tests/fixtures/TestGame.h"
 #include "ui/UIBackendAddon.h"
 #include "ui/input/GUIInput.h"
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace GameManagerTest {
 
@@ -106,7 +108,9 @@ protected:
         }
         game.Settle();
     }
-    std::string SaveBytes() { return Engine::FileSystem().ReadAllText(game.PathOf("ZEPHON.dat")); }
+    std::string SaveBytes(const std::string& file = "ZEPHON.dat") {
+        return Engine::FileSystem().ReadAllText(game.PathOf(file));
+    }
 
     RevenueInAppBackendAddonConfig& Purchases() {
         return FindAddon<RevenueInAppBackendAddon>()->GetAddonConfig<RevenueInAppBackendAddonConfig>();
@@ -296,6 +300,60 @@ TEST_F(GameManager, ASaveThatCannotBeReadNowIsLeftAloneAndItsPopupOnlyQuits) {
     EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1005u);
 }
 
+TEST_F(GameManager, DamagedSettingsAreToldOfOnceAndTheGamePlaysOn) {
+    CurrentWallet()->EarnOfCurrency("Soft", 5);
+    ASSERT_TRUE(game.Save());
+    game.Quit();
+    Engine::FileSystem().Write(game.PathOf("ZEPHONAppData.dat"), Engine::AsBytes("damaged"));
+
+    Begin();
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::DamagedSettings);
+    EXPECT_EQ(news.title, "Settings could not be read");
+    EXPECT_THAT(news.message, testing::HasSubstr("kept aside"));
+    EXPECT_TRUE(news.canClose);
+    EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1005u) << "the game's save is another file";
+    EXPECT_EQ(SaveBytes("ZEPHONAppData.dat.corrupt"), "damaged");
+    Answer();
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Engine::Runtime::Current().IsQuitRequested());
+
+    Begin();
+    EXPECT_EQ(Popup(), "") << "the fresh settings were stored";
+}
+
+TEST_F(GameManager, SettingsThatCannotBeReadNowAreToldOfLeftAloneAndTheGamePlaysOn) {
+    CurrentWallet()->EarnOfCurrency("Soft", 5);
+    ASSERT_TRUE(game.Save());
+    game.Quit();
+    const std::string kept = SaveBytes("ZEPHONAppData.dat");
+
+    game.Restart(TestGame::Stage::Created);
+    game.Files().FailAll("read ZEPHONAppData.dat", std::errc::permission_denied);
+    game.RunTo(TestGame::Stage::Ready);
+    game.Run(2.0);
+    game.Settle();
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::UnreadableSettings);
+    EXPECT_EQ(news.title, "Settings could not be read");
+    EXPECT_THAT(news.message, testing::HasSubstr("not kept until the game starts again"));
+    EXPECT_TRUE(news.canClose);
+    EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1005u);
+    Answer();
+    EXPECT_FALSE(Engine::Runtime::Current().IsQuitRequested());
+
+    CurrentWallet()->EarnOfCurrency("Soft", 5);
+    EXPECT_TRUE(game.Save()) << "the game's own save goes on";
+    EXPECT_EQ(Popup(), "");
+    game.Quit();
+    EXPECT_TRUE(SaveBytes("ZEPHONAppData.dat") == kept) << "kept byte for byte";
+
+    Begin();
+    EXPECT_EQ(Popup(), "") << "once they can be read, they are in use";
+    EXPECT_EQ(game.App().AppDataLoadOutcome(), SaveFile::LoadResult::Loaded);
+    EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1010u);
+}
+
 TEST_F(GameManager, AFailedSaveIsToldOfOncePerRunOfFailuresWithItsCause) {
     const struct {
         std::errc cause;
@@ -333,27 +391,6 @@ TEST_F(GameManager, AFailedSaveIsToldOfOncePerRunOfFailuresWithItsCause) {
     }
 }
 
-/// Where the root object keeps a value: its key table, found behind the master header and its own header, holds the end
-/// of each key's hash and the value's position.
-std::size_t RootValueAt(const std::string& save, std::string_view key) {
-    const auto number = [&]<class T>(std::size_t at, T) {
-        T value{};
-        std::memcpy(&value, save.data() + at, sizeof value);
-        return value;
-    };
-    constexpr std::size_t rootHeader = 13;
-    const std::size_t tokenLength = static_cast<std::uint8_t>(save.at(rootHeader));
-    std::size_t at = static_cast<std::size_t>(number(rootHeader + 1 + tokenLength + 4, std::int64_t{}));
-    const auto keyLength = number(at, std::uint32_t{});
-    const auto count = number(at + 4, std::int32_t{});
-    at += 8;
-    const std::string_view hash = Hasher::ComputeHash(key);
-    for (std::int32_t entry = 0; entry < count; ++entry, at += 1 + keyLength + 8)
-        if (std::string_view(save).substr(at + 1, keyLength) == hash.substr(hash.size() - keyLength))
-            return static_cast<std::size_t>(number(at + 1 + keyLength, std::int64_t{}));
-    throw std::runtime_error("the root has no " + std::string(key));
-}
-
 /// The format's master version follows the header's token and version; a later release that adds classes raises it.
 void RaiseMasterVersion(std::string& save) {
     const auto newer = DataContainerFactory::CurrentMasterVersion() + 1;
@@ -361,27 +398,50 @@ void RaiseMasterVersion(std::string& save) {
 }
 
 TEST_F(GameManager, ASaveOfALaterReleaseIsToldOfAndNeitherReplacedNorSetAside) {
-    const struct {
-        const char* change;
+    struct Case {
+        std::string change;
         std::string file;
         std::function<void(std::string&)> raise;
-    } cases[] = {
-        {"the user's data version", "ZEPHON.dat", [](std::string& save) { ++save.at(RootValueAt(save, "ver")); }},
-        {"the master version", "ZEPHON.dat", RaiseMasterVersion},
-        {"the settings' data version", "ZEPHONAppData.dat",
-         [](std::string& save) { ++save.at(RootValueAt(save, "ver")); }},
-        {"the settings' master version", "ZEPHONAppData.dat", RaiseMasterVersion},
     };
+    const auto rootVersion = [](std::string& save) { ++save.at(SaveEdits::RootValueAt(save, "ver")); };
+    std::vector<Case> cases = {
+        {"the user's data version", "ZEPHON.dat", rootVersion},
+        {"the master version", "ZEPHON.dat", RaiseMasterVersion},
+        {"the settings' data version", "ZEPHONAppData.dat", rootVersion},
+        {"the settings' master version", "ZEPHONAppData.dat", RaiseMasterVersion},
+        {"the slot's data version, inside its compressed child", "ZEPHON.dat",
+         [](std::string& save) {
+             save = SaveEdits::WithNewerVersion(save, SaveEdits::ObjectsIn(SaveEdits::CompressedImageOf(save)).at(0),
+                                                true);
+         }},
+    };
+    // A later release may raise the version of any one class below the root: the user's parts, each add-on's part of
+    // the user, and each add-on's settings.
+    ASSERT_TRUE(game.Save());
+    for (const char* file : {"ZEPHON.dat", "ZEPHONAppData.dat"}) {
+        std::set<std::string> classes;
+        for (const SaveEdits::StoredObject& object : SaveEdits::ObjectsIn(SaveBytes(file)))
+            if (object.at != SaveEdits::ObjectsIn(SaveBytes(file)).at(0).at && classes.insert(object.token).second)
+                cases.push_back(
+                    {"the data version of " + object.token, file, [token = object.token](std::string& save) {
+                         const auto objects = SaveEdits::ObjectsIn(save);
+                         save = SaveEdits::WithNewerVersion(
+                             save, *std::ranges::find(objects, token, &SaveEdits::StoredObject::token));
+                     }});
+    }
+    ASSERT_GE(cases.size(), 15u);
+
+    std::optional<std::uint32_t> blankSoft;  // what the game shows over a newer user
     for (const auto& [change, file, raise] : cases) {
         SCOPED_TRACE(change);
         CurrentWallet()->EarnOfCurrency("Soft", 5);
         ASSERT_TRUE(game.Save());
-        std::string newer = Engine::FileSystem().ReadAllText(game.PathOf(file));
+        std::string newer = SaveBytes(file);
         raise(newer);
         game.Quit();
         Engine::FileSystem().Write(game.PathOf(file), Engine::AsBytes(newer));
         // The other file is of this release, and is saved as usual.
-        const auto stored = [&] { return Engine::FileSystem().ReadAllText(game.PathOf(file)); };
+        const auto stored = [&] { return SaveBytes(file); };
 
         EventLog log;
         game.Restart(TestGame::Stage::Ready);
@@ -392,6 +452,13 @@ TEST_F(GameManager, ASaveOfALaterReleaseIsToldOfAndNeitherReplacedNorSetAside) {
         EXPECT_EQ(news.problem, SaveProblem::NewerSave);
         EXPECT_FALSE(news.canClose);
         EXPECT_THAT(log.Take(), testing::IsEmpty()) << "no new game";
+        // Nothing read from a newer user is in play: the game stands as over a user refused at its first byte.
+        if (file == std::string("ZEPHON.dat")) {
+            ASSERT_TRUE(CurrentWallet());
+            EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"),
+                      blankSoft.value_or(CurrentWallet()->GetQuantityOfCurrency("Soft")));
+            blankSoft = CurrentWallet()->GetQuantityOfCurrency("Soft");
+        }
 
         // The game goes on under the popup for a while; whatever asks for a save writes nothing.
         AskForSavesMeanwhile();

@@ -61,6 +61,57 @@ TEST(RewardUnlocker, APaidChestStaysClaimableWhenTheServerLagsAndAfterAnOfflineR
     EXPECT_EQ(game.Amount("Hard"), hard - price);
 }
 
+TEST(RewardUnlocker, AChestWhoseWaitRanOutStaysClaimableAndFreeAfterRestarts) {
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        RewardGame game;
+        game.SyncTime();
+        RewardUnlocker& unlocker = StartUnlocking(game, Box(60));
+        game.Run(40);
+        game.Settle();  // A save while it still counts down, as at any moment of a drive.
+        game.Run(30);
+        ASSERT_TRUE(unlocker.CanBeClaim());
+        const std::uint32_t hard = game.Amount("Hard");
+
+        game.Settle();
+        game.SetServerSilent(!online);
+        game.Restart();
+        game.Run(3);
+        const auto restored = game.Rewards().GetRewardUnlockerAt(0);
+        ASSERT_TRUE(restored);
+        EXPECT_TRUE(restored->CanBeClaim()) << "on an estimate that stands at the last saved server time";
+        EXPECT_EQ(restored->Time2Display(), TimeSpan::Zero());
+        EXPECT_FALSE(restored->CanUseHardCurrency()) << "nothing is left to pay for";
+        ASSERT_TRUE(game.Rewards().ClaimRewardFromUnlocker(restored.get()));
+        EXPECT_EQ(game.Amount("Hard"), hard);
+    }
+}
+
+TEST(RewardUnlocker, AVideoSkipIsJudgedOnTheServersClockSoWhatItShowsStays) {
+    RewardGame game;
+    game.SetServerLag(3600);
+    game.SyncTime();
+    RewardUnlocker& unlocker = StartUnlocking(game, Box(600));
+    game.SyncTime();
+    ASSERT_TRUE(unlocker.WatchVideo(false, "skip_timer_incentivized", {}));
+    game.Run(8);
+    // The video took 300 s off; on the device's clock, an hour ahead, the moment would have passed long ago.
+    const bool shownReady = unlocker.CanBeClaim();
+    const TimeSpan shown = unlocker.Time2Display();
+    EXPECT_FALSE(shownReady);
+    EXPECT_GT(shown, TimeSpan::FromSeconds(250));
+    game.SyncTime();
+    EXPECT_EQ(unlocker.CanBeClaim(), shownReady) << "the next server time agrees with what the skip showed";
+    EXPECT_LE(unlocker.Time2Display(), shown);
+
+    ASSERT_TRUE(unlocker.WatchVideo(false, "skip_timer_incentivized", {}));
+    game.Run(8);
+    ASSERT_TRUE(unlocker.CanBeClaim()) << "a second skip takes the rest";
+    game.SyncTime();
+    game.Run(5);
+    EXPECT_TRUE(unlocker.CanBeClaim()) << "and a chest shown as ready never locks again";
+}
+
 TEST(RewardUnlocker, PayingShortLeavesTheCountdownRunningAndSaysSoOnce) {
     RewardGame game;
     RewardUnlocker& unlocker = StartUnlocking(game, Box(3600));

@@ -43,23 +43,27 @@ protected:
                               {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
 };
 
-TEST_F(Garage, DistancesReadInTheUnitOfTheSettingsWithTwoDecimals) {
+TEST_F(Garage, DistancesReadInTheUnitOfTheSettingsWithTwoDecimalsOfTheLanguage) {
     struct Case {
         DisplayUnits units;
         float distance, target;
         bool convert;
         std::string text;
+        DeviceLanguage language = DeviceLanguage::English;
     };
     const Case cases[] = {
         {DisplayUnits::KmH, 1234.5f, 5000.f, true, "1.23/5.00 KM"},
         {DisplayUnits::MpH, 0.f, 5000.f, true, "0.00/3.11 MI"},
         {DisplayUnits::KmH, 3.f, 5.f, false, "3.00/5.00 KM"},
         {DisplayUnits::MpH, 1609.344f, 1609.344f, true, "1.00/1.00 MI"},
+        {DisplayUnits::KmH, 1234.5f, 5000.f, true, "1,23/5,00 KM", DeviceLanguage::Spanish},
     };
     for (const Case& c : cases) {
+        Service<TextCulture>().culture = Culture::Find(c.language);
         game.App().GetAppData<ZEPHONAppConfig>()->Units = c.units;
         EXPECT_EQ(DistanceBanner::FormatDistance(c.distance, c.target, c.convert), c.text);
     }
+    Service<TextCulture>().culture = nullptr;
 }
 
 TEST_F(Garage, ADistanceButtonWeighsTheDistanceInMetres) {

@@ -89,6 +89,16 @@ TEST_F(LoadingWindow, WithoutARecordOnlyShowsProgressAndTips) {
     Engine::Time::SetTimeScale(1.f);
 }
 
+TEST_F(LoadingWindow, TheProgressOfTheMaterialsFollowsThatOfTheStart) {
+    Windows().ShowLoading(Record(true));
+    Rest();
+    LoadingWindowViewController& view = View();
+    SubstanceLoader::OnSubstanceProcessEvent().Raise(0.05f);
+    EXPECT_EQ(view.LoadinProgressLabel->text, "05%");
+    SubstanceLoader::OnSubstanceReadyEvent().Raise();
+    EXPECT_EQ(view.LoadinProgressLabel->text, "100%");
+}
+
 TEST_F(LoadingWindow, AHideStopsTheMaterialsAndDropsEveryReadyListener) {
     Windows().ShowLoading();
     Rest();

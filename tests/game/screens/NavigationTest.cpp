@@ -8,6 +8,9 @@
 #include "game/screens/windows/NavigationBar.h"
 #include "game/screens/windows/ZEPHONWindowViewController.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "ui/UIBackendAddon.h"
+
+#include <algorithm>
 
 namespace QOR::ZEPHON::UI::Windows {
 namespace {
@@ -40,13 +43,9 @@ std::string Layout(const NavigationBar& bar) {
 }
 
 TEST_F(NavigationBars, LayThemselvesOutForTheirWindowAndTitleIt) {
-    const auto named = [](const char* name) {
-        auto cfg = std::make_shared<WindowConfiguration>();
-        cfg->SetAssetName(name);
-        return cfg;
-    };
-    const WindowCfgPtr garage = named("M200_Garage"), upgrade = named("M201_Garage"), paint = named("M202_Garage"),
-                       rewards = named("M300_Rewards"), store = named("P900_Store"), pause2 = named("G101_Pause");
+    // The shipped bar, which must know each of the windows that it serves by itself.
+    const WindowCfgPtr garage = Cfg("M200_Garage"), upgrade = Cfg("M201_Garage"), paint = Cfg("M202_Garage"),
+                       rewards = Cfg("M300_Rewards"), store = Cfg("P900_Store"), pause2 = Cfg("G101_Pause");
     struct Case {
         WindowCfgPtr window;
         const char* layout;
@@ -70,8 +69,6 @@ TEST_F(NavigationBars, LayThemselvesOutForTheirWindowAndTitleIt) {
         SceneObject& object = LoadAsset<Template>("ui/windows/navigation-bar")->Instantiate();
         NavigationBar& bar = *object.GetComponent<NavigationBar>();
         bar.TitleLabel->text = "stale";
-        bar.M200_Garage = garage, bar.M201_Garage = upgrade, bar.M202_Garage = paint, bar.M300_Rewards = rewards;
-        bar.P900_Store = store, bar.G101_Pause = pause2;
         bar.Initialize(test.window);
         game.Run(0.1);
         EXPECT_EQ(Layout(bar), test.layout) << test.window->AssetName();
@@ -81,6 +78,36 @@ TEST_F(NavigationBars, LayThemselvesOutForTheirWindowAndTitleIt) {
         EXPECT_EQ(static_cast<bool>(bar.InputBack()), takesBack) << test.window->AssetName();
         Destroy(object);
     }
+}
+
+TEST_F(NavigationBars, OnEveryShippedWindowThatHasOneTheBarKnowsItsWindow) {
+    // A bar that does not know its window keeps every entry of the template, each a way to another screen.
+    const auto ui = LoadAsset<UIBackendAddonConfig>("addons/ui");
+    std::vector<std::string> withBars;
+    for (const WindowCfgPtr& cfg : ui->WindowsCfg) {
+        if (cfg->TemplatePath.empty())
+            continue;
+        SceneObject& view = LoadAsset<Template>(cfg->TemplatePath)->InstantiateInactive();
+        const ZEPHONWindowParts* parts = view.GetComponent<ZEPHONNavigationWindowViewController>().Get();
+        if (!parts)
+            parts = view.GetComponent<ZEPHONPopupWindowViewController>().Get();
+        if (parts && parts->NavigationBarTemplate) {
+            withBars.push_back(cfg->AssetName());
+            EXPECT_EQ(parts->WindowCfg, cfg) << cfg->AssetName();
+            SceneObject& object = parts->NavigationBarTemplate->InstantiateInactive();
+            const NavigationBar& bar = *object.GetComponent<NavigationBar>();
+            const WindowCfgPtr known[] = {bar.G001_Pause,    bar.G101_Pause,  bar.M100_Home,    bar.M200_Garage,
+                                          bar.M201_Garage,   bar.M202_Garage, bar.M300_Rewards, bar.M400_GamePlay,
+                                          bar.M401_GamePlay, bar.P900_Store};
+            EXPECT_EQ(std::ranges::count(known, cfg), 1) << cfg->AssetName();
+            Destroy(object);
+        }
+        Destroy(view);
+    }
+    EXPECT_THAT(withBars, testing::UnorderedElementsAre("G001_Pause", "G101_Pause", "M100_Home", "M200_Garage",
+                                                        "M201_Garage", "M202_Garage", "M300_Rewards", "M400_GamePlay",
+                                                        "M401_GamePlay", "P900_Store"))
+        << "the other windows, the shortfall, purchase and starter-pack popups among them, are plain";
 }
 
 TEST_F(NavigationBars, FollowTheLanguage) {

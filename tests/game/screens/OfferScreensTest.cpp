@@ -25,6 +25,20 @@ TEST(OfferTexts, TheBundlesRealValueKeepsThePricesCents) {
     EXPECT_EQ(shown(2.99), "29.90");
 }
 
+TEST(OfferTexts, TheRealValueIsWrittenAsTheStoreWritesItsPrice) {
+    const struct {
+        const char* price;
+        double value;
+        const char* written;
+    } cases[] = {
+        {"$2.99", 29.9, "$29.90"},          {"$2,99", 29.9, "$29,90"},        {"2,99 €", 29.9, "29,90 €"},
+        {"US$ 99.99", 999.9, "US$ 999.90"}, {"$199.99", 1999.9, "$1,999.90"}, {"1.999,00 €", 19990., "19.990,00 €"},
+        {"¥300", 3000., "¥3,000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(P002_BundleWindowViewController::WrittenLike(c.price, c.value), c.written) << c.price;
+}
+
 TEST(OfferTexts, EachInterstitialKindHasItsPlacement) {
     const struct {
         InterstitialButton kind;

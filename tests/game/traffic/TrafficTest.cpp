@@ -335,6 +335,61 @@ components:
     EXPECT_TRUE(world.RunUntil([&] { return NoseOf(*car) > 100.f; }));
 }
 
+TEST_F(Traffic, ASuddenBrakeStopsTheCarsOnItsStretchWhereverItsPointsLie) {
+    // Lane 0 has 76 points; a stretch given beyond either end is the road that is there.
+    const struct {
+        std::string_view stretch;
+        bool stops;
+    } cases[] = {
+        {"startingPoint: {lane: 0, point: 5}, eventEndingPoint: {lane: 0, point: 40}", true},
+        {"startingPoint: {lane: 0, point: -1}, eventEndingPoint: {lane: 0, point: 500}", true},
+        {"startingPoint: {lane: 0, point: 60}, eventEndingPoint: {lane: 0, point: 500}", false},
+        {"startingPoint: {lane: 7, point: 0}, eventEndingPoint: {lane: 7, point: 500}", false},
+    };
+    for (const auto& [stretch, stops] : cases) {
+        SCOPED_TRACE(stretch);
+        Build(TwoLanes(true));
+        const KVTrafficAI& car = AddCar(0, 10);
+        world.Run(3.);
+        // As the spawner does for the triggers of its scene.
+        world
+            .Instantiate(fmt::format("{{position: [50, 1, 0], components: {{BoxCollider: {{isTrigger: true}}, "
+                                     "KVEventTriggerSuddenBrake: {{{}, stopTime: 2}}}}}}",
+                                     stretch))
+            .GetComponent<KVEventTrigger>()
+            ->InitializeMe();
+        const float before = NoseOf(car);
+        Testing::AddCrate({50.f, 1.f, 0.f});
+        world.Run(1.5);
+        EXPECT_EQ(NoseOf(car) - before < 5.f, stops) << NoseOf(car) - before;
+        EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
+        Destroy(car.GetSceneObject());
+        Destroy(roads->GetSceneObject());
+        world.Step();
+    }
+}
+
+TEST_F(Traffic, ACarStaysInItsLaneWhenTheLinkedOneHasNoPointBesideIt) {
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "a link to no lane" : "a link to an empty lane");
+        std::vector<KVLaneInfo> lanes = TwoLanes(true);
+        if (missing)
+            lanes.resize(1);
+        else
+            lanes[1].points.clear();
+        Build(std::move(lanes));
+        world.Instantiate("components: {KVRoadBlock: {blockingPoints: [{lane: 0, point: 30}, {lane: 0, point: 31}]}}");
+        const KVTrafficAI& car = AddCar(0, 0);
+        world.Run(20.);
+        EXPECT_NEAR(car.GetTransform().Position().x, 0.f, 0.3f);
+        EXPECT_LT(NoseOf(car), 120.f);
+        EXPECT_THAT(world.TakeErrors(), testing::IsEmpty());
+        Destroy(car.GetSceneObject());
+        Destroy(roads->GetSceneObject());
+        world.Step();
+    }
+}
+
 TEST_F(Traffic, EachBodyIsPaintedFromItsOwnColours) {
     const auto pool = world
                           .Instantiate("components: {TrafficCarPaintsPool: {busCarMaterials: [traffic/paints#red], "

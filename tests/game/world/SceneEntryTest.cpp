@@ -103,6 +103,23 @@ TEST_F(SceneEntries, AnEntryThatFindsItsSceneAlreadyThereIsNotUsedUp) {
     EXPECT_THAT(ScenesAfter(1.), ElementsAre(0)) << "each was for one time only";
 }
 
+TEST_F(SceneEntries, AnEntryThatCannotShowTheLoadingWindowIsNotUsedUp) {
+    auto& entry = *world
+                       .Instantiate("components: {GenericEntryPoint: {onlyOneTime: true, cooldown: 0, "
+                                    "LoadingConfiguration: {class: LoadingWindowViewConfiguration}}}")
+                       .GetComponent<GenericEntryPoint>();
+    entry.SceneToHandle = zone;
+    // There is no window manager here to show the loading window.
+    entry.HandleTriggerEnter(On("Player"));
+    EXPECT_FALSE(entry.used);
+    EXPECT_THAT(ScenesAfter(1.), ElementsAre(0));
+
+    entry.UseLoadingWindow = false;
+    entry.HandleTriggerEnter(On("Player"));
+    EXPECT_TRUE(entry.used);
+    EXPECT_THAT(ScenesAfter(1.), ElementsAre(0, 1));
+}
+
 TEST_F(SceneEntries, ByNameAScenesComesOnceAndEveryCopyGoes) {
     auto& load =
         *world.Instantiate("components: {LoadSceneByName: {sceneNameToLoad: zone}}").GetComponent<LoadSceneByName>();

@@ -2,6 +2,7 @@
 
 namespace Bake {
 
+class Baker;
 class Job;
 
 /// Packs the drawings in the folder that is named like the document into one texture: "x/gold.svg" becomes the sprite
@@ -10,5 +11,8 @@ void BakeAtlas(Job& job);
 
 /// Makes a font in the folder that is named like the document of each entry of `fonts`, with the glyphs of `letters`.
 void BakeFonts(Job& job);
+
+/// Refuses an object of a template with more than one control, such as a button and a button made from it.
+void AddControlChecks(Baker& baker);
 
 }  // namespace Bake

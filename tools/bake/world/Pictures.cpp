@@ -32,7 +32,7 @@ Engine::Bitmap PaintSunlight(const Site& site) {
 Engine::Bitmap PaintMinimap(const Site& site, const Mesh& land, const Node& colours) {
     using Pixel = glm::u8vec3;
     const auto colourOf = [&](const std::string& kind) { return Vec3{site.palette.Read(colours.At(kind))} * 255.f; };
-    Raster<Pixel> map{site.terrain.Area(), 2048, Pixel{colourOf("water")}};
+    Raster<Pixel> map{site.terrain.Area(), 4096, Pixel{colourOf("water")}};
     const auto paint = [&map](const std::vector<Triangle>& triangles, Vec3 colour) {
         for (const Triangle& triangle : triangles) {
             const float relief = 1.f + 0.3f * (triangle[0].normal.z - triangle[0].normal.x);

@@ -3,14 +3,20 @@
 namespace Bake::World {
 namespace {
 
-/// The right half of the bore, from the road up to the crown.
-const std::array<Vec2, 5> HalfBore{
-    {{Tunnel::HalfWidth, -0.1f}, {Tunnel::HalfWidth, 1.2f}, {Tunnel::HalfWidth, 4.6f}, {5.f, 7.5f}, {0.f, 7.5f}}};
+/// The right half of the bore, from the road up to the crown: a concrete foot, a stripe of the tunnel's colour at the
+/// height of a car's windows, the wall and the vault.
+const std::array<Vec2, 6> HalfBore{{{Tunnel::HalfWidth, -0.1f},
+                                    {Tunnel::HalfWidth, 0.9f},
+                                    {Tunnel::HalfWidth, 1.15f},
+                                    {Tunnel::HalfWidth, 4.6f},
+                                    {5.f, 7.5f},
+                                    {0.f, 7.5f}}};
 
 /// No sun reaches it, so the light of its lamps is painted on.
 Mesh BuildLining(float length, const Palette& palette, const std::string& accent) {
     const int spans = 2 * Engine::RoundToInt(length / 20.f);
-    const std::array colours{palette[accent], palette["cream"], palette["steel"], palette["slate"]};
+    const std::array colours{palette["concrete"], palette[accent], palette["cream"], palette["steel"],
+                             palette["slate"]};
     std::vector<Path> sections;
     for (int i = 0; i <= spans; ++i) {
         Path& section = sections.emplace_back();
@@ -37,7 +43,7 @@ Mesh BuildPortal(const Palette& palette, const std::string& accent) {
     const Surface concrete = palette.Built("pavement");
 
     Path face{{0.f, High, 0.f}, {Wide, High, 0.f}, {Wide, -0.1f, 0.f}};
-    for (const std::size_t corner : {0u, 2u, 3u, 4u})
+    for (const std::size_t corner : {0u, 3u, 4u, 5u})
         face.emplace_back(HalfBore[corner], 0.f);
     Mesh portal;
     portal.AddPolygon(face, concrete);

@@ -133,5 +133,87 @@ TEST_P(EveryDriveType, DrivesAlikeAtAnyFrameRate) {
 INSTANTIATE_TEST_SUITE_P(Cars, EveryDriveType, testing::Values("pipit", "stingfly", "tessark", "tuskar"),
                          [](const auto& test) { return test.param; });
 
+/// Every car at a low, the usual and a high frame rate.
+class EveryCarAtEveryRate : public testing::TestWithParam<std::tuple<CarCase, int>> {
+protected:
+    TestDrive drive{std::get<0>(GetParam()).name, std::get<1>(GetParam())};
+};
+
+// Flat out into a trunk of the test ground, a little aside: the impact ends at once, and the speed, from which the
+// odometer counts, is where the car really goes, also while the throttle is held against the trunk.
+TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
+    drive.Launch(150.f, {-1200.4f, 0.f, -12.f});
+    float odometer = 0.f, driven = 0.f, fastestAfterImpact = 0.f, impact = -1.f, time = 0.f;
+    Vec3 last = drive.Position();
+    drive.Hold({.gas = true}, 3.f, [&] {
+        const float frame = 1.f / static_cast<float>(std::get<1>(GetParam()));
+        time += frame;
+        driven += glm::distance(drive.Position(), std::exchange(last, drive.Position()));
+        odometer += drive.Kmh() / 3.6f * frame;
+        if (impact < 0.f && drive.Kmh() < 100.f)
+            impact = time;
+        // A glancing blow lets it slide on past the trunk, but not stand there at speed.
+        else if (impact >= 0.f && time > impact + 0.1f && std::abs(drive.Position().x + 1200.f) < 1.2f)
+            fastestAfterImpact = std::max(fastestAfterImpact, drive.Kmh());
+        EXPECT_TRUE(drive.Position().z < 0.f || std::abs(drive.Position().x + 1200.f) > 1.f) << "through the trunk";
+        return false;
+    });
+    EXPECT_GT(impact, 0.f) << "it met the trunk";
+    EXPECT_LT(fastestAfterImpact, 40.f);
+    // The frame of the impact counts what the car had left, which is a couple of metres at 24 frames a second.
+    EXPECT_NEAR(odometer, driven, 0.03f * driven + 2.f);
+}
+
+// The last part of the climb to the top speed eases in: no car reaches it as a wall.
+TEST_P(EveryCarAtEveryRate, EasesIntoItsTopSpeed) {
+    const float top = drive.TopSpeed();
+    EXPECT_GT(top, 0.97f * drive.car->maxspeed);
+    EXPECT_LT(top, 1.01f * drive.car->maxspeed);
+
+    std::vector<float> speeds;
+    drive.Launch(0.f, {0.f, 0.f, -7900.f});
+    drive.Hold({.gas = true}, 90.f, [&] {
+        speeds.push_back(drive.Kmh());
+        return drive.Kmh() >= 0.995f * top;
+    });
+    const auto frames = static_cast<std::ptrdiff_t>(std::get<1>(GetParam()) / 2);
+    ASSERT_GT(std::ssize(speeds), frames);
+    EXPECT_LT(speeds.back() - speeds[speeds.size() - 1 - frames], 0.015f * top) << "gained in the last half second";
+}
+
+// Measures the figures that docs/cars.md gives, prints them as a row of its table, and holds each car to what it
+// must do at the limit: grip with little slip, a handbrake turn on full lock that spins it, and a slide that ends
+// when the handbrake is let go.
+TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
+    const TestDrive::Figures f = drive.Measure();
+    std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %.1f | %.0f | %.0f |\n",
+                std::get<0>(GetParam()).name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed,
+                f.lateralG, f.slipAtLimit, f.gainedOnLock, f.lostLifting, f.driftAngle, f.handbrakeSpin);
+    EXPECT_LT(f.slipAtLimit, 6.5f);
+    EXPECT_LT(f.spinWithoutHandbrake, 10.f);
+    EXPECT_GT(f.lostLifting, 10.f) << "lifting in a hard turn loses speed";
+    EXPECT_GT(f.handbrakeSpin, 90.f);
+    EXPECT_GT(f.driftAngle, 20.f);
+    EXPECT_LT(f.afterDrift, 5.f) << "it comes out of the drift";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, EveryCarAtEveryRate,
+                         testing::Combine(testing::ValuesIn(Cars), testing::Values(24, 60, 144)), [](const auto& test) {
+                             return std::string{std::get<0>(test.param).name} + "_at_" +
+                                    std::to_string(std::get<1>(test.param));
+                         });
+
 }  // namespace
+}  // namespace Testing
+namespace Testing {
+TEST(Probe, Flight) {
+    TestDrive drive{"pipit"};
+    drive.Launch(110.f, {-1150.f, 0.f, -14.f});
+    for (int i = 0; i < 30; ++i) {
+        drive.Hold({.gas = true}, 0.05f);
+        const auto e = drive.car->GetTransform().EulerAngles();
+        printf("t %.2f y %.2f z %.1f pitch %.1f roll %.1f grounded %d w %.2f\n", i * 0.05, drive.Position().y,
+               drive.Position().z, e.x, e.z, drive.car->groundedWheels, drive.car->rigid->AngularVelocity().x);
+    }
+}
 }  // namespace Testing

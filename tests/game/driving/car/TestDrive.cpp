@@ -118,4 +118,76 @@ float TestDrive::HandbrakeSlide() {
     return widest;
 }
 
+float TestDrive::TopSpeed() {
+    Launch(0.f, {0.f, 0.f, -7900.f});
+    float fastest = 0.f, checked = 0.f;
+    int frames = 0;
+    Hold({.gas = true}, 90.f, [&] {
+        fastest = std::max(fastest, Kmh());
+        if (++frames % static_cast<int>(3. / m_frameSeconds) != 0)
+            return false;
+        return fastest - std::exchange(checked, fastest) < 0.3f;
+    });
+    return fastest;
+}
+
+TestDrive::Figures TestDrive::Measure() {
+    Figures figures{};
+    figures.secondsTo100 = SecondsTo100();
+    figures.metresFrom100 = MetresToStopFrom100();
+    figures.topSpeed = TopSpeed();
+
+    constexpr float tick = 0.1f;
+    Launch(100.f);
+    for (int i = 0; i < 30; ++i) {
+        const Vec3 before = car->rigid->Velocity();
+        Hold({.gas = Kmh() < 100.f, .right = true}, tick);
+        const float pull = Angle(before, car->rigid->Velocity()) * DegToRad * glm::length(before) / tick / 9.81f;
+        if (i >= 5 && pull > figures.lateralG) {
+            figures.lateralG = pull;
+            figures.slipAtLimit = SlideAngle();
+        }
+    }
+    Launch(100.f);
+    Hold({.gas = true, .right = true}, 2.f);
+    figures.gainedOnLock = Kmh() - 100.f;
+    Launch(100.f);
+    Hold({.right = true}, 2.f);
+    figures.lostLifting = 100.f - Kmh();
+
+    const auto widest = [&](float& angle) {
+        return [&] {
+            angle = std::max(angle, SlideAngle());
+            return false;
+        };
+    };
+    Launch(110.f);
+    Hold({.gas = true, .right = true}, 3.f, widest(figures.spinWithoutHandbrake));
+
+    Launch(100.f);
+    Hold({.right = true}, 0.2f);
+    Hold({.right = true, .handbrake = true}, 0.5f);
+    float sum = 0.f;
+    int frames = 0;
+    Hold({.gas = true, .left = true, .handbrake = true}, 1.5f, [&] {
+        sum += SlideAngle();
+        ++frames;
+        return false;
+    });
+    figures.driftAngle = sum / static_cast<float>(frames);
+    Hold({.gas = true}, 2.f);
+    figures.afterDrift = SlideAngle();
+
+    Launch(110.f);
+    const float heading = car->GetTransform().EulerAngles().y;
+    float turned = 0.f, last = heading;
+    Hold({.right = true, .handbrake = true}, 2.f, [&] {
+        const float now = car->GetTransform().EulerAngles().y;
+        turned += std::remainder(now - std::exchange(last, now), 360.f);
+        return false;
+    });
+    figures.handbrakeSpin = std::abs(turned);
+    return figures;
+}
+
 }  // namespace Testing

@@ -45,6 +45,19 @@ public:
     /// The largest slide angle after a pull on the handbrake in a bend.
     float HandbrakeSlide();
 
+    /// What docs/cars.md gives for each car.
+    struct Figures {
+        float secondsTo100, metresFrom100, topSpeed;
+        float lateralG, slipAtLimit;      ///< On full lock at 100 km/h, throttle holding the speed.
+        float gainedOnLock, lostLifting;  ///< km/h in 2 s of full lock from 100 km/h, with and without throttle.
+        float spinWithoutHandbrake;       ///< The widest slide on full lock at 110 km/h under throttle.
+        float driftAngle, afterDrift;     ///< Held with the handbrake and counter-steer, and 2 s after letting go.
+        float handbrakeSpin;              ///< Degrees turned in 2 s of handbrake on full lock from 110 km/h.
+    };
+    Figures Measure();
+    /// Flat out from rest until the speed stops rising.
+    float TopSpeed();
+
     TestGame game;
     TestWorld& world = game.World();
     Engine::Ref<QOR::ZEPHON::VCT_CarControllerV3> car;
