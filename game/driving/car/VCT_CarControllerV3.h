@@ -107,7 +107,9 @@ public:
     // Damage.
     bool useDamage = false;
     std::vector<Engine::Ref<Engine::MeshRenderer>> deformableMeshes;
-    float minimumCollisionForce = 5.f;  ///< The relative speed, in m/s, from which a touch is an impact.
+    float minimumCollisionForce = 5.f;            ///< The relative speed, in m/s, from which a touch is an impact.
+    static constexpr float HardestImpact = 30.f;  ///< m/s from which a crash sounds and sparks its fullest.
+    static constexpr float EngineDuck = 0.7f;     ///< The share of the engine's volume that a hard crash takes away.
     float damageRadius = 0.5f, maximumDamage = 0.2f, randomizeVertices = 0.02f;
     float damageMultiplier = 1.f;
     float minimumVertDistanceForDamagedMesh = 0.002f;
@@ -248,11 +250,12 @@ private:
     void PlayReversingSound();
     void PlayTurboSound();
     void PlayNitrousSound(bool boosting);
-    void PlayCrashSound();
+    /// `violence` is 0 for the softest impact that is heard and 1 for `HardestImpact` or more.
+    void PlayCrashSound(float violence);
 
     // VCT_CarControllerV3Damage.cpp
     void DamageInitialize();
-    void ShowSparks(const Engine::Vec3& point);
+    void ShowSparks(const Engine::Vec3& point, float violence);
     void Repair();
 
     std::vector<Wheel> m_allWheels;
@@ -268,6 +271,7 @@ private:
     Engine::Vec3 velocityThing;
 
     std::vector<CarDents> m_dents;
+    float m_crashDuck = 0.f;  ///< How far the engine is still ducked under a crash, 0..1.
 };
 
 }  // namespace QOR::ZEPHON

@@ -43,13 +43,15 @@ void VCT_CarControllerV3::DamageInitialize() {
 }
 
 void VCT_CarControllerV3::HandleCollisionEnter(const Collision& collision) {
-    if (collision.contacts.empty() || glm::length(collision.relativeVelocity) < minimumCollisionForce)
+    const float speed = glm::length(collision.relativeVelocity);
+    if (collision.contacts.empty() || speed < minimumCollisionForce)
         return;
-    PlayCrashSound();
+    const float violence = InverseLerp(minimumCollisionForce, HardestImpact, speed);
+    PlayCrashSound(violence);
 
     if (useDamage) {
         const ContactPoint& first = collision.contacts.front();
-        ShowSparks(first.point);
+        ShowSparks(first.point, violence);
         // A glancing blow throws sparks, but only what goes into the surface bends metal.
         if (const float impact = std::abs(glm::dot(collision.relativeVelocity, first.normal));
             impact >= minimumCollisionForce) {
@@ -63,12 +65,17 @@ void VCT_CarControllerV3::HandleCollisionEnter(const Collision& collision) {
     OnImpactEvent.Raise(collision);
 }
 
-void VCT_CarControllerV3::ShowSparks(const Vec3& point) {
+// A touch throws a few slow sparks, a blow at speed a shower of fast and bigger ones.
+void VCT_CarControllerV3::ShowSparks(const Vec3& point, float violence) {
     const auto idle = std::ranges::find_if(contactSparkeList, [](const auto& sparks) { return !sparks->IsPlaying(); });
     if (idle == contactSparkeList.end())
         return;
-    (*idle)->GetTransform().SetPosition(point);
-    (*idle)->Play();
+    ParticleSystem& sparks = **idle;
+    sparks.burst = RoundToInt(Lerp(6.f, 40.f, violence));
+    sparks.startSpeed = Lerp(4.f, 13.f, violence);
+    sparks.startSize = Lerp(0.05f, 0.11f, violence);
+    sparks.GetTransform().SetPosition(point);
+    sparks.Play();
 }
 
 void VCT_CarControllerV3::Repair() {

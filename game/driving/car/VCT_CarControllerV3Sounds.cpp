@@ -47,6 +47,8 @@ void VCT_CarControllerV3::SoundsInitialize() {
 }
 
 void VCT_CarControllerV3::Sounds() {
+    constexpr float duckSeconds = 0.6f;
+    m_crashDuck = std::max(0.f, m_crashDuck - Time::DeltaTime() / duckSeconds);
     const VCT_Settings& settings = VCT_Settings::Instance();
     if (const auto wind = SourceOf(*this, &Audio::windSound)) {
         wind->volume = Lerp(0.f, settings.maxWindSoundVolume, speed / 300.f);
@@ -69,7 +71,7 @@ void VCT_CarControllerV3::ApplyEngineSound() {
             return;
         source->pitch = Lerp(source->pitch, pitch, Step * 50.f);
         if (engineRunning) {
-            source->volume = volume;
+            source->volume = volume * (1.f - EngineDuck * m_crashDuck);
             Audio::SetPlaying(*source, true);
         }
     };
@@ -115,13 +117,18 @@ void VCT_CarControllerV3::PlayNitrousSound(bool boosting) {
     Audio::SetPlaying(*roar, boosting);
 }
 
-void VCT_CarControllerV3::PlayCrashSound() {
+// A hard crash is loud and low, and the engine ducks under it for a moment; a touch is a quiet knock.
+void VCT_CarControllerV3::PlayCrashSound(float violence) {
+    m_crashDuck = std::max(m_crashDuck, violence);
     if (!audioManager)
         return;
     const auto& sources = audioManager->crashSound;
     const auto idle = std::ranges::find_if(sources, [](const auto& source) { return source && !source->IsPlaying(); });
-    if (idle != sources.end())
-        Audio::PlayRandomClip(*idle, VCT_Settings::Instance().crashClips);
+    if (idle == sources.end())
+        return;
+    (*idle)->volume = VCT_Settings::Instance().maxCrashSoundVolume * Lerp(0.3f, 1.f, violence);
+    (*idle)->pitch = Lerp(1.15f, 0.9f, violence);
+    Audio::PlayRandomClip(*idle, VCT_Settings::Instance().crashClips);
 }
 
 }  // namespace QOR::ZEPHON

@@ -115,6 +115,10 @@ public:
 };
 
 /// Trembles around its place, for whoever calls `ShakeEffect` in every frame.
+///
+/// No content places it. A crash shakes the driving camera, which does that itself from the car's impact event
+/// (`VCT_Camera::Collision`); nothing else in the world trembles, and a second shake on the camera's pivot would only
+/// fight the first.
 class QORObjectShake : public Engine::Component {
 public:
     float shakeIntensity = 0.f;  ///< Metres.

@@ -10,6 +10,11 @@ class AudioClip;
 namespace QOR::ZEPHON::Gameplay::HitableElements {
 
 /// The colliders that a pushable prop only needs once it has been knocked over.
+///
+/// None of the game's pushable props (cone, barrel, barrier) has such a collider: each is one box, which must be there
+/// before the hit for the car to meet it, and which is all it needs while it tumbles. So no content places this; a
+/// prop with parts that only matter once it lies on the ground would carry one and name it in its
+/// `QOR_RepositionItemBehaviour`.
 class QOR_ActivateCollidersOnHit : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::Collider>> collidersToActivate;
@@ -58,6 +63,9 @@ struct BreakablePropSoundConfiguration {
 };
 
 /// Tells whether a prop still has its sound to make: the first body that enters uses it up. It plays nothing itself.
+///
+/// No content places it: the breakable props sound through their `Crashables_AudioEvent`, once each time they burst,
+/// which is what this latch would guard, and a component that plays nothing would give a player nothing to hear.
 class QOR_SoundBreakableObject : public Engine::Component {
 public:
     BreakablePropSoundConfiguration soundConfiguration;

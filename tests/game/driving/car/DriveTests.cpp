@@ -156,6 +156,7 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
         else if (impact >= 0.f && time > impact + 0.1f && std::abs(drive.Position().x + 1200.f) < 1.2f)
             fastestAfterImpact = std::max(fastestAfterImpact, drive.Kmh());
         EXPECT_TRUE(drive.Position().z < 0.f || std::abs(drive.Position().x + 1200.f) > 1.f) << "through the trunk";
+        EXPECT_LT(drive.Position().y, 2.f) << "thrown up";
         return false;
     });
     EXPECT_GT(impact, 0.f) << "it met the trunk";
