@@ -20,6 +20,7 @@
 #include "standins/time/LocalTimeService.h"
 #include "ui/Register.h"
 
+#include <cstdio>
 #include <random>
 
 namespace App {
@@ -84,7 +85,14 @@ void ChooseTimeServers(const std::vector<std::string>& servers) {
 
 Application::Application(const Options& options, std::shared_ptr<Clock> clock)
     : m_runtime(std::move(clock), options.seed.value_or(std::random_device{}())) {
-    Provide<DataFolders>(std::make_shared<DataFolders>(DataFolders::Prepare("zephon", options.dataDir)));
+    // In a window the game tells the player itself, and quits from there; without one this line is all there is.
+    auto folders = std::make_shared<DataFolders>(DataFolders::Find("zephon", options.dataDir));
+    if (!folders->Problem.empty()) {
+        if (!options.window)
+            throw std::runtime_error(folders->Problem);
+        std::fprintf(stderr, "zephon: %s\n", folders->Problem.c_str());
+    }
+    Provide<DataFolders>(folders);
     Provide<Device>(std::make_shared<Device>(DescribeDevice(options, *m_runtime.GetClock())));
     Provide<Content>(std::make_shared<Content>(std::make_shared<Pack>(Pack::DefaultPath()), AllClasses()));
     SetUpDisplay(options);

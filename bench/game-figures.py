@@ -309,7 +309,15 @@ def main():
             for i, build in enumerate(builds):
                 load = os.getloadavg()[0]
                 shot = os.path.join(options.shots, f"drive-{'ab'[i]}{number + 1}.png") if options.shots else None
-                figures = run(build, saves[i], shim, os.path.join(work, str(i)), options.drive_only, shot)
+                for attempt in range(3):
+                    try:
+                        figures = run(build, saves[i], shim, os.path.join(work, str(i)), options.drive_only, shot)
+                        break
+                    except (OSError, subprocess.CalledProcessError) as error:
+                        # Another program on the machine can end a virtual display: that run counts for nothing.
+                        print(f"run {number + 1} lost its display ({error}); again", flush=True)
+                else:
+                    raise RuntimeError("the display kept going away")
                 runs[i].append(figures)
                 print(f"run {number + 1}, {'AB'[i] if len(builds) > 1 else ''} {build} (load {load:.1f}): "
                       f"{show(figures)}", flush=True)

@@ -84,8 +84,7 @@ public:
 
 /// Repeats the input gate's state for a scene.
 ///
-/// None of the game's scenes listens: a locked gate only holds taps, and the screens that wait for the network or a
-/// purchase show that themselves, from what they wait for.
+/// None of the game's scenes has one: a locked gate only holds taps, and nothing in a scene changes with it.
 class UIBackendAddonProxy : public BackendAddonProxy<UIBackendAddon> {
 public:
     InputManagerStateEvent OnInputManagerStateEvent;

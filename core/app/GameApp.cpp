@@ -4,6 +4,7 @@
 #include "core/app/SaveFile.h"
 #include "core/gates/Gates.h"
 #include "core/save/DataContainerFactory.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Scenes.h"
 
 namespace RozuVeviviv {
@@ -61,9 +62,12 @@ Engine::Task GameApp::StartUp() {
     OnAppProgressEvent.Raise(0.3f, "Init Addons");
     co_await StartTask(DoStartExtendable());
     // An add-on that failed will never be initialised, and waiting for it would hold the player at the loading
-    // screen for ever.
-    if (m_addonFailure)
+    // screen for ever: the application ends instead, with the reason.
+    if (m_addonFailure) {
+        if (Engine::Runtime::Exists())
+            Engine::Runtime::Current().RequestQuit(1);
         throw InvalidProgramException(fmt::format("[GameApp] - StartUp: {}", *m_addonFailure));
+    }
     m_isReady = true;
 
     OnAppProgressEvent.Raise(0.4f, "Waiting Addons");

@@ -5,6 +5,7 @@
 #include "core/save/DataContainerFactory.h"
 #include "core/save/mirror/ConflictResolver.h"
 #include "core/save/serializer/DataSerializerFactory.h"
+#include "engine/platform/DataFolders.h"
 
 namespace RozuVeviviv {
 namespace {
@@ -279,6 +280,9 @@ bool GameApp::FinishWritingAppData() {
 }
 
 void GameApp::KeepRetrying() {
+    // In a folder where no file could be made at start, trying again only fills the log until the player quits.
+    if (!Engine::Service<Engine::DataFolders>().Problem.empty())
+        return;
     if ((m_gameSaveIsOwed || m_appDataSaveIsOwed) && !m_isShuttingDown && !std::exchange(m_isRetrying, true))
         StartTask(RetryFailedSaves());
 }

@@ -35,6 +35,13 @@ std::error_code TryWriting(const fs::path& folder) {
 }  // namespace
 
 DataFolders DataFolders::Prepare(const fs::path& application, const fs::path& chosen) {
+    DataFolders folders = Find(application, chosen);
+    if (!folders.Problem.empty())
+        throw std::runtime_error(folders.Problem);
+    return folders;
+}
+
+DataFolders DataFolders::Find(const fs::path& application, const fs::path& chosen) {
     DataFolders folders;
     if (chosen.empty())
         folders = {XdgFolder("XDG_DATA_HOME", ".local/share") / application,
@@ -47,8 +54,8 @@ DataFolders DataFolders::Prepare(const fs::path& application, const fs::path& ch
     if (!error)
         error = TryWriting(folders.Persistent);
     if (error)
-        throw std::runtime_error(
-            fmt::format("cannot write to the data folder {}: {}", folders.Persistent.string(), error.message()));
+        folders.Problem =
+            fmt::format("cannot write to the data folder {}: {}", folders.Persistent.string(), error.message());
     return folders;
 }
 

@@ -62,17 +62,26 @@ void Graphics::HandleDrawPhase() {
     // The window keeps the last picture, so one that would come out the same is not drawn again. That is the whole
     // cost of a menu or a pause over a still world on a software driver.
     const FrameSignature signature = compositor.Prepare();
-    if (std::exchange(m_shown, signature) == signature)
+    if (std::exchange(m_shown, signature) == signature && !compositor.IsWindowBehind()) {
+        ShowWaitingFrame();
         return;
+    }
     ++m_framesDrawn;
     if (window.IsShown()) {
-        m_counters = compositor.DrawPreparedIntoWindow(window.Size());
-        window.Present();
+        m_counters = compositor.DrawPreparedIntoWindow(window.Size(), [this] { ShowWaitingFrame(); });
+        m_frameWaiting = true;
+        if (!compositor.OverlapsFrames())
+            ShowWaitingFrame();
     } else {
         m_counters = compositor.DrawPrepared();
         // With no window to wait for, frames would queue up and seem to cost nothing.
         glFinish();
     }
+}
+
+void Graphics::ShowWaitingFrame() {
+    if (std::exchange(m_frameWaiting, false))
+        Service<Window>().Present();
 }
 
 void Graphics::HandleWindowEvent(const SDL_Event& event) {

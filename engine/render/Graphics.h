@@ -77,6 +77,8 @@ private:
     Compositor& Start();
     void DrawFrame();
     void HandleDrawPhase();
+    /// Presents what was drawn into the window last, unless that is on show.
+    void ShowWaitingFrame();
     void HandleWindowEvent(const SDL_Event& event);
 
     Drawing m_drawing = Drawing::Never;
@@ -88,6 +90,7 @@ private:
     /// What the window shows, unless the system has spoiled it since.
     std::optional<FrameSignature> m_shown;
     std::uint64_t m_framesDrawn = 0;
+    bool m_frameWaiting = false;
 };
 
 }  // namespace Engine

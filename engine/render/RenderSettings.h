@@ -13,8 +13,12 @@ struct QualityLevel {
     float shadowDistance = 0.f;  ///< Metres from the camera to which the sun's shadow reaches; 0 for none.
     int shadowMapSize = 2048;
     float detailScale = 1.f;  ///< Multiplies the distances at which meshes get simpler or vanish.
+    /// The window shows the world of each frame in the next, under that frame's interface, so that a driver that draws
+    /// on the processor draws one frame's world while the game makes the next.
+    bool overlapFrames = false;
 
-    ENGINE_RECORD(QualityLevel, pixelLighting, samples, smoothEdges, shadowDistance, shadowMapSize, detailScale)
+    ENGINE_RECORD(QualityLevel, pixelLighting, samples, smoothEdges, shadowDistance, shadowMapSize, detailScale,
+                  overlapFrames)
 };
 
 /// What the renderer itself takes from the content.

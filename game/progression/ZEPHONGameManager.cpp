@@ -1,6 +1,7 @@
 #include "game/progression/ZEPHONGameManager.h"
 
 #include "core/time/TimeManagerBackendAddon.h"
+#include "engine/platform/DataFolders.h"
 #include "game/driving/audio/ManagerAudio.h"
 #include "game/progression/balance/TweaksBackendAddon.h"
 #include "game/progression/save/ZEPHONWallet.h"
@@ -48,8 +49,12 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
 
     if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager)
         m_windowMgr = ui->WindowManager.get();
-    // The settings are loaded before the manager is made: what was wrong with them was found without it.
-    if (theApp.NeedsUpdate())
+    // The settings are loaded before the manager is made: what was wrong with them was found without it. A folder
+    // that cannot be written leaves nothing to go on with, and saves that fail meanwhile are no news of their own.
+    if (!Engine::Service<Engine::DataFolders>().Problem.empty()) {
+        m_saveIsLeftAlone = true;
+        ShowSaveProblem(SaveProblem::FolderNotWritable);
+    } else if (theApp.NeedsUpdate())
         OnNeed2UpdateAppEventHandler();
     else if (theApp.AppDataWasReset())
         ShowSaveProblem(SaveProblem::DamagedSettings);

@@ -80,4 +80,11 @@ TEST_F(DamagedFiles, TheScriptShowsAnyBytesThatTheGameHolds) {
     first.Play("state\nexpect /wallet/Soft == 1000");
 }
 
+TEST(UnwritableFolder, EndsTheScriptWithOneLine) {
+    const TemporaryFolder folder;
+    folder.Write("file", "");
+    EXPECT_THAT([&] { Script::Player player{{.dataDir = folder.Path() / "file" / "zephon"}}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("cannot write to the data folder")));
+}
+
 }  // namespace DamagedFilesTest

@@ -72,7 +72,8 @@ def buy_and_kill(game, data, seed, delay):
 def start(game, data, seed):
     """Gives the Hard that the game holds after a start, and whether a purchase was granted then."""
     done = subprocess.run(command(game, data, seed), input=RESTART, capture_output=True, text=True, timeout=120)
-    states = [json.loads(line) for line in done.stdout.splitlines() if line.startswith('{"analytics"')]
+    lines = (json.loads(line) for line in done.stdout.splitlines() if line.startswith("{"))
+    states = [line for line in lines if "wallet" in line and "popup" in line]
     if done.returncode != 0 or not states:
         raise SystemExit(f"the restart failed:\n{done.stderr}")
     return states[-1]["wallet"]["Hard"], states[-1]["popup"] == "P200_Purchase"

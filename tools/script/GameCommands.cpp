@@ -4,12 +4,15 @@
 #include "core/app/GameApp.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/EnumNames.h"
 #include "game/driving/audio/ManagerAudio.h"
 #include "game/driving/audio/ZoneAudioController.h"
 #include "game/driving/camera/VCT_Camera.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/effects/QorSceneFX_Tween.h"
 #include "game/driving/effects/Qor_Tween.h"
+#include "game/driving/effects/RewardFX.h"
 #include "game/driving/traffic/KVEventTrigger.h"
 #include "game/driving/traffic/KVMainManager.h"
 #include "game/driving/traffic/KVTrafficAI.h"
@@ -154,6 +157,31 @@ Json EventTriggers() {
     return triggers;
 }
 
+/// The effects of a pick-up that fly to a point: whether their particles are still out, and how far they are from
+/// where they are going, on average.
+Json PickUpFlights() {
+    Json flights;
+    const auto observe = [&flights](const QOR::ZEPHON::PickUpFeedback& effect, const Engine::Transform* end) {
+        if (!effect.ItemFX || !end)
+            return;
+        Engine::ParticleSystem& system = *effect.ItemFX;
+        const std::span<const Engine::Particle> particles = system.Particles();
+        double distance = 0.;
+        for (const Engine::Particle& particle : particles)
+            distance += glm::distance(system.worldSpace ? particle.position
+                                                        : system.GetTransform().TransformPoint(particle.position),
+                                      end->Position());
+        flights[effect.GetClassName()] = {
+            {"particles", particles.size()},
+            {"toEnd", particles.empty() ? Json() : Json(distance / static_cast<double>(particles.size()))}};
+    };
+    for (const auto& effect : Engine::FindAll<QOR::ZEPHON::QOR_CarRewardFX_UI>())
+        observe(*effect, effect->EndPosition.Get());
+    for (const auto& effect : Engine::FindAll<QOR::ZEPHON::QorUIFX_MoveParticleSystemFX>())
+        observe(*effect, effect->movementTween ? effect->movementTween->targetPosition.Get() : nullptr);
+    return flights;
+}
+
 /// The zones whose music and ambience play.
 void ObserveAudio(Json& state) {
     const auto audio = QOR::ZEPHON::ManagerAudio::ValidInstance();
@@ -193,6 +221,7 @@ void AddGameCommands(Player& player) {
             closed.push_back(block->blockingPoints.size());
         state["roadBlocks"] = {{"closed", closed}, {"trafficFrames", *blockedFrames}};
         state["eventTriggers"] = EventTriggers();
+        state["pickUpFlights"] = PickUpFlights();
     });
     // Each start of a group, in turn, so that one as short as a blink is seen too.
     const auto tweenStarts = std::make_shared<Json>(Json::array());

@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::json;
 
 /// The boxes of the reward system: the inventory by slot, the unlock slots, the crates on offer and those bought but
-/// not yet opened, and the nearest box in the world.
+/// not yet opened, every box lying in the world with its look, and the nearest of them.
 void ObserveRewards(Json& state) {
     Json rewards;
     const auto addon = RozuVeviviv::FindAddon<RozuVeviviv::RewardBackendAddon>();
@@ -39,11 +39,16 @@ void ObserveRewards(Json& state) {
         rewards["dailyVideos"] = data->DailyVideoCount();
     }
     Json nearest;
+    Json chests = Json::array();
     double best = std::numeric_limits<double>::max();
     for (const auto& point : Engine::FindAll<RozuVeviviv::RewardSpawnPoint>()) {
         if (!point->IsActive() || !point->GetRewardItem())
             continue;
         const Engine::Vec3 position = point->GetTransform().Position();
+        chests.push_back({{"id", point->Id()},
+                          {"x", position.x},
+                          {"z", position.z},
+                          {"look", point->GetRewardItem()->VisualRepresentation}});
         // From the car when there is one (the car's topic comes first), else from the origin.
         double distance = glm::length(position);
         if (state.contains("car") && state["car"].is_object()) {
@@ -57,6 +62,7 @@ void ObserveRewards(Json& state) {
         }
     }
     rewards["nearestChest"] = nearest;
+    rewards["chests"] = std::move(chests);
     state["rewards"] = rewards;
 }
 

@@ -68,9 +68,8 @@ public:
 
 /// Lets an animation's events take and release a lock.
 ///
-/// The game's screens have none: the window manager holds input while a window animates in or out, and the
-/// animations inside a screen (the reveal's cards, the chests' lids) may be tapped through, since a tap only skips
-/// them.
+/// The game's screens have none: the window manager already holds input while a window animates in or out, and the
+/// screens' own animations are watched by their view controllers, which ignore a tap that comes too early.
 class InputLockByAnimatorEvents : public Engine::Component {
 public:
     InputManagerLockContext LockContext = InputManagerLockContext::WindowManagerAnimating;

@@ -33,14 +33,15 @@ void Compositor::AddPainter(Painter& painter) {
 
 void Compositor::WarmUpNextMaterial() {
     if (m_warmedUp < m_settings->warmUp.size()) {
-        m_sceneHolds.reset();
+        m_sceneHolds[m_latest].reset();
         m_scenePass.WarmUp(*m_settings->warmUp[m_warmedUp++], SceneBuffer(), Quality());
     }
 }
 
 Gl::Framebuffer& Compositor::SceneBuffer() {
-    m_scene.Require(m_device, Screen::Resolution(), Quality().samples);
-    return m_scene;
+    Gl::Framebuffer& scene = m_scenes[m_latest];
+    scene.Require(m_device, Screen::Resolution(), Quality().samples);
+    return scene;
 }
 
 QualityLevel Compositor::QualityFor(const Camera& camera) const {
@@ -100,17 +101,21 @@ Gl::Counters Compositor::DrawPrepared() {
     return Finish();
 }
 
-Gl::Counters Compositor::DrawPreparedIntoWindow(PixelSize windowSize) {
+Gl::Counters Compositor::DrawPreparedIntoWindow(PixelSize windowSize, const std::function<void()>& showLast) {
     m_device.CollectGarbage();
     m_device.counters = {};
     const bool paintedBetween =
         std::ranges::any_of(m_screenCameras, [this](const Planned& planned) { return IsPaintedOver(*planned.camera); });
     if (m_screenCameras.empty() || paintedBetween || windowSize != Screen::Size()) {
+        m_windowBehind = false;
         DrawScreen();
+        showLast();
         m_picture.CopyToWindow(windowSize);
     } else {
+        showLast();
         DrawWorldIntoWindow(windowSize);
     }
+    glFlush();
     return Finish();
 }
 
@@ -121,27 +126,42 @@ Gl::Counters Compositor::Finish() {
 }
 
 void Compositor::DrawWorldIntoWindow(PixelSize windowSize) {
-    // A world that changes in every frame is not worth a copy; one that stood still for a frame may stay so.
-    const bool still = m_sceneHolds == m_world;
-    if (!still) {
-        for (const Planned& planned : m_textureCameras)
-            DrawIntoTexture(planned);
-        m_keptWorld.reset();
-        DrawSceneCameras();
-        m_scene.Resolve();
-        m_sceneHolds = m_world;
-    } else if (m_keptWorld != m_world) {
-        m_worldPicture.Require(m_device, Screen::Size());
-        MoveScene(m_worldPicture.Select(m_device));
-        m_keptWorld = m_world;
-    }
-    const Gl::Surface window = Gl::SelectWindow(m_device, windowSize);
-    if (still)
+    const auto moveAndPaint = [&](const Gl::Framebuffer& scene) {
+        const Gl::Surface window = Gl::SelectWindow(m_device, windowSize);
+        MoveScene(scene, window);
+        for (const Ref<Painter>& painter : m_painters)
+            painter->PaintOverScreen(window);
+    };
+    m_windowBehind = false;
+    if (m_sceneHolds[m_latest] == m_world) {
+        // A world that changes in every frame is not worth a copy; one that stood still for a frame may stay so.
+        if (m_keptWorld != m_world) {
+            m_worldPicture.Require(m_device, Screen::Size());
+            MoveScene(m_scenes[m_latest], m_worldPicture.Select(m_device));
+            m_keptWorld = m_world;
+        }
+        const Gl::Surface window = Gl::SelectWindow(m_device, windowSize);
         m_worldPicture.CopyToWindow(windowSize);
-    else
-        MoveScene(window);
-    for (const Ref<Painter>& painter : m_painters)
-        painter->PaintOverScreen(window);
+        for (const Ref<Painter>& painter : m_painters)
+            painter->PaintOverScreen(window);
+        return;
+    }
+
+    for (const Planned& planned : m_textureCameras)
+        DrawIntoTexture(planned);
+    m_keptWorld.reset();
+    if (Quality().overlapFrames && m_sceneHolds[m_latest] && m_scenes[m_latest].Size() == Screen::Resolution()) {
+        // The driver draws the interface over the last world while the game hands it this one.
+        moveAndPaint(m_scenes[m_latest]);
+        glFlush();
+        m_latest = 1 - m_latest;
+        m_windowBehind = true;
+    }
+    DrawSceneCameras();
+    m_scenes[m_latest].Resolve();
+    m_sceneHolds[m_latest] = m_world;
+    if (!m_windowBehind)
+        moveAndPaint(m_scenes[m_latest]);
 }
 
 void Compositor::DrawScreen() {
@@ -158,7 +178,7 @@ void Compositor::DrawCameras() {
     for (const Planned& planned : m_textureCameras)
         DrawIntoTexture(planned);
     m_keptWorld.reset();
-    m_sceneHolds.reset();
+    m_sceneHolds[m_latest].reset();
     const Gl::Framebuffer* target = m_screenCameras.empty() ? &m_picture : &SceneBuffer();
     Gl::ClearColor(target->Select(m_device), Colors::Black);
 
@@ -180,32 +200,32 @@ void Compositor::DrawCameras() {
         m_worldPicture.Require(m_device, m_picture.Size());
         m_picture.CopyTo(m_worldPicture);
         m_keptWorld = m_world;
-        m_sceneHolds = m_world;
+        m_sceneHolds[m_latest] = m_world;
     }
 }
 
 void Compositor::DrawSceneCameras() {
     Gl::ClearColor(SceneBuffer().Select(m_device), Colors::Black);
     for (const Planned& planned : m_screenCameras)
-        m_scenePass.Draw(planned.plan, m_scene, Quality());
+        m_scenePass.Draw(planned.plan, m_scenes[m_latest], Quality());
 }
 
 void Compositor::MoveSceneToPicture() {
-    m_scene.Resolve();
-    MoveScene(m_picture.Select(m_device));
+    m_scenes[m_latest].Resolve();
+    MoveScene(m_scenes[m_latest], m_picture.Select(m_device));
 }
 
-void Compositor::MoveScene(const Gl::Surface& surface) {
+void Compositor::MoveScene(const Gl::Framebuffer& scene, const Gl::Surface& surface) {
     if (Quality().smoothEdges)
-        Filter(*m_settings->smoothEdges, m_scene, surface, {1.f / Vec2{m_scene.Size()}, 0.f, 0.f});
+        Filter(*m_settings->smoothEdges, scene, surface, {1.f / Vec2{scene.Size()}, 0.f, 0.f});
     else
-        Filter(*m_settings->copy, m_scene, surface, Vec4{1.f});
+        Filter(*m_settings->copy, scene, surface, Vec4{1.f});
 }
 
 void Compositor::DrawIntoTexture(Camera& camera) {
     // The texture may be on show in the scene.
     m_keptWorld.reset();
-    m_sceneHolds.reset();
+    m_sceneHolds = {};
     DrawIntoTexture({&camera, m_scenePass.Prepare(camera, QualityFor(camera))});
 }
 

@@ -3,6 +3,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/passes/ScenePass.h"
 
+#include <functional>
+
 namespace Engine {
 
 class BlurEffect;
@@ -19,7 +21,9 @@ class BlurEffect;
 ///
 /// Into the window, the scene is smoothed and stretched straight onto it and the interface painted over it there, so
 /// that a frame whose world has changed reads no picture but the scene. Only a world that stood still for a frame is
-/// kept, in the copy above; the scene buffer holds it meanwhile.
+/// kept, in the copy above; the scene buffer holds it meanwhile. Where the quality level overlaps frames, there are two
+/// scene buffers: the window gets the world of the frame before while this frame's is drawn into the other, and the
+/// window is shown at the start of the next frame's drawing, so that the driver draws while the game works.
 class Compositor {
 public:
     explicit Compositor(std::shared_ptr<RenderSettings> settings);
@@ -31,8 +35,13 @@ public:
     FrameSignature Prepare();
     /// Draws what was prepared last into `Picture`.
     Gl::Counters DrawPrepared();
-    /// Draws what was prepared last into the window, which the picture then does not hold.
-    Gl::Counters DrawPreparedIntoWindow(PixelSize windowSize);
+    /// Draws what was prepared last into the window, which the picture then does not hold. `showLast` shows what
+    /// was drawn into the window before, if that is still waiting, ahead of any drawing there.
+    Gl::Counters DrawPreparedIntoWindow(PixelSize windowSize, const std::function<void()>& showLast);
+    /// The window is to be shown at the start of the next frame's drawing, not at the end of this one's.
+    bool OverlapsFrames() const { return Quality().overlapFrames; }
+    /// The window holds the world of a frame before the last one prepared, which has to be drawn once more.
+    bool IsWindowBehind() const { return m_windowBehind; }
 
     void DrawIntoTexture(Camera& camera);
     void WarmUpNextMaterial();
@@ -56,8 +65,8 @@ private:
     void DrawSceneCameras();
     void DrawWorldIntoWindow(PixelSize windowSize);
     void MoveSceneToPicture();
-    /// Smooths the scene's edges, or copies it, onto a surface of any size.
-    void MoveScene(const Gl::Surface& surface);
+    /// Smooths a scene's edges, or copies it, onto a surface of any size.
+    void MoveScene(const Gl::Framebuffer& scene, const Gl::Surface& surface);
     bool IsPaintedOver(const Camera& camera) const;
     void PaintOver(Camera& camera, const Gl::Framebuffer& target);
     void Blur(const BlurEffect& effect, const Gl::Framebuffer& target);
@@ -75,12 +84,15 @@ private:
     FrameSignature m_world;      ///< Of its cameras and what is painted over them.
     /// Of the cameras whose picture the world's buffer holds, when it holds all that is under the screen's painting.
     std::optional<FrameSignature> m_keptWorld;
-    /// Of the cameras whose picture the scene buffer holds.
-    std::optional<FrameSignature> m_sceneHolds;
+    /// Of the cameras whose picture each scene buffer holds.
+    std::array<std::optional<FrameSignature>, 2> m_sceneHolds;
+    std::size_t m_latest = 0;  ///< The scene buffer drawn into last.
+    bool m_windowBehind = false;
 
     Gl::Device m_device;
     ScenePass m_scenePass;
-    Gl::Framebuffer m_scene, m_picture, m_worldPicture;
+    std::array<Gl::Framebuffer, 2> m_scenes;
+    Gl::Framebuffer m_picture, m_worldPicture;
     std::array<Gl::Framebuffer, 2> m_blurBuffers;
 };
 

@@ -99,12 +99,14 @@ Vec3 VCT_Camera::Lift() const {
 }
 
 Vec3 VCT_Camera::AvoidObstacles() {
-    constexpr float Margin = 0.5f;  // Keeps the near plane out of the wall.
     const Vec3 focus = playerCarPivot->Position();
     const Vec3 toEye = GetTransform().TransformPoint(camOriginalLocalPosition) + Lift() - focus;
-    const float reach = glm::length(toEye) + Margin;
-    const auto hit = Physics::Raycast(focus, Normalized(toEye), reach, obstacleLayers);
-    const float clearance = hit ? Clamp01((hit->distance - Margin) / (reach - Margin)) : 1.f;
+    // A ball that holds the whole near plane goes out from the car: a wall that the view meets aslant stops it as
+    // surely as one straight behind.
+    const float radius = glm::length(Vec3{cam->HalfExtentAt(cam->nearClip, cam->Aspect()), cam->nearClip});
+    const float reach = glm::length(toEye);
+    const auto hit = Physics::CapsuleCast(focus, focus, radius, Normalized(toEye), reach, obstacleLayers);
+    const float clearance = hit ? Clamp01(hit->distance / reach) : 1.f;
 
     // It ducks in at once and eases out again. It keeps most of its height, so as to end above the car and not in it.
     m_clearance = std::min(clearance, Lerp(m_clearance, clearance, Time::DeltaTime() * 3.f));

@@ -1,6 +1,7 @@
 #include "game/progression/challenges/ZEPHON_ChallengeHelper.h"
 
 #include "core/app/GameApp.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/car/VornRepositionCarBehaviour.h"
@@ -9,6 +10,24 @@
 namespace QOR::ZEPHON::Gameplay::Challenges {
 
 namespace {
+
+/// Metres of open way before the car that are enough to drive off, and how far a look for them goes.
+constexpr float OpenEnough = 20.f;
+constexpr float LookAround = 40.f;
+constexpr int Headings = 16;
+
+float OpenWay(const Engine::Vec3& position, const Engine::Quat& rotation) {
+    const Engine::LayerMask seen =
+        ~Engine::LayerMask::Named({"Player", "Triggers", "UI", "VisibleInMiniMap", "Preview"});
+    Engine::Vec3 forward = rotation * Engine::Axis::Forward;
+    forward.y = 0.f;
+    if (glm::length(forward) < 1e-3f)
+        return 0.f;
+    // At the height of a bonnet, level, so that the road itself is not in the way.
+    const auto hit =
+        Engine::Physics::Raycast(position + Engine::Vec3{0.f, 1.f, 0.f}, glm::normalize(forward), LookAround, seen);
+    return hit ? hit->distance : LookAround;
+}
 
 std::shared_ptr<ZEPHONSlot> CurrentSlot() {
     const auto user = RozuVeviviv::CurrentUser<ZEPHONUser>();
@@ -37,11 +56,26 @@ void ZEPHON_ChallengeHelper::RepositionPlayer(const Engine::Vec3& position, cons
         VornRepositionCarBehaviour->ForceRepositionCar(position, rotation, StartZone);
 }
 
+Engine::Quat ZEPHON_ChallengeHelper::FacingOpenWay(const Engine::Vec3& position, const Engine::Quat& rotation) {
+    Engine::Quat best = rotation;
+    float bestWay = OpenWay(position, rotation);
+    // Turns of a sixteenth at a time, to the right and to the left in turn, so that the first open one is the nearest.
+    for (int step = 1; step < Headings && bestWay < OpenEnough; ++step) {
+        const float turn = float((step + 1) / 2) * (step % 2 ? 1.f : -1.f) * 2.f * Engine::Pi / Headings;
+        const Engine::Quat turned = glm::angleAxis(turn, Engine::Axis::Up) * rotation;
+        if (const float way = OpenWay(position, turned); way > bestWay) {
+            best = turned;
+            bestWay = way;
+        }
+    }
+    return best;
+}
+
 void ZEPHON_ChallengeHelper::MovePlayerToPosition(bool toStartPosition) {
     if (toStartPosition)
         RepositionPlayer(StartPlayerPosition, StartPlayerRotation);
     else
-        RepositionPlayer(OriginalPlayerPosition, OriginalPlayerRotation);
+        RepositionPlayer(OriginalPlayerPosition, FacingOpenWay(OriginalPlayerPosition, OriginalPlayerRotation));
 }
 
 void ZEPHON_ChallengeCheckpointObject::HandleTriggerEnter(Engine::Collider&) {

@@ -30,6 +30,9 @@ public:
 
     void RecordPlayerPosition();
     void RepositionPlayer(const Engine::Vec3& position, const Engine::Quat& rotation);
+    /// `rotation`, or where a wall or a car stands close before it, the turn of it nearest to it that faces an open
+    /// way from `position`: a car given back where a challenge was entered must not stand nose to a building.
+    static Engine::Quat FacingOpenWay(const Engine::Vec3& position, const Engine::Quat& rotation);
     void MovePlayerToPosition(bool toStartPosition);
 
     ENGINE_CLASS(ZEPHON_ChallengeHelper, ChallengeHelper, OnActionFXEvent, OnFinalFXEvent, StartPosition)

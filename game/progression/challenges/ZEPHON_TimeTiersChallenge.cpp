@@ -149,7 +149,7 @@ void ZEPHON_TimeTiersChallenge::LoadChallenge() {
 
 void ZEPHON_TimeTiersChallenge::UnloadChallenge() {
     if (const auto helper = ZEPHON_ChallengeHelper())
-        helper->RepositionPlayer(helper->OriginalPlayerPosition, helper->OriginalPlayerRotation);
+        helper->MovePlayerToPosition(false);
     TimeBasedChallenge::UnloadChallenge();
 }
 

@@ -27,7 +27,8 @@ SaveProblem P406_ErrorWindowViewController::Problem() const {
 }
 
 bool P406_ErrorWindowViewController::LeavesNoGame() const {
-    return Problem() == SaveProblem::NewerSave || Problem() == SaveProblem::Unreadable;
+    return Problem() == SaveProblem::NewerSave || Problem() == SaveProblem::Unreadable ||
+           Problem() == SaveProblem::FolderNotWritable;
 }
 
 void P406_ErrorWindowViewController::OnTranslate() {
@@ -48,6 +49,9 @@ void P406_ErrorWindowViewController::DynamicConfigure() {
 
 void P406_ErrorWindowViewController::ShowProblem() {
     switch (Problem()) {
+    case SaveProblem::FolderNotWritable:
+        Show("STR_FOLDER_NOT_WRITABLE_HEADER", "STR_FOLDER_NOT_WRITABLE_BODY", OkButtonLabel, "STR_QUIT_CONFIRM");
+        break;
     case SaveProblem::NewerSave:
         Show("STR_SAVE_NEWER_HEADER", "STR_SAVE_NEWER_BODY", OkButtonLabel, "STR_QUIT_CONFIRM");
         break;
@@ -76,8 +80,9 @@ void P406_ErrorWindowViewController::ShowProblem() {
 }
 
 void P406_ErrorWindowViewController::Answer() {
+    // Without a folder to write to, the game never ran: it ends as a program that could not start.
     if (LeavesNoGame())
-        Engine::Runtime::Current().RequestQuit();
+        Engine::Runtime::Current().RequestQuit(Problem() == SaveProblem::FolderNotWritable ? 1 : 0);
     else
         ClosePopup();
 }

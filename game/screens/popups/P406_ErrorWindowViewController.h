@@ -12,6 +12,7 @@ namespace QOR::ZEPHON::UI::Windows {
 
 /// What went wrong with the saved game.
 enum class SaveProblem {
+    FolderNotWritable,   ///< No file can be written in the game's folder at start: nothing could be kept.
     NewerSave,           ///< A newer version of the game wrote it: it is left alone until the game is updated.
     DamagedSave,         ///< It could not be read: it was kept aside, and a new game has begun.
     Unreadable,          ///< It may well be intact but could not be read now: it is left alone, and no game has begun.
@@ -34,8 +35,8 @@ public:
     ENGINE_CLASS(P406_ErrorWindowViewConfiguration, WindowViewConfiguration, Problem)
 };
 
-/// Tells the player what is wrong with the save. For a newer save or one that cannot be read there is no going on: its
-/// one answer quits the game, and it cannot be closed otherwise.
+/// Tells the player what is wrong with the save. For a newer save, one that cannot be read, or a folder that cannot be
+/// written there is no going on: its one answer quits the game, and it cannot be closed otherwise.
 class P406_ErrorWindowViewController : public MessagePopupWindowViewController {
 public:
     Engine::Ref<Engine::Text> OkButtonLabel;

@@ -6,6 +6,7 @@
 #include "tests/support/TimeZone.h"
 #include "tools/script/Player.h"
 
+#include <fmt/chrono.h>
 #include <fmt/ranges.h>
 
 #include <netinet/in.h>
@@ -165,13 +166,21 @@ TEST(ServerTime, TheEstimateRunsInRealTimeAndIgnoresTheDevicesDate) {
 }
 
 TEST(ServerTime, OnlyShortGapsCountAsPlayedTime) {
-    TestGame game{{.addons = {"addons/time"}}};
+    // The server's own date jumps, as after a long sleep of the phone or a server that was set back.
+    std::atomic<std::int64_t> serverUnixSeconds =
+        (DateTime(2025, 6, 1, 12).ToUnixTime().Ticks()) / TimeSpan::TicksPerSecond;
+    const LoopbackHttpServer server([&](const std::string&) {
+        const std::tm date = fmt::gmtime(static_cast<std::time_t>(serverUnixSeconds.load()));
+        return fmt::format("HTTP/1.1 200 OK\r\nDate: {:%a, %d %b %Y %H:%M:%S} GMT\r\n\r\n", date);
+    });
+    TestGame game{Asking({Entry(server)})};
     Time().Config().CheckDelayInSeconds = 0;
+    Query(game);
     const auto statistics = CurrentAddonUserData<TimeManagerAddonUserData>("TimeManager");
     for (const auto [gap, counted] : {std::pair{179, 179}, {180, 0}, {-30, -30}, {-180, 0}, {-86400, 0}}) {
         const double before = statistics->TotalPlayedTime();
         const DateTime stamp = Time().GetAddonData<TimeManagerAddonData>()->LastServerTimeStamp;
-        game.GetClock().ShiftDate(std::chrono::nanoseconds((stamp.AddSeconds(gap) - DateTime::UtcNow()).Ticks() * 100));
+        serverUnixSeconds = stamp.AddSeconds(gap).ToUnixTime().Ticks() / TimeSpan::TicksPerSecond;
         Query(game);
         EXPECT_EQ(statistics->TotalPlayedTime() - before, counted) << gap;
     }

@@ -139,6 +139,8 @@ TEST_F(StartUp, WhatIsMissingOrOfTheWrongKindKeepsTheApplicationFromBecomingRead
         const std::vector<std::string> errors = game.World().TakeErrors();
         EXPECT_EQ(errors.size(), error.empty() ? 0u : 1u);
         EXPECT_THAT(errors, testing::Each(HasSubstr(error)));
+        // A failed add-on ends the application, since the player could only wait.
+        EXPECT_EQ(game.World().GetRuntime().ExitCode(), lastStep == "Init Addons" ? 1 : 0);
     }
 }
 

@@ -142,10 +142,12 @@ TEST_F(Pixels, EqualThingsShareADrawAndFarOnesGetSimplerOrVanish) {
         const Gl::Counters now = GetGraphics().LastFrameCounters();
         return std::pair{now.drawCalls - empty.drawCalls, now.triangles - empty.triangles};
     };
-    for (const int z : {-10, 10, 11, 12, 30, 31, 70})
+    // The level's detail scale brings the limits nearer or takes them further, and the cubes with them.
+    const float detailScale = LoadAsset<RenderSettings>(RenderSettings::AssetPath)->levels[0].detailScale;
+    for (const float z : {-10.f, 10.f, 11.f, 12.f, 30.f, 31.f, 70.f})
         Instantiate(fmt::format(R"({{position: [0, 0, {}], components: {{MeshRenderer:
             {{mesh: meshes/cube, lods: [{{distance: 20, mesh: meshes/quad}}], cullDistance: 50}}}}}})",
-                                z));
+                                (z - 0.5f) * detailScale + 0.5f));
 
     EXPECT_EQ(drawn(), std::pair(2, 3 * 12 + 2 * 2));
     camera.layerCullDistances[0] = 15.f;
@@ -289,40 +291,61 @@ TEST_F(Pixels, IntoTheWindowAFrameLooksAsItsScreenshotWhetherTheWorldMovesOrStan
     Screen::SetResolution(Screen::Size() / 2);
     Shot();
 
-    Compositor compositor{LoadAsset<RenderSettings>(RenderSettings::AssetPath)};
-    compositor.AddPainter(corner);
-    const auto intoWindow = [&] {
-        compositor.Prepare();
-        const int drawCalls = compositor.DrawPreparedIntoWindow(Screen::Size()).drawCalls;
-        Bitmap window{Screen::Size(), PixelFormat::Rgba8};
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, window.Size().x, window.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, window.Bytes().data());
-        Bitmap upright{window.Size(), PixelFormat::Rgba8};
-        const auto row = std::size_t(window.Size().x * 4);
-        for (std::size_t y = 0; y < std::size_t(window.Size().y); ++y)
-            std::ranges::copy(window.Bytes().subspan((std::size_t(window.Size().y) - 1 - y) * row, row),
-                              upright.Bytes().begin() + std::ptrdiff_t(y * row));
-        return std::pair{upright.Converted(PixelFormat::Rgb8), drawCalls};
+    const auto alike = [](const Bitmap& a, const Bitmap& b) {
+        return std::ranges::equal(a.Bytes(), b.Bytes(), [](int x, int y) { return std::abs(x - y) <= 2; });
     };
-    const auto expectAsShot = [&](std::string_view frame, int drawCalls) {
-        const auto [window, drawn] = intoWindow();
-        const Bitmap shot = Shot();
-        EXPECT_TRUE(std::ranges::equal(window.Bytes(), shot.Bytes(), [](int a, int b) { return std::abs(a - b) <= 2; }))
-            << frame;
-        EXPECT_THAT(window.At(1, 30), Is(corner.color)) << frame << ": the interface goes over the bottom left";
-        EXPECT_THAT(window.At(48, 8), Is(Red)) << frame;
-        EXPECT_THAT(window.At(16, 24), Is(Blue)) << frame;
-        EXPECT_EQ(drawn, drawCalls) << frame;
-    };
+    // The lowest level overlaps frames, the next does not and has several samples for each pixel.
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        GetGraphics().SetQualityLevel(level);
+        square.GetTransform().SetPosition({10, 5, 10});
+        corner.color = Green;
+        Compositor compositor{LoadAsset<RenderSettings>(RenderSettings::AssetPath)};
+        compositor.SetQualityLevel(level);
+        compositor.AddPainter(corner);
+        int draws = 0, shown = 0;
+        const auto intoWindow = [&] {
+            compositor.Prepare();
+            ++draws;
+            const int drawCalls = compositor.DrawPreparedIntoWindow(Screen::Size(), [&] { ++shown; }).drawCalls;
+            Bitmap window{Screen::Size(), PixelFormat::Rgba8};
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadPixels(0, 0, window.Size().x, window.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, window.Bytes().data());
+            Bitmap upright{window.Size(), PixelFormat::Rgba8};
+            const auto row = std::size_t(window.Size().x * 4);
+            for (std::size_t y = 0; y < std::size_t(window.Size().y); ++y)
+                std::ranges::copy(window.Bytes().subspan((std::size_t(window.Size().y) - 1 - y) * row, row),
+                                  upright.Bytes().begin() + std::ptrdiff_t(y * row));
+            return std::pair{upright.Converted(PixelFormat::Rgb8), drawCalls};
+        };
+        const auto expectAsShot = [&](std::string_view frame, int drawCalls) {
+            const auto [window, drawn] = intoWindow();
+            EXPECT_TRUE(alike(window, Shot())) << frame;
+            EXPECT_THAT(window.At(1, 30), Is(corner.color)) << frame << ": the interface goes over the bottom left";
+            EXPECT_THAT(window.At(16, 24), Is(Blue)) << frame;
+            EXPECT_EQ(drawn, drawCalls) << frame;
+            EXPECT_FALSE(compositor.IsWindowBehind()) << frame;
+        };
 
-    // The scene drawn and moved onto the window, then kept once the world stood still, then copied from what is kept.
-    expectAsShot("a new world", 2);
-    corner.color = Blue;
-    expectAsShot("the same world", 1);
-    corner.color = Red;
-    expectAsShot("the same world again", 0);
-    square.GetTransform().SetPosition({12, 5, 10});
-    expectAsShot("a moved world", 2);
+        // The scene drawn and moved onto the window, then kept once the world stood still, then copied from there.
+        expectAsShot("a new world", 2);
+        corner.color = Blue;
+        expectAsShot("the same world", 1);
+        corner.color = Red;
+        expectAsShot("the same world again", 0);
+        const Bitmap before = Shot();
+        square.GetTransform().SetPosition({12, 5, 10});
+        EXPECT_EQ(compositor.OverlapsFrames(), level == 0);
+        if (compositor.OverlapsFrames()) {
+            // The world before goes on the window while the driver draws the new one, which the next frame shows.
+            const auto [window, drawn] = intoWindow();
+            EXPECT_TRUE(alike(window, before));
+            EXPECT_EQ(drawn, 2);
+            EXPECT_TRUE(compositor.IsWindowBehind());
+        }
+        expectAsShot("a moved world", compositor.OverlapsFrames() ? 1 : 2);
+        EXPECT_EQ(shown, draws) << "what was drawn into the window before is shown ahead of any drawing there";
+    }
 }
 
 TEST_F(Pixels, OnlyUpperLevelsHaveTheSunsShadowAndLampsOnMatteSurfaces) {

@@ -193,6 +193,27 @@ TEST_F(GarageCameras, ThePurchaseCameraCirclesBehindTheCarAndZoneSelectionEndsEv
     EXPECT_EQ(manager.cameraParent->Parent(), manager.ZoneSelectionPosition.Get());
 }
 
+TEST_F(GarageCameras, ANewCarIsShownTurningCloseUpWithTheCameraOnIt) {
+    const Transform& car = *manager.animatedPurchaseCamera->target;
+    const auto bearing = [&] {
+        const Vec3 from = CameraPosition() - car.Position();
+        return std::atan2(from.x, from.z) / DegToRad;
+    };
+    manager.ChangeToAnimatedPurchaseCamera();
+    world.Run(3.);
+    float turned = 0.f, last = bearing();
+    for (int second = 0; second < 10; ++second) {
+        world.Run(1.);
+        EXPECT_GT(glm::dot(camera.GetTransform().Forward(), Normalized(car.Position() - CameraPosition())), 0.97f);
+        const float distance = glm::distance(CameraPosition(), car.Position());
+        EXPECT_GT(distance, 4.f);
+        EXPECT_LT(distance, 6.f) << "near enough for the car to fill the picture";
+        turned += std::abs(std::remainder(bearing() - last, 360.f));
+        last = bearing();
+    }
+    EXPECT_GT(turned, 120.f) << "it goes round the car";
+}
+
 TEST_F(GarageCameras, TheDevelopmentCycleVisitsTheFourViewpointsInTurn) {
     const Ref<Transform> expected[] = {manager.SelectionPosition, manager.PaintJobPosition, manager.UpgradePosition,
                                        manager.ZoneSelectionPosition, manager.SelectionPosition};

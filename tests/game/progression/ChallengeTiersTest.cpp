@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Scenes.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
@@ -270,6 +271,37 @@ TEST_F(ChallengeCar, LoadingTakesThePlayersCarToTheStartAndUnloadingBringsItBack
     game.Run(3.);
     ASSERT_TRUE(manager.UnloadChallenge(manager.Challenges().at(0)));
     EXPECT_LT(glm::distance(Ground(*car), before), 0.5f);
+}
+
+TEST_F(ChallengeCar, TheCarComesBackFacingAnOpenWayAndNotTheWallItStoppedAt) {
+    ASSERT_TRUE(car);
+    const Engine::Vec3 place = car->Position(), ahead = car->Forward();
+    const float heading = car->EulerAngles().y;
+    auto& manager = *CurrentChallengesManager();
+    const auto freeAhead = [&] {
+        const auto hit = Engine::Physics::Raycast(car->Position() + Engine::Vec3{0, 1, 0}, car->Forward(), 40.f,
+                                                  ~Engine::LayerMask::Named({"Player"}));
+        return hit ? hit->distance : 40.f;
+    };
+
+    // With the way open it comes back as it was.
+    ASSERT_TRUE(manager.LoadChallenge(manager.Challenges().at(0)));
+    game.Run(1.);
+    ASSERT_TRUE(manager.UnloadChallenge(manager.Challenges().at(0)));
+    game.Run(0.5);
+    EXPECT_NEAR(car->EulerAngles().y, heading, 1.f);
+
+    // A wall a metre before its nose, as a building beside a challenge's sign would stand.
+    game.World().Instantiate(fmt::format("{{position: [{}, 1, {}], rotation: [0, {}, 0], components: {{BoxCollider: "
+                                         "{{size: [30, 6, 1]}}}}}}",
+                                         place.x + ahead.x * 3.5f, place.z + ahead.z * 3.5f, heading));
+    game.Run(0.1);
+    ASSERT_TRUE(manager.LoadChallenge(manager.Challenges().at(0)));
+    game.Run(1.);
+    ASSERT_TRUE(manager.UnloadChallenge(manager.Challenges().at(0)));
+    game.Run(0.5);
+    EXPECT_LT(glm::distance(Ground(*car), Engine::Vec2{place.x, place.z}), 0.5f);
+    EXPECT_GE(freeAhead(), 20.f);
 }
 
 }  // namespace ChallengeTiersTest

@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Content.h"
+#include "engine/platform/DataFolders.h"
 #include "engine/runtime/Runtime.h"
 #include "game/driving/audio/ManagerAudio.h"
 #include "game/progression/ZEPHONGameManager.h"
@@ -352,6 +353,31 @@ TEST_F(GameManager, SettingsThatCannotBeReadNowAreToldOfLeftAloneAndTheGamePlays
     EXPECT_EQ(Popup(), "") << "once they can be read, they are in use";
     EXPECT_EQ(game.App().AppDataLoadOutcome(), SaveFile::LoadResult::Loaded);
     EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1010u);
+}
+
+TEST_F(GameManager, AFolderThatCannotBeWrittenIsToldOfAndItsPopupQuitsAsAFailedStart) {
+    game.Restart(TestGame::Stage::Created);
+    Engine::Service<Engine::DataFolders>().Problem = "cannot write to the data folder: Read-only file system";
+    game.Files().FailAll("write", std::errc::read_only_file_system);
+    game.RunTo(TestGame::Stage::Ready);
+    game.Run(2.0);
+    game.Settle();
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::FolderNotWritable);
+    EXPECT_EQ(news.title, "Progress cannot be kept");
+    EXPECT_THAT(news.message, testing::HasSubstr("cannot write to its folder"));
+    EXPECT_EQ(news.button, "Quit");
+    EXPECT_FALSE(news.canClose);
+
+    AskForSavesMeanwhile();
+    EXPECT_EQ(SavePopup().problem, SaveProblem::FolderNotWritable) << "the saves that fail are no news of their own";
+    EXPECT_EQ(FindWindowManager()->PopupStack().size(), 1u);
+    const std::size_t tried = game.Files().Operations().size();
+    game.Run(4 * GameApp::SAVE_RETRY_SECONDS);
+    EXPECT_EQ(game.Files().Operations().size(), tried) << "nothing is tried again in such a folder";
+    Answer();
+    EXPECT_TRUE(Engine::Runtime::Current().IsQuitRequested());
+    EXPECT_EQ(Engine::Runtime::Current().ExitCode(), 1);
 }
 
 TEST_F(GameManager, AFailedSaveIsToldOfOncePerRunOfFailuresWithItsCause) {

@@ -17,9 +17,13 @@ TEST_F(Buttons, TheLabelOfEveryButtonPartTakesThePressedColourWhileItIsHeld) {
     Show(R"(Plain: {from: ui/parts/button, with: {text: Go}, rect: {left: 0, top: 0}},
             Icon: {from: ui/parts/icon-text-button, with: {text: Go}, rect: {right: 0, top: 0}},
             Menu: {from: ui/parts/menu-button, with: {title: Go}, rect: {left: 0, bottom: 0}},
-            Side: {from: ui/parts/nav-button, with: {text: Go}, rect: {right: 0, bottom: 0}})");
-    for (const auto& [button, label] :
-         {std::pair{"Plain", "Plain/Label"}, {"Icon", "Icon/Label"}, {"Menu", "Menu/Title"}, {"Side", "Side/Label"}}) {
+            Side: {from: ui/parts/nav-button, with: {text: Go}, rect: {right: 0, bottom: 0}},
+            Wallet: {from: ui/parts/pill, with: {text: "100"}})");
+    for (const auto& [button, label] : {std::pair{"Plain", "Plain/Label"},
+                                        {"Icon", "Icon/Label"},
+                                        {"Menu", "Menu/Texts/Title"},
+                                        {"Side", "Side/Label"},
+                                        {"Wallet", "Wallet/Label"}}) {
         SCOPED_TRACE(button);
         const QORButton& control = Get<QORButton>(button);
         Text& text = Get<Text>(label);

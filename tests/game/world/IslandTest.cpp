@@ -1,10 +1,15 @@
+#include "engine/content/Content.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Scenes.h"
+#include "game/progression/cars/SpawnLocation.h"
 #include "tests/fixtures/Autopilot.h"
 #include "tests/fixtures/GameContent.h"
 #include "tools/bake/pipeline/Job.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace {
 
@@ -34,6 +39,21 @@ bool CanBeDrivenTo(const Vec2& at) {
         return true;
     };
     return std::ranges::any_of(std::array<Vec2, 4>{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}}, isOpen);
+}
+
+// A zone's card shows a picture baked from the zone itself, not a pictogram.
+TEST(ZoneCards, EachShowsAPictureOfItsOwnZone) {
+    Testing::TestWorld world{Testing::GameContent()};
+    const auto spawns = LoadAsset<QOR::ZEPHON::AvailableSpawnLocations>("zones/spawn-locations");
+    ASSERT_EQ(spawns->Locations.size(), Zones.size());
+    std::set<const Texture*> pictures;
+    for (const auto& location : spawns->Locations) {
+        ASSERT_TRUE(location.LocationSprite && location.LocationSprite->texture);
+        EXPECT_NE(location.LocationSprite, location.IconSprite);
+        EXPECT_EQ(location.LocationSprite->size, Vec2(616, 400));
+        pictures.insert(location.LocationSprite->texture.get());
+    }
+    EXPECT_EQ(pictures.size(), Zones.size());
 }
 
 class Island : public testing::Test {

@@ -1,5 +1,7 @@
 #include "tools/bake/world/Pictures.h"
 
+#include "tools/bake/picture/Rasteriser.h"
+
 namespace Bake::World {
 namespace {
 
@@ -55,6 +57,31 @@ Engine::Bitmap PaintMinimap(const Site& site, const Mesh& land, const Node& colo
         const Pixel mean{(at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4};
         return std::array{mean.r, mean.g, mean.b};
     });
+}
+
+Engine::Bitmap PaintZone(const Site& site, const Mesh& land, const std::string& zone, const Node& picture) {
+    Mesh scene = land;
+    scene.Add(site.paving);
+    scene.Add(site.markings);
+    scene.Add(site.structures);
+    if (const auto dressing = site.dressings.find(zone); dressing != site.dressings.end())
+        scene.Add(dressing->second.details);
+    const Viewpoint viewpoint{picture.At("from").As<Vec3>(), picture.At("to").As<Vec3>(),
+                              picture.Get("fieldOfView", 40.f)};
+    const glm::ivec2 size{picture.At("size").As<Vec2>()};
+    Engine::Bitmap photo = Photograph(scene, viewpoint, size, Colour{1.f});
+
+    // The studio leaves the sky clear: a haze at the horizon, deepening to blue above.
+    const Engine::Color haze{0.86f, 0.92f, 0.97f, 1.f}, zenith{0.33f, 0.6f, 0.9f, 1.f};
+    for (int y = 0; y < photo.Height(); ++y) {
+        const float up = 1.f - float(y) / float(photo.Height());
+        const Engine::Color sky = Engine::Lerp(haze, zenith, std::clamp(up * 1.6f - 0.3f, 0.f, 1.f));
+        for (int x = 0; x < photo.Width(); ++x) {
+            const Engine::Color seen = photo.At(x, y);
+            photo.Set(x, y, Engine::Lerp(sky, seen.WithAlpha(1.f), seen.a).WithAlpha(1.f));
+        }
+    }
+    return photo;
 }
 
 }  // namespace Bake::World

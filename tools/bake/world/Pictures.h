@@ -3,7 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "tools/bake/world/Site.h"
 
-/// Pictures of the whole island, with north at the top.
+/// Pictures of the island: of the whole of it, with north at the top, and of its zones.
 namespace Bake::World {
 
 /// White where the sun reaches the ground and black in shadow, with soft edges.
@@ -11,5 +11,9 @@ Engine::Bitmap PaintSunlight(const Site& site);
 
 /// `colours` has the map's colour for each kind of ground, for water and for buildings.
 Engine::Bitmap PaintMinimap(const Site& site, const Mesh& land, const Node& colours);
+
+/// A zone as the player meets it, for its card: the land, roads, buildings and the zone's details, seen from the
+/// `picture`'s `from` towards its `to` under a clear sky, `size` pixels large.
+Engine::Bitmap PaintZone(const Site& site, const Mesh& land, const std::string& zone, const Node& picture);
 
 }  // namespace Bake::World

@@ -50,6 +50,10 @@ public:
         WriteLooseModels();
         m_job.Write(Baked("sunlight.png"), PaintSunlight(m_site).EncodePng());
         m_job.Write(Baked("minimap.png"), PaintMinimap(m_site, land, m_island.At("minimap")).EncodePng());
+        for (const Node& zone : m_zones.Entries())
+            for (const Node& picture : Optional(zone, "pictures").Entries())
+                m_job.Write(Baked("zone-" + zone.Key() + "-" + picture.Key() + ".png"),
+                            PaintZone(m_site, land, zone.Key(), picture).EncodePng());
     }
 
 private:

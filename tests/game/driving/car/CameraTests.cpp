@@ -1,4 +1,5 @@
 #include "engine/math/RandomSource.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/View.h"
 #include "game/driving/camera/CameraMounts.h"
@@ -164,6 +165,34 @@ children:
     const Vec3 stays = minimap.GetTransform().Position();
     drive.Hold({}, 0.5f);
     EXPECT_EQ(minimap.GetTransform().Position(), stays);
+}
+
+TEST(ChaseCamera, RisesOverAVanThatStopsBehindAsFastAtAnyFrameRateAndComesDownOnceItGoes) {
+    for (const int framesPerSecond : {24, 60, 144}) {
+        SCOPED_TRACE(framesPerSecond);
+        TestDrive drive{"pipit", framesPerSecond};
+        VCT_Camera& rig = *drive.world.Instantiate("from: driving/camera").GetComponent<VCT_Camera>();
+        rig.SetPlayerCar(drive.car->GetTransform());
+        drive.Hold({}, 1.f);
+        const auto eye = [&] { return rig.cam->GetTransform().Position() - rig.playerCarPivot->Position(); };
+        const float rest = eye().y;
+
+        // A van's body, stopped with its bonnet 1 m behind the car's tail, where the chase view stands.
+        SceneObject& van = drive.world.Instantiate(
+            "{layer: Traffic Cars, position: [0, 1.3, -6], components: {BoxCollider: {size: [2.2, 2.6, 5]}}}");
+        drive.Hold({}, 0.25f);
+        const float risen = rig.wantedHeightAdjustment;
+        drive.Hold({}, 2.f);
+        EXPECT_GT(eye().y - rest, 2.f) << "over the van's roof";
+        EXPECT_FALSE(Physics::Linecast(rig.playerCarPivot->Position(), rig.cam->GetTransform().Position(),
+                                       LayerMask::Named({"Traffic Cars"})))
+            << "nothing stands between the view and the car";
+        EXPECT_NEAR(risen, 0.6f, 0.05f) << "it rises at the same pace at every frame rate";
+
+        Destroy(van);
+        drive.Hold({}, 3.f);
+        EXPECT_NEAR(eye().y, rest, 0.05f) << "back down behind the car";
+    }
 }
 
 }  // namespace

@@ -80,6 +80,22 @@ TEST(QualityTier, OfTheGameGoesByGraphicsMemoryAlone) {
     }
 }
 
+TEST(QualityTier, TheLowestLeavesOutTheSecondEffectsOfAPickUp) {
+    for (const auto [graphicsMemory, shown] : {std::pair{0, false}, {2048, true}}) {
+        SCOPED_TRACE(graphicsMemory);
+        TestWorld world{GameContent()};
+        DescribeDevice({1280, 720}, 512'000, graphicsMemory);
+        LoadAsset<Template>("graphics/quality")->Instantiate();
+        world.Step();
+        const SceneObject& rig = world.Instantiate("from: driving/camera");
+        const SceneObject& car = LoadAsset<Template>("cars/pipit/driving")->Instantiate();
+        world.Step();
+        EXPECT_EQ(rig.GetTransform().Find("Pivot/PickUp")->GetSceneObject().IsActiveInHierarchy(), shown);
+        EXPECT_EQ(car.GetTransform().Find("Rewards/Drawn")->GetSceneObject().IsActiveInHierarchy(), shown);
+        EXPECT_TRUE(car.GetTransform().Find("Rewards/Box")->GetSceneObject().IsActiveInHierarchy());
+    }
+}
+
 TEST(QualityTier, ReachesTheScenesCamerasFogSkyAndTraffic) {
     TestWorld world{GameContent()};
     DescribeDevice({1920, 1080}, 1000, 0);
