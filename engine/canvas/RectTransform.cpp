@@ -12,7 +12,7 @@ namespace {
 template <class T>
 T* FindOn(const SceneObject& object) {
     for (const auto& component : object.Components())
-        if (T* found = dynamic_cast<T*>(component.get()))
+        if (T* found = CastTo<T>(component.get()))
             return found;
     return nullptr;
 }
@@ -114,7 +114,7 @@ void RectTransform::Survey(LayoutKey& key) {
     m_widgets.clear();
     const auto& components = GetSceneObject().Components();
     for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
-        auto* widget = dynamic_cast<Widget*>(components[i].get());
+        auto* widget = CastTo<Widget>(components[i].get());
         if (!widget || !widget->IsEnabled())
             continue;
         Guarded(widget, [&] {

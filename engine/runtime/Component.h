@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Cast.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Task.h"
@@ -177,7 +178,7 @@ template <class T>
 Ref<T> ComponentLookup::First(Scope scope, Inactive inactive) const {
     Ref<T> found;
     Visit(scope, inactive, [&found](Component& component) {
-        T* match = dynamic_cast<T*>(&component);
+        T* match = CastTo<T>(&component);
         if (match)
             found = {match, component};
         return match != nullptr;
@@ -189,7 +190,7 @@ template <class T>
 std::vector<Ref<T>> ComponentLookup::All(Scope scope, Inactive inactive) const {
     std::vector<Ref<T>> found;
     Visit(scope, inactive, [&found](Component& component) {
-        if (T* match = dynamic_cast<T*>(&component))
+        if (T* match = CastTo<T>(&component))
             found.emplace_back(match, component);
         return false;
     });

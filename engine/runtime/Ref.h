@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Cast.h"
+
 #include <concepts>
 #include <memory>
 #include <stdexcept>
@@ -83,7 +85,7 @@ public:
     template <class U>
     Ref<U> As() const {
         Ref<U> result;
-        result.m_object = dynamic_cast<U*>(Get());
+        result.m_object = CastTo<U>(Get());
         result.m_life = m_life;
         return result;
     }

@@ -111,9 +111,9 @@ std::vector<Component*> FindComponents(bool (*matches)(Component&), Inactive ina
 template <class T>
 std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
     std::vector<Ref<T>> found;
-    const auto matches = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+    const auto matches = [](Component& component) { return CastTo<T>(&component) != nullptr; };
     for (Component* component : Detail::FindComponents(matches, inactive))
-        found.emplace_back(dynamic_cast<T*>(component), *component);
+        found.emplace_back(CastTo<T>(component), *component);
     return found;
 }
 

@@ -16,7 +16,7 @@ void Tell(const Ref<SceneObject>& object, void (Handler::*call)(const PointerEve
     if (!object)
         return;
     object->ForEachComponent([&](Component& component) {
-        if (auto* handler = dynamic_cast<Handler*>(&component); handler && component.IsActiveAndEnabled())
+        if (auto* handler = CastTo<Handler>(&component); handler && component.IsActiveAndEnabled())
             (handler->*call)(pointer);
     });
 }

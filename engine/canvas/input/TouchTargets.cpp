@@ -85,7 +85,7 @@ std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     WalkScreen(Canvas::Purpose::Drawing, [&texts](RectTransform&, auto widgets, const Placement& placement) {
         for (Widget* widget : widgets)
-            if (auto* label = dynamic_cast<Text*>(widget);
+            if (auto* label = CastTo<Text>(widget);
                 label && label->color.a > 0.f && HasArea(placement.VisibleBounds()) && !label->PlainText().empty())
                 texts.push_back(label->PlainText());
     });

@@ -44,7 +44,7 @@ private:
 template <class Handler>
 bool Handles(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
-        return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get());
+        return component->IsActiveAndEnabled() && CastTo<Handler>(component.get());
     });
 }
 
