@@ -242,10 +242,11 @@ def run(build, save, shim, work, drive_only, shot=None):
             if not drive_only:
                 figures["home CPU s/10 s"] = cpu_over(game.pid, 10)
             # The save was made on the script's clock, so on the device's the starter pack has run out, and its last
-            # chance opens once over home. Its close button lies where home has nothing to tap.
+            # chance opens once over home. Its close button lies where home has nothing to tap. The free roam card lies
+            # under (600, 400) whether it stands alone or beside the races.
             click(1073, 108, 2)
             click(1106, 654, 3)
-            click(704, 402, 3)
+            click(600, 400, 3)
             tapped = time.monotonic()
             xdotool(display.name, "mousemove", "--window", window, "340", "402", "click", "1")
             figures["zone tile to drive s"] = time_until_settled(display.screen, HUD_MARK, tapped, 15)
