@@ -6,11 +6,11 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 "$(dirname "$0")/on-x.sh" 1280x720 "$1" "$data" <<'PLAY'
-  # The title once the garage is in; home; the game modes; the first zone, the city.
+  # The title once the garage is in; home; the free roam card of the game modes; the first zone, the city.
   sleep 15
   click 640 360 4
   click 1106 654 4
-  click 704 402 4
+  click 450 402 4
   click 340 402 1
   # The zone tile says so once the drive begins; then give the city time to come in.
   for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$data/analytics.jsonl" && break; sleep 1; done
