@@ -15,7 +15,8 @@ const std::array<Vec2, 6> HalfBore{{{Tunnel::HalfWidth, -0.1f},
 /// No sun reaches it, so the light of its lamps is painted on.
 Mesh BuildLining(float length, const Palette& palette, const std::string& accent) {
     const int spans = 2 * Engine::RoundToInt(length / 20.f);
-    const std::array colours{palette["concrete"], palette[accent], palette["cream"], palette["steel"], palette["slate"]};
+    const std::array colours{palette["concrete"], palette[accent], palette["cream"], palette["steel"],
+                             palette["slate"]};
     std::vector<Path> sections;
     for (int i = 0; i <= spans; ++i) {
         Path& section = sections.emplace_back();
