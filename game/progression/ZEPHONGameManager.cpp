@@ -11,6 +11,7 @@
 #include "services/ads/IronSourceAddons.h"
 #include "services/purchases/RevenueInAppBackendAddon.h"
 #include "ui/UIBackendAddon.h"
+#include "ui/windows/Window.h"
 
 namespace QOR::ZEPHON {
 
@@ -47,8 +48,10 @@ void ZEPHONGameManager::Initialize(GameApp& theApp) {
             BindWallet();
     });
 
-    if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager)
+    if (const auto ui = BackendOf<UIBackendAddon>(theApp); ui && ui->WindowManager) {
         m_windowMgr = ui->WindowManager.get();
+        m_windowMgr->OnWindowHide.AddListener(this, [this](Window& window) { OnWindowHideHandler(window); });
+    }
     // The settings are loaded before the manager is made: what was wrong with them was found without it. A folder
     // that cannot be written leaves nothing to go on with, and saves that fail meanwhile are no news of their own.
     if (!Engine::Service<Engine::DataFolders>().Problem.empty()) {
@@ -135,6 +138,8 @@ void ZEPHONGameManager::Terminate(GameApp& theApp) {
     m_theAdsAddonCfg = nullptr;
     m_theTimeAddonCfg = nullptr;
     m_theInAppAddonCfg = nullptr;
+    if (m_windowMgr)
+        m_windowMgr->OnWindowHide.RemoveListeners(this);
     m_windowMgr = nullptr;
     m_cfg = nullptr;
     m_app = nullptr;
@@ -284,10 +289,39 @@ void ZEPHONGameManager::Show_P403_Error_NoVideoAvailable() {
 }
 
 void ZEPHONGameManager::ShowSaveProblem(SaveProblem problem) {
+    // One popup tells of the save at a time. News after which there is no going on takes its place at once; other
+    // news, such as damaged settings and a damaged save at the same start, waits until the player has closed it.
+    if (m_shownProblem && *m_shownProblem != problem && !LeavesNoGame(problem)) {
+        if (!LeavesNoGame(*m_shownProblem) && std::ranges::find(m_waitingProblems, problem) == m_waitingProblems.end())
+            m_waitingProblems.push_back(problem);
+        return;
+    }
+    if (LeavesNoGame(problem))
+        m_waitingProblems.clear();
+    if (Cfg().P406_Error && m_windowMgr)
+        m_shownProblem = problem;
     auto parameters = std::make_shared<P406_ErrorWindowViewConfiguration>();
     parameters->Problem = problem;
     // The application data and the game may both be newer: one popup tells of it.
     Open(Cfg().P406_Error, parameters, true);
+}
+
+void ZEPHONGameManager::OnWindowHideHandler(const Window& window) {
+    if (!m_shownProblem || window.Cfg() != Cfg().P406_Error)
+        return;
+    m_shownProblem.reset();
+    // The popup is still on its way out while this is heard.
+    if (!m_waitingProblems.empty() && m_app)
+        m_app->StartTask(ShowWaitingProblem());
+}
+
+Engine::Task ZEPHONGameManager::ShowWaitingProblem() {
+    co_await Engine::NextFrame{};
+    if (m_waitingProblems.empty() || m_shownProblem)
+        co_return;
+    const SaveProblem next = m_waitingProblems.front();
+    m_waitingProblems.pop_front();
+    ShowSaveProblem(next);
 }
 
 ZEPHONGameManagerCfg& ZEPHONGameManager::Cfg() {

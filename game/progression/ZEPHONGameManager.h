@@ -5,12 +5,16 @@
 #include "services/purchases/StoreService.h"
 #include "ui/windows/WindowConfiguration.h"
 
+#include <deque>
+#include <optional>
+
 namespace RozuVeviviv {
 class InAppPurchaseItem;
 class RevenueAdsAddonConfig;
 class RevenueInAppBackendAddonConfig;
 class TimeManagerBackendAddonConfig;
 class TweaksBackendAddonConfig;
+class Window;
 class WindowManager;
 }  // namespace RozuVeviviv
 
@@ -71,6 +75,8 @@ private:
     void SoundMute(bool mute);
 
     void ShowSaveProblem(UI::Windows::SaveProblem problem);
+    void OnWindowHideHandler(const RozuVeviviv::Window& window);
+    Engine::Task ShowWaitingProblem();
     void Open(const RozuVeviviv::WindowCfgPtr& window, RozuVeviviv::ViewCfgPtr parameters = nullptr,
               bool allowReuse = false);
     ZEPHONGameManagerCfg& Cfg();
@@ -89,6 +95,9 @@ private:
     bool m_saveIsLeftAlone = false;
     bool m_loadFailed = false;        ///< Until the next game begins: it began because the save was damaged.
     bool m_saveFailureShown = false;  ///< Since the last save that was written.
+    /// What the save popup tells, from its request until it has gone; and what is to follow it, oldest first.
+    std::optional<UI::Windows::SaveProblem> m_shownProblem;
+    std::deque<UI::Windows::SaveProblem> m_waitingProblems;
 };
 
 }  // namespace QOR::ZEPHON

@@ -10,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
   sleep 15
   click 640 360 4
   click 1106 654 4
-  click 704 402 4
+  click 452 402 4
   click 340 402 1
   # The zone tile says so once the drive begins; then give the city time to come in.
   for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$data/analytics.jsonl" && break; sleep 1; done

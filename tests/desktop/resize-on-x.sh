@@ -14,7 +14,7 @@ trap 'rm -rf "$data"' EXIT
   # points lies on the same control in the layout for 1280x720.
   click 512 697 4
   click 845 262 4
-  click 563 417 4
+  click 200 417 4
   click 272 417 1
   for _ in $(seq 60); do grep -qs "\"event\":\"game_start\"" "$data/analytics.jsonl" && break; sleep 1; done
   sleep 4

@@ -96,7 +96,8 @@ def main():
         if code != 0 or not known:
             raise SystemExit(f"the rich save could not be made:\n{log}")
         print(f"rich save: Soft {known[0].get('Soft')}, Hard {known[0].get('Hard')}", flush=True)
-        if known[0].get("Soft", 0) <= 1000:
+        # A new game holds 1000 Soft and 50 Hard; the monkey may have earned the one or bought the other.
+        if known[0].get("Soft", 0) <= 1000 and known[0].get("Hard", 0) <= 50:
             raise SystemExit("the rich save is no richer than a new one")
 
         counts = {"random": 0, "mid-write": 0}

@@ -15,6 +15,8 @@ void QORCameraCollisionController::HandleStarted() {
 
 void QORCameraCollisionController::HandleLateUpdate() {
     KeepPosition();
+    if (!vctCamera)
+        return;
     // The driving camera's target comes with the car, after the scene was made.
     const Ref<Transform>& target = lineCastTarget ? lineCastTarget : vctCamera->playerCarPivot;
     if (!target)

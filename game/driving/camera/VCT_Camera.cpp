@@ -1,6 +1,7 @@
 #include "game/driving/camera/VCT_Camera.h"
 
 #include "engine/math/Noise.h"
+#include "engine/physics/Collision.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/camera/CameraMounts.h"
@@ -152,9 +153,13 @@ void VCT_Camera::UseCamera(bool chase) {
     currentCameraReference = chase ? cam : camFixed;
 }
 
-void VCT_Camera::Collision() {
-    shakeIntensity = maxMagnitudeShakingEffect;
-    shakeDuration = 0.1f;
+// A touch gives the view a flicker, a crash at speed a jolt that lasts a third of a second.
+void VCT_Camera::Collision(const Engine::Collision& impact) {
+    constexpr float softest = 4.f, hardest = 30.f;  // m/s
+    const float violence = InverseLerp(softest, hardest, glm::length(impact.relativeVelocity));
+    shakeIntensity =
+        std::max(shakeDuration > 0.f ? shakeIntensity : 0.f, maxMagnitudeShakingEffect * Lerp(0.25f, 1.f, violence));
+    shakeDuration = std::max(shakeDuration, Lerp(0.1f, 0.35f, violence));
 }
 
 void VCT_Camera::HandleUpdate() {

@@ -8,6 +8,7 @@
 namespace Engine {
 class Camera;
 class Rigidbody;
+struct Collision;
 }  // namespace Engine
 
 namespace QOR::ZEPHON {
@@ -86,8 +87,8 @@ public:
     void ChangeCamera(CameraMode mode);
     /// Mounts the rig afresh for the present view.
     void ResetCamera();
-    /// The car has hit something.
-    void Collision();
+    /// The car has hit something: the view shakes the more and the longer, the harder the impact.
+    void Collision(const Engine::Collision& impact);
 
     void HandleCreated() override;
     void HandleUpdate() override;

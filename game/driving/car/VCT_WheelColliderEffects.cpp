@@ -35,7 +35,7 @@ void VCT_WheelCollider::CreateEffects() {
         Ref<ParticleSystem>& emitter = allWheelParticles.emplace_back();
         if (!surface.groundParticles)
             continue;
-        emitter = surface.groundParticles->Instantiate(&GetTransform()).GetComponentInChildren<ParticleSystem>();
+        emitter = surface.groundParticles->Instantiate(&GetTransform()).GetComponent<ParticleSystem>();
         emitter->GetTransform().SetLocalPosition({0.f, -wheelCollider->radius, 0.f});
         emitter->emitting = false;
     }

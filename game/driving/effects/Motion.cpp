@@ -1,9 +1,11 @@
 #include "game/driving/effects/Motion.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/math/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/camera/VCT_Camera.h"
@@ -120,6 +122,15 @@ void ChestBoxMovements::HandleUpdate() {
         FaceActiveCamera();
         flaresLookAt->LookAt();
     }
+}
+
+void CanvasPointAnchor::HandleLateUpdate() {
+    const Ref<Camera> seeing = camera ? camera : Camera::Main();
+    if (!seeing)
+        return;
+    const Vec2 pixels = canvasPoint * Canvas::ScaleFactor();
+    GetTransform().SetPosition(
+        seeing->ScreenToWorldPoint({pixels.x, static_cast<float>(Screen::Height()) - pixels.y, depth}));
 }
 
 }  // namespace QOR::ZEPHON

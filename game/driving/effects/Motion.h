@@ -4,6 +4,7 @@
 #include "engine/runtime/Transform.h"
 
 namespace Engine {
+class Camera;
 class Renderer;
 class Text;
 }  // namespace Engine
@@ -143,6 +144,19 @@ public:
     void HandleUpdate() override;
 
     ENGINE_CLASS(Text_ChangeAlpha, Engine::Component, textMesh, alphaValue)
+};
+
+/// Stands where a point of the interface is seen, at a depth in front of the camera, on any shape of screen: what flies
+/// there in the scene seems to fly into that part of the interface.
+class CanvasPointAnchor : public Engine::Component {
+public:
+    Engine::Ref<Engine::Camera> camera;  ///< By default the main camera.
+    Engine::Vec2 canvasPoint;            ///< In the interface's units, from its top left.
+    float depth = 3.f;                   ///< Metres.
+
+    void HandleLateUpdate() override;
+
+    ENGINE_CLASS(CanvasPointAnchor, Engine::Component, camera, canvasPoint, depth)
 };
 
 }  // namespace QOR::ZEPHON

@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
@@ -25,7 +26,7 @@ void RegisterEffectClasses(Engine::TypeRegistry& types) {
     types.Add<QorSceneFX_TweenScale, QorSceneFX_TweenScaleConfig, QorSceneFX_TweenPosition_BeetweenTransforms,
               QorSceneFX_MoveParticles_BeetweenTransforms, QOR_TransformTweener>();
     types.Add<Qor_LookAtBasic, Qor_LookAt, RotatingObjectBasic, RotatingObject, RewardRotation, QORRotate,
-              QORObjectShake, Text_ChangeAlpha, ChestBoxMovements>();
+              QORObjectShake, Text_ChangeAlpha, ChestBoxMovements, CanvasPointAnchor>();
     types.Add<QORLightSourceFinder, QORLightFlareFinder, QORShadowBehaviour, CarLightRay>();
     types.Add<ChallengeFeedback, QOR_CarRewardFX, QorUIFX_ChallengeCheckpointFeedbackFX, PickUpFeedback,
               QOR_CarRewardFX_UI, QorUIFX_MoveParticleSystemFX>();

@@ -51,6 +51,9 @@ protected:
 };
 
 /// Makes the cars that hold the road from its starting to its ending point stand on their brakes.
+///
+/// No scene has one yet: it only shows when traffic happens to hold its stretch as the player comes, and the generated
+/// streets have no place where a car always waits ahead; the red-light runner downtown is the scripted moment instead.
 class KVEventTriggerSuddenBrake : public KVEventTrigger {
 public:
     float stopTime = 3.f;

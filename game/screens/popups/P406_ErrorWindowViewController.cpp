@@ -26,9 +26,9 @@ SaveProblem P406_ErrorWindowViewController::Problem() const {
     return parameters ? parameters->Problem : SaveProblem::NotSaved;
 }
 
-bool P406_ErrorWindowViewController::LeavesNoGame() const {
-    return Problem() == SaveProblem::NewerSave || Problem() == SaveProblem::Unreadable ||
-           Problem() == SaveProblem::FolderNotWritable;
+bool LeavesNoGame(SaveProblem problem) {
+    return problem == SaveProblem::NewerSave || problem == SaveProblem::Unreadable ||
+           problem == SaveProblem::FolderNotWritable;
 }
 
 void P406_ErrorWindowViewController::OnTranslate() {
@@ -41,7 +41,7 @@ void P406_ErrorWindowViewController::DynamicConfigure() {
     if (Configuration && !ConfigurationAs<P406_ErrorWindowViewConfiguration>())
         throw std::invalid_argument("The save popup takes a P406_ErrorWindowViewConfiguration");
     if (CloseButton)
-        CloseButton->GetSceneObject().SetActive(!LeavesNoGame());
+        CloseButton->GetSceneObject().SetActive(!LeavesNoGame(Problem()));
     // A popup that is shown again for another problem is not translated again.
     if (TranslationMgr)
         ShowProblem();
@@ -81,7 +81,7 @@ void P406_ErrorWindowViewController::ShowProblem() {
 
 void P406_ErrorWindowViewController::Answer() {
     // Without a folder to write to, the game never ran: it ends as a program that could not start.
-    if (LeavesNoGame())
+    if (LeavesNoGame(Problem()))
         Engine::Runtime::Current().RequestQuit(Problem() == SaveProblem::FolderNotWritable ? 1 : 0);
     else
         ClosePopup();

@@ -26,6 +26,8 @@ enum class SaveProblem {
 
 /// Why the save that ended with this failure was not written; a null failure is no reason, and gives `NotSaved`.
 SaveProblem WriteProblemOf(const std::exception_ptr& failure);
+/// After this there is no going on: the popup's one answer quits.
+bool LeavesNoGame(SaveProblem problem);
 
 /// Which of the problems the popup tells of.
 class P406_ErrorWindowViewConfiguration : public RozuVeviviv::WindowViewConfiguration {
@@ -51,7 +53,6 @@ public:
 
 private:
     SaveProblem Problem() const;
-    bool LeavesNoGame() const;
     void ShowProblem();
 };
 

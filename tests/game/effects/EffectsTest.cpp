@@ -1,4 +1,7 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/driving/effects/CarLightRay.h"
@@ -168,6 +171,25 @@ TEST_F(Effects, TheBigWheelAndTheWindTurbinesTurnAboutTheirHubs) {
             << "about the axle alone";
         EXPECT_EQ(turning.Position(), hub);
         EXPECT_GT(hub.y, 30.f);
+    }
+}
+
+TEST_F(Effects, APointOfTheInterfaceIsSeenWhereItIsOnEveryShapeOfScreen) {
+    const auto anchor = world
+                            .Instantiate(R"(components: {Camera: {fieldOfView: 55}}
+children: {Anchor: {components: {CanvasPointAnchor: {camera: .., canvasPoint: [80, 240], depth: 3}}}})")
+                            .GetTransform()
+                            .Find("Anchor");
+    const Camera& camera = *anchor->Parent()->GetComponent<Camera>();
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(size.x);
+        Service<Window>().SetSize(size);
+        world.Step();
+        const Vec3 seen = camera.WorldToScreenPoint(anchor->Position());
+        const Vec2 expected = Vec2{80.f, 240.f} * Canvas::ScaleFactor();
+        EXPECT_NEAR(seen.x, expected.x, 1.f);
+        EXPECT_NEAR(static_cast<float>(size.y) - seen.y, expected.y, 1.f);
+        EXPECT_NEAR(seen.z, 3.f, 1e-3f);
     }
 }
 

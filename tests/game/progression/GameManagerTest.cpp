@@ -323,6 +323,22 @@ TEST_F(GameManager, DamagedSettingsAreToldOfOnceAndTheGamePlaysOn) {
     EXPECT_EQ(Popup(), "") << "the fresh settings were stored";
 }
 
+TEST_F(GameManager, DamagedSettingsAndADamagedSaveAtOneStartAreToldOneAfterTheOther) {
+    ASSERT_TRUE(game.Save());
+    game.Quit();
+    for (const char* file : {"ZEPHON.dat", "ZEPHONAppData.dat"})
+        Engine::FileSystem().Write(game.PathOf(file), Engine::AsBytes("damaged"));
+
+    Begin();
+    EXPECT_EQ(SavePopup().problem, SaveProblem::DamagedSettings);
+    EXPECT_EQ(FindWindowManager()->PopupStack().size(), 1u);
+    Answer();
+    EXPECT_EQ(SavePopup().problem, SaveProblem::DamagedSave) << "the news that waited";
+    Answer();
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Engine::Runtime::Current().IsQuitRequested());
+}
+
 TEST_F(GameManager, SettingsThatCannotBeReadNowAreToldOfLeftAloneAndTheGamePlaysOn) {
     CurrentWallet()->EarnOfCurrency("Soft", 5);
     ASSERT_TRUE(game.Save());

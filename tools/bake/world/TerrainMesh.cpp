@@ -136,10 +136,6 @@ void Terrain::AddQuad(Mesh& mesh, Index corner, int cells) const {
         const Vec3 normal = FaceNormal(triangle);
         const float patch = Patches(OnPlan(centre), 31.f);
         const bool snowy = centre.y > SnowLine + 30.f * patch;
-        if (centre.y < m_seaLevel) {
-            mesh.Add("water", triangle);  // The bed of the sea or a lake: a car that wades there throws spray.
-            continue;
-        }
         if (normal.y > SteepestGrass && !snowy) {
             mesh.Add(Sandiness(centre) > 0.5f ? "sand" : "grass", triangle);
             continue;

@@ -47,6 +47,25 @@ TEST(ChaseCamera, FollowsABendSmoothlyWhetherFramesComeEvenlyOrNot) {
     EXPECT_LT(uneven, 0.03f);
 }
 
+// The harder the crash, the harder and the longer the view shakes.
+TEST(ChaseCamera, ShakesAsHardAsTheCarHits) {
+    const auto shake = [](float kmh) {
+        TestDrive drive{"stingfly"};
+        VCT_Camera& rig = *drive.world.Instantiate("from: driving/camera").GetComponent<VCT_Camera>();
+        rig.SetPlayerCar(drive.car->GetTransform());
+        int impacts = 0;
+        drive.car->OnImpactEvent.AddListener(drive.car.Get(), [&] { ++impacts; });
+        drive.Launch(kmh, {-1100.f, 0.f, -6.f});
+        drive.Hold({.gas = true}, 2.f, [&] { return impacts > 0; });
+        return std::pair{rig.shakeIntensity, rig.shakeDuration};
+    };
+    const auto [softly, briefly] = shake(25.f);
+    const auto [hard, long_] = shake(120.f);
+    EXPECT_GT(softly, 0.f);
+    EXPECT_GT(hard, 2.f * softly);
+    EXPECT_GT(long_, 2.f * briefly);
+}
+
 /// The modes that one press after another of the camera button shows, from the chase view round to it again.
 std::vector<CameraMode> CameraCycle(VCT_Camera& rig) {
     std::vector<CameraMode> seen;

@@ -17,7 +17,7 @@ using namespace QOR::ZEPHON;
 using testing::ElementsAre;
 
 // The test ground's obstacles.
-constexpr float SlopeX = -1000.f, KerbX = -1050.f, WallX = -1100.f, RampX = -1150.f, GrassX = -1300.f, FordX = -1400.f;
+constexpr float SlopeX = -1000.f, KerbX = -1050.f, WallX = -1100.f, RampX = -1150.f, GrassX = -1300.f;
 
 template <class T>
 T& PartOf(const TestDrive& drive, std::string_view path) {
@@ -157,41 +157,24 @@ TEST(Wheels, GripSmokeAndSoundFollowTheSurface) {
         return flags;
     };
     drive.Launch(80.f, {GrassX, 0.f, -412.f});
-    EXPECT_THAT(emitting(), ElementsAre(false, false, false, false, false));
+    EXPECT_THAT(emitting(), ElementsAre(false, false, false, false));
     const int marks = FindFirst<VCT_Skidmarks>()->SegmentCount();
 
     drive.Hold({.handbrake = true}, 0.45f);
     const float asphaltGrip = wheel.wheelCollider->forwardFriction.stiffness;
     const auto asphaltSound = tyre.clip;
-    EXPECT_THAT(emitting(), ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(emitting(), ElementsAre(true, false, false, false));
     EXPECT_TRUE(tyre.IsPlaying());
     EXPECT_GT(FindFirst<VCT_Skidmarks>()->SegmentCount(), marks + 8);
 
     drive.Hold({.handbrake = true}, 0.5f);
-    EXPECT_THAT(emitting(), ElementsAre(false, false, true, false, false)) << "the asphalt's smoke has stopped";
+    EXPECT_THAT(emitting(), ElementsAre(false, false, true, false)) << "the asphalt's smoke has stopped";
     EXPECT_LT(wheel.wheelCollider->forwardFriction.stiffness, 0.7f * asphaltGrip);
     EXPECT_NE(tyre.clip, asphaltSound);
 
     wheel.GetComponent<VCT_QOR_WheelFrictionSurfaceData>()->surfaceFrictionData.resize(1);
     drive.Hold({}, 0.1f);
     EXPECT_EQ(wheel.wheelCollider->forwardFriction.stiffness, asphaltGrip) << "an unlisted surface takes nothing";
-}
-
-// A wheel that wades throws spray however straight it rolls, grips less and is held back by the water.
-TEST(Wheels, WadeThroughWaterWithSprayAndDrag) {
-    TestDrive drive{"pipit"};
-    const VCT_WheelCollider& wheel = *drive.car->FrontLeftWheelCollider;
-    const auto coast = [&](float x) {
-        drive.Launch(80.f, {x, 0.f, -150.f});
-        drive.Hold({}, 1.f);
-        return 80.f - drive.Kmh();
-    };
-    const float lostOnAsphalt = coast(0.f);
-    const float asphaltGrip = wheel.wheelCollider->sidewaysFriction.stiffness;
-    const float lostInWater = coast(FordX);
-    EXPECT_TRUE(wheel.allWheelParticles.back()->emitting);
-    EXPECT_GT(lostInWater, 2.f * lostOnAsphalt);
-    EXPECT_LT(wheel.wheelCollider->sidewaysFriction.stiffness, 0.6f * asphaltGrip);
 }
 
 TEST(CarLights, FollowThePedalsTheGearAndTheSwitches) {

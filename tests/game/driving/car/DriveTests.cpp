@@ -1,5 +1,7 @@
 #include "tests/game/driving/car/TestDrive.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 namespace {
 
@@ -196,6 +198,36 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_GT(f.handbrakeSpin, 90.f);
     EXPECT_GT(f.driftAngle, 20.f);
     EXPECT_LT(f.afterDrift, 5.f) << "it comes out of the drift";
+}
+
+// The airport's pair of big jumps, as they stand beside the runway: flat out at its top speed, every car clears the
+// gap and lands on the far jump or on the runway beyond it, before the runway's end.
+TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
+    constexpr float takeOff = 400.f, apart = 125.f, lip = takeOff + 23.f, runwayLeft = 737.f, x = 1300.f;
+    for (const auto& [at, yaw] : {std::pair{takeOff, 0.f}, std::pair{takeOff + apart, 180.f}})
+        drive.world.Instantiate(
+            fmt::format("{{position: [{}, 0, {}], rotation: [0, {}, 0], components: {{MeshCollider: "
+                        "{{mesh: world/baked/models#big-jump, material: physics/asphalt}}}}}}",
+                        x, at, yaw));
+    drive.Launch(drive.car->maxspeed, {x, 0.f, takeOff - 80.f});
+    float highest = 0.f, landedAt = 0.f;
+    bool flew = false;
+    drive.Hold({.gas = true}, 20.f, [&] {
+        const float y = drive.Position().y, z = drive.Position().z;
+        if (drive.car->groundedWheels == 0 && y > 3.f) {
+            flew = true;
+            highest = std::max(highest, y);
+        } else if (flew && drive.car->groundedWheels > 0) {
+            landedAt = z;
+            return true;
+        }
+        return false;
+    });
+    std::printf("| %s | %d | %.1f m up | %.0f m along |\n", std::get<0>(GetParam()).name, std::get<1>(GetParam()),
+                highest, landedAt - lip);
+    ASSERT_TRUE(flew);
+    EXPECT_GT(landedAt, takeOff + apart - 23.f) << "it clears the gap";
+    EXPECT_LT(landedAt, lip + runwayLeft) << "it lands before the runway's end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarAtEveryRate,

@@ -167,14 +167,15 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(100.f);
     Hold({.right = true}, 0.2f);
     Hold({.right = true, .handbrake = true}, 0.5f);
+    // As a player holds a drift: the handbrake and the throttle, counter-steering while the tail swings wide, a tenth
+    // of a second at a time. A car that cannot be held spins past it; one that will not slide straightens.
     float sum = 0.f;
-    int frames = 0;
-    Hold({.gas = true, .left = true, .handbrake = true}, 1.5f, [&] {
+    constexpr int ticks = 15;
+    for (int tick = 0; tick < ticks; ++tick) {
+        Hold({.gas = true, .left = SlideAngle() > 35.f, .handbrake = true}, 0.1f);
         sum += SlideAngle();
-        ++frames;
-        return false;
-    });
-    figures.driftAngle = sum / static_cast<float>(frames);
+    }
+    figures.driftAngle = sum / ticks;
     Hold({.gas = true}, 2.f);
     figures.afterDrift = SlideAngle();
 
