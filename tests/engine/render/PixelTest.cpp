@@ -230,19 +230,22 @@ TEST_F(Pixels, AFrameIsDrawnOnlyWhenSomethingInItsPictureChanged) {
     EXPECT_THAT(Middle(), Is(Colors::Black)) << "a screenshot shows the frame as it is";
 }
 
+/// Paints a corner of the screen over the world in a colour that signs the frame, as an interface would.
+struct CornerPainter : Painter {
+    Color color = Green;
+    void Sign(const Camera* camera, PixelSize, FrameSignature& signature) override {
+        if (!camera)
+            signature.Add(color);
+    }
+    void PaintOverScreen(const Gl::Surface& surface) override {
+        surface.Clip({0, 0}, {4, 4});
+        glClearColor(color.r, color.g, color.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+};
+
 TEST_F(Pixels, UnderAChangingInterfaceTheWorldIsDrawnAgainOnlyWhenItChanges) {
-    struct Corner : Painter {
-        Color color = Green;
-        void Sign(const Camera* camera, PixelSize, FrameSignature& signature) override {
-            if (!camera)
-                signature.Add(color);
-        }
-        void PaintOverScreen(const Gl::Surface& surface) override {
-            surface.Clip({0, 0}, {4, 4});
-            glClearColor(color.r, color.g, color.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    } corner;
+    CornerPainter corner;
     GetGraphics().AddPainter(corner);
     GetGraphics().SetDrawing(Graphics::Drawing::EveryFrame);
     AddCamera();
@@ -271,18 +274,7 @@ TEST_F(Pixels, UnderAChangingInterfaceTheWorldIsDrawnAgainOnlyWhenItChanges) {
 }
 
 TEST_F(Pixels, IntoTheWindowAFrameLooksAsItsScreenshotWhetherTheWorldMovesOrStands) {
-    struct Corner : Painter {
-        Color color = Green;
-        void Sign(const Camera* camera, PixelSize, FrameSignature& signature) override {
-            if (!camera)
-                signature.Add(color);
-        }
-        void PaintOverScreen(const Gl::Surface& surface) override {
-            surface.Clip({0, 0}, {4, 4});
-            glClearColor(color.r, color.g, color.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    } corner;
+    CornerPainter corner;
     GetGraphics().AddPainter(corner);
     AddCamera();
     MeshRenderer& square = AddSquare({10, 5, 10}, Red);
