@@ -120,9 +120,18 @@ float Window::DotsPerInch() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_window);
+    m_presented = std::chrono::steady_clock::now();
+}
+
+bool Window::IsPictureDue() const {
+    return m_paced || std::chrono::steady_clock::now() - m_presented >= ShortestFrame;
 }
 
 void Window::WaitForNextFrame() {
+    if (!m_paced && !m_minimized) {
+        m_frameDue = std::chrono::steady_clock::now();
+        return;
+    }
     m_frameDue += m_minimized ? std::chrono::microseconds{MinimizedFrame} : ShortestFrame;
     // A late frame is not made up for.
     m_frameDue = std::max(m_frameDue, std::chrono::steady_clock::now());

@@ -47,8 +47,15 @@ public:
     float DotsPerInch() const;
 
     void Present();
-    /// Sleeps until the next frame is due.
+    /// Sleeps until the next frame is due; an unpaced window goes on at once.
     void WaitForNextFrame();
+    /// Frames follow each other at the window's pace, or, while the game loads and its frames wait for work rather
+    /// than for the screen, straight after each other.
+    void SetPaced(bool paced) { m_paced = paced; }
+    bool IsPaced() const { return m_paced; }
+    /// Whether a picture shown now would come no sooner after the last than the window's pace: always so while
+    /// paced, so that unpaced frames draw no more often than a paced one.
+    bool IsPictureDue() const;
 
     /// Every event of the system, in the frame's input phase.
     Event<const SDL_Event&> OnEvent;
@@ -65,9 +72,11 @@ private:
     bool m_videoStarted = false;
     bool m_offscreen = false;
     bool m_minimized = false;
+    bool m_paced = true;
     glm::ivec2 m_size{1280, 720};
     float m_pixelDensity = 1.f;
     std::chrono::steady_clock::time_point m_frameDue;
+    std::chrono::steady_clock::time_point m_presented;
 };
 
 }  // namespace Engine

@@ -96,4 +96,24 @@ Bitmap Bitmap::Converted(PixelFormat format) const {
     return result;
 }
 
+Bitmap Bitmap::Halved() const {
+    if (IsEmpty())
+        return {};
+    Bitmap result{glm::max(m_size / 2, 1), m_format};
+    const int channels = Channels();
+    // A side of 1 is read twice rather than halved.
+    const std::size_t across = Width() > 1 ? std::size_t(channels) : 0;
+    const std::size_t down = Height() > 1 ? std::size_t(Width()) * std::size_t(channels) : 0;
+    std::uint8_t* out = result.m_bytes.data();
+    for (int y = 0; y < result.Height(); ++y) {
+        const std::uint8_t* row = &m_bytes[Offset(0, Height() > 1 ? 2 * y : y)];
+        for (int x = 0; x < result.Width(); ++x, row += across + std::size_t(channels)) {
+            for (int c = 0; c < channels; ++c)
+                *out++ = static_cast<std::uint8_t>(
+                    (row[c] + row[c + across] + row[c + down] + row[c + across + down] + 2) / 4);
+        }
+    }
+    return result;
+}
+
 }  // namespace Engine

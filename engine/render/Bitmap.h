@@ -42,6 +42,9 @@ public:
     /// Copies `patch`, which must fit and have the same format, with its top left corner at (x, y).
     void Paste(int x, int y, const Bitmap& patch);
     Bitmap Converted(PixelFormat format) const;
+    /// Half as wide and half as high, no side below 1: each pixel the mean of the 2 by 2 block that it covers, and
+    /// an odd last row or column is left out. Successive halves make a texture's smaller levels.
+    Bitmap Halved() const;
 
 private:
     int Channels() const { return static_cast<int>(m_format); }

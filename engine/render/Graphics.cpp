@@ -58,9 +58,15 @@ void Graphics::HandleDrawPhase() {
     if (m_drawing != Drawing::EveryFrame || window.IsMinimized())
         return;
     Compositor& compositor = Start();
-    compositor.WarmUpNextMaterial();
+    // Each warm-up costs a frame some time, which a paced frame has to spare and a loading one has not.
+    if (window.IsPaced())
+        compositor.WarmUpNextMaterial();
     // The window keeps the last picture, so one that would come out the same is not drawn again. That is the whole
     // cost of a menu or a pause over a still world on a software driver.
+    if (!window.IsPictureDue()) {
+        ShowWaitingFrame();
+        return;
+    }
     const FrameSignature signature = compositor.Prepare();
     if (std::exchange(m_shown, signature) == signature && !compositor.IsWindowBehind()) {
         ShowWaitingFrame();

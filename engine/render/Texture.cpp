@@ -84,11 +84,23 @@ void Texture::UploadChangedRows() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstChangedRow, m_pixels.Width(), m_endOfChangedRows - m_firstChangedRow,
                     Layout(m_pixels.Format()), GL_UNSIGNED_BYTE, &m_pixels.Bytes()[m_firstChangedRow * rowLength]);
     if (m_sampling.mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadSmallerLevels();
     m_firstChangedRow = m_endOfChangedRows = 0;
     // The driver has its own copy now.
     if (m_file)
         m_pixels = {};
+}
+
+void Texture::UploadSmallerLevels() const {
+    // Made here rather than by the driver, which on a software one compiles a shader for each format the first
+    // time, a tenth of a second each before the first picture.
+    const Bitmap* larger = &m_pixels;
+    Bitmap level;
+    for (int index = 1; !larger->IsEmpty() && larger->Size() != PixelSize{1}; ++index, larger = &level) {
+        level = larger->Halved();
+        glTexImage2D(GL_TEXTURE_2D, index, Storage(level.Format()), level.Width(), level.Height(), 0,
+                     Layout(level.Format()), GL_UNSIGNED_BYTE, level.Bytes().data());
+    }
 }
 
 void Texture::RestorePixels() {

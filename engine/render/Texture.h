@@ -51,6 +51,8 @@ public:
 private:
     void Upload(Gl::Device& device);
     void UploadChangedRows();
+    /// Every level below the first, from the pixels, down to 1 by 1.
+    void UploadSmallerLevels() const;
     /// Decodes the file again if the pixels were let go of.
     void RestorePixels();
 

@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "tests/ui/UiFixture.h"
 #include "tools/bake/pipeline/Baker.h"
@@ -130,13 +131,16 @@ TEST_F(Navigation, AQueuedRequestFindsAClosedPopupGone) {
 
 TEST_F(Navigation, TheLoadingWindowIsCountedAndSurvivesBeingTurnedRound) {
     Start({.animated = true});
-    const Window& loading = *Windows().LoadingWindow();
+    const RozuVeviviv::Window& loading = *Windows().LoadingWindow();
+    const Engine::Window& screen = Engine::Service<Engine::Window>();
     Windows().HideLoading();
+    EXPECT_TRUE(screen.IsPaced());
     Windows().ShowLoading();
     Windows().ShowLoading();
     Windows().HideLoading();
     Rest();
     EXPECT_TRUE(loading.IsActive());
+    EXPECT_FALSE(screen.IsPaced()) << "what it waits for is frames, which come as fast as they are made";
 
     Windows().HideLoading();
     game->Run(0.1);
@@ -153,6 +157,7 @@ TEST_F(Navigation, TheLoadingWindowIsCountedAndSurvivesBeingTurnedRound) {
     Windows().HideLoading();
     Rest();
     EXPECT_FALSE(loading.IsActive());
+    EXPECT_TRUE(screen.IsPaced());
     EXPECT_THAT(Hooks(), Not(HasSubstr("Loading show")));
 }
 

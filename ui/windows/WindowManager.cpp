@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/content/Template.h"
+#include "engine/platform/Window.h"
 #include "ui/UIBackendAddon.h"
 
 #include <fmt/format.h>
@@ -213,12 +214,23 @@ void WindowManager::BackNavigation() {
     SetWindow(target, historyAction, nullptr);
 }
 
+namespace {
+
+void SetWindowPaced(bool paced) {
+    if (auto* window = Engine::FindService<Engine::Window>())
+        window->SetPaced(paced);
+}
+
+}  // namespace
+
 void WindowManager::ShowLoading(const ViewCfgPtr& configuration) {
     if (!m_loadingWindow)
         return;
     // Counted first, so that a view which finishes its work at once can release the window from its hooks.
     const bool isFirst = m_loadingCount++ == 0;
     if (isFirst) {
+        // What a loading window waits for is frames, a few for each step: they come as fast as they are made.
+        SetWindowPaced(false);
         m_loadingWindow->SetForeground();
         m_loadingWindow->Show(false, nullptr, configuration);
     }
@@ -232,6 +244,7 @@ void WindowManager::HideLoading() {
     --m_loadingCount;
     if (m_loadingCount > 0)
         return;
+    SetWindowPaced(true);
     m_loadingWindow->SetBackground();
     m_loadingWindow->Hide(false, nullptr);
 }

@@ -181,6 +181,18 @@ TEST_F(Pixels, APictureShowsWhatIsWrittenIntoItAfterItWasDrawn) {
     EXPECT_THAT(shot.At(40, 8), Is(Red));
 }
 
+TEST_F(Pixels, APictureSeenSmallShowsTheMeanOfItsPixels) {
+    AddCamera();
+    Bitmap stripes{{64, 64}, PixelFormat::Rgba8, Colors::Black};
+    for (int y = 0; y < stripes.Height(); ++y)
+        for (int x = 0; x < stripes.Width(); x += 2)
+            stripes.Set(x, y, Colors::White);
+    // 64 pixels over 13 on the screen.
+    const auto picture = std::make_shared<Texture>(stripes, Sampling{.mipmaps = true});
+    AddSquare({0, 0, 10}, Colors::White, "materials/picture").OwnMaterial().SetTexture("_MainTex", picture);
+    EXPECT_THAT(Middle(), Is(Color{0.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(Pixels, AGreyPictureIsHeldInOneChannelAndShowsGrey) {
     AddCamera();
     AddFile("pictures/grey.png", Bitmap{{8, 8}, PixelFormat::R8, Color{0.5f, 0.f, 0.f}}.EncodePng());

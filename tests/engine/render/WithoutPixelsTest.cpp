@@ -81,6 +81,33 @@ TEST_F(WithoutPixels, ADamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
+TEST(Bitmaps, AHalfHoldsTheMeanOfEachBlockAndKeepsASideOfOne) {
+    const auto grey = [](PixelSize size, std::vector<std::uint8_t> values) {
+        Bitmap bitmap{size, PixelFormat::R8};
+        std::ranges::copy(values, bitmap.Bytes().begin());
+        return bitmap;
+    };
+    const struct {
+        Bitmap bitmap;
+        PixelSize half;
+        std::vector<std::uint8_t> values;
+    } cases[] = {
+        {grey({4, 2}, {0, 255, 10, 20, 255, 0, 30, 40}), {2, 1}, {128, 25}},
+        {grey({3, 3}, {0, 4, 200, 8, 12, 200, 200, 200, 200}), {1, 1}, {6}},
+        {grey({1, 4}, {0, 100, 50, 51}), {1, 2}, {50, 51}},
+        {grey({4, 1}, {0, 100, 50, 51}), {2, 1}, {50, 51}},
+        {grey({1, 1}, {7}), {1, 1}, {7}},
+    };
+    for (const auto& [bitmap, half, values] : cases) {
+        const Bitmap halved = bitmap.Halved();
+        EXPECT_EQ(halved.Size(), half);
+        EXPECT_TRUE(std::ranges::equal(halved.Bytes(), values)) << bitmap.Width() << " by " << bitmap.Height();
+    }
+    const Bitmap colour = Bitmap{{2, 2}, PixelFormat::Rgba8, Color{1.f, 0.f, 0.2f, 1.f}}.Halved();
+    EXPECT_EQ(colour.Format(), PixelFormat::Rgba8);
+    EXPECT_EQ(colour.At(0, 0), (Bitmap{{1, 1}, PixelFormat::Rgba8, Color{1.f, 0.f, 0.2f, 1.f}}.At(0, 0)));
+}
+
 TEST_F(WithoutPixels, AMaterialRefusesAPropertyThatItsShaderLacks) {
     for (const char* values : {"floats: {_Colour: 1}", "floats: {_Color: 1}", "textures: {_AO: render/outdoors}"}) {
         const std::string yaml =
