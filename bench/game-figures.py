@@ -186,17 +186,24 @@ class Display:
 
     def __enter__(self):
         os.makedirs(self.frames, exist_ok=True)
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                        f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.frames, "-nolisten", "tcp"],
-                                       pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.name = ":" + os.read(read_end, 16).decode().strip()
-        os.close(read_end)
         self.screen = Framebuffer(os.path.join(self.frames, "Xvfb_screen0"))
-        while not os.path.exists(self.screen.path):
-            time.sleep(0.01)
-        return self
+        # Two servers that start at once on one machine can choose the same number, and the one that loses ends
+        # straight after it has said it: that one is started again.
+        for _ in range(20):
+            read_end, write_end = os.pipe()
+            self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                            f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.frames, "-nolisten", "tcp"],
+                                           pass_fds=[write_end], stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            self.name = ":" + os.read(read_end, 16).decode().strip()
+            os.close(read_end)
+            while not os.path.exists(self.screen.path) and self.server.poll() is None:
+                time.sleep(0.01)
+            time.sleep(0.2)
+            if self.server.poll() is None and os.path.exists(self.screen.path):
+                return self
+            self.server.wait()
+        raise OSError("no virtual display would start")
 
     def __exit__(self, *_):
         self.server.terminate()
