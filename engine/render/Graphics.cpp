@@ -61,12 +61,13 @@ void Graphics::HandleDrawPhase() {
     // Each warm-up costs a frame some time, which a paced frame has to spare and a loading one has not.
     if (window.IsPaced())
         compositor.WarmUpNextMaterial();
-    // The window keeps the last picture, so one that would come out the same is not drawn again. That is the whole
-    // cost of a menu or a pause over a still world on a software driver.
+    // Behind a loading window frames come faster than the window's pace, and only so many of them are drawn.
     if (!window.IsPictureDue()) {
         ShowWaitingFrame();
         return;
     }
+    // The window keeps the last picture, so one that would come out the same is not drawn again. That is the whole
+    // cost of a menu or a pause over a still world on a software driver.
     const FrameSignature signature = compositor.Prepare();
     if (std::exchange(m_shown, signature) == signature && !compositor.IsWindowBehind()) {
         ShowWaitingFrame();
