@@ -124,6 +124,31 @@ private:
     float m_radius = 0.f;
 };
 
+/// Steers with the arrows as a player holds a bend with them: it keeps the arrow of that side down while the steering
+/// that the controls give is short of what it wants and lets go once it is past, in pulses a frame or two long whose
+/// share of the time follows the steering it wants.
+class ArrowThumb {
+public:
+    explicit ArrowThumb(int finger) : m_thumb(finger) {}
+
+    /// `wanted` and `given`, what the controls give now, run from -1 (full left) to 1.
+    void Steer(float wanted, float given) {
+        if (std::abs(wanted) < Straight)
+            m_thumb.Hold("");
+        else if (wanted > 0.f)
+            m_thumb.Hold(given < wanted ? "Right" : "");
+        else
+            m_thumb.Hold(given > wanted ? "Left" : "");
+    }
+
+    void Lift() { m_thumb.Lift(); }
+
+private:
+    static constexpr float Straight = 0.03f;  ///< Less than this is no steering at all.
+
+    Thumb m_thumb;
+};
+
 /// Where the driver is going: the point to reach, and the one after it, if it knows, to slow down for the bend.
 struct Leg {
     Vec2 target;
@@ -145,7 +170,7 @@ public:
         Service<Input>().SetAcceleration(m_level);
         m_gas.Lift();
         m_brake.Lift();
-        m_steering.Lift();
+        m_arrows.Lift();
         m_wheel.Lift();
     }
 
@@ -164,7 +189,7 @@ public:
             Steer();
             m_player.Step();
         }
-        m_steering.Lift();
+        m_arrows.Lift();
         m_wheel.Lift();
         Service<Input>().SetAcceleration(m_level);
         m_gas.Lift();
@@ -250,7 +275,7 @@ private:
         if (const auto wheel = Find("SteeringWheel")) {
             m_wheel.Turn(*wheel, steering);
         } else if (Find("Left")) {
-            m_steering.Hold(steering > 0.15f ? "Right" : steering < -0.15f ? "Left" : "");
+            m_arrows.Steer(steering, car.steerInput);
         } else {
             Service<Input>().SetAcceleration({steering, -std::sqrt(1.f - steering * steering), 0.f});
         }
@@ -263,7 +288,8 @@ private:
     bool m_stopAtEnd;
     bool m_started = false, m_newLeg = false;
     Vec3 m_level = Service<Input>().Acceleration();
-    Thumb m_gas{GasFinger}, m_brake{BrakeFinger}, m_steering{SteeringFinger};
+    Thumb m_gas{GasFinger}, m_brake{BrakeFinger};
+    ArrowThumb m_arrows{SteeringFinger};
     WheelThumb m_wheel;
     float m_closest = 0.f;
     double m_lastHeadway = 0., m_backingUntil = 0.;
