@@ -238,8 +238,8 @@ struct Leg {
 
 /// Takes the player's car along a course as a calm player would, with the controls of whichever scheme is on the
 /// screen. It takes each bend at a speed that its tyres hold, by the grip that they have shown so far, braking on the
-/// straight before; and backs off when it is wedged. A course tells the
-/// leg to drive now, and none once it is over; a single point is a course that ends on arrival.
+/// straight before, and backs off when it is wedged. A course tells the leg to drive now, and none once it is over; a
+/// single point is a course that ends on arrival.
 class Driver {
 public:
     using Course = std::function<std::optional<Leg>()>;
