@@ -1,3 +1,7 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/driving/car/QOR_CarAudioManager.h"
+#include "game/driving/car/VCT_WheelCollider.h"
 #include "tests/game/driving/car/TestDrive.h"
 
 #include <fmt/format.h>
@@ -228,6 +232,33 @@ TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
     ASSERT_TRUE(flew);
     EXPECT_GT(landedAt, takeOff + apart - 23.f) << "it clears the gap";
     EXPECT_LT(landedAt, lip + runwayLeft) << "it lands before the runway's end";
+}
+
+// Flat out from 100 km/h onto the test ground's water, as into the lake: the wheels throw up spray, splash rather
+// than squeal when they slide, grip far less than on asphalt, and the water holds the car back.
+TEST_P(EveryCarAtEveryRate, WadesThroughWaterWithSprayAndDrag) {
+    constexpr float waterX = -1500.f, shore = -400.f;
+    constexpr std::size_t waterIndex = 4;
+    using QOR::ZEPHON::VCT_WheelCollider;
+    const VCT_WheelCollider& wheel = *drive.car->RearLeftWheelCollider;
+    const float asphaltGrip = wheel.wheelCollider->forwardFriction.stiffness;
+    drive.Launch(100.f, {waterX, 0.f, shore - 1.f});
+    int sprayed = 0, frames = 0;
+    float grip = asphaltGrip;
+    std::shared_ptr<Engine::AudioClip> heard;
+    drive.Hold({.gas = true}, 2.f, [&] {
+        ++frames;
+        sprayed += wheel.allWheelParticles.at(waterIndex)->emitting;
+        grip = std::min(grip, wheel.wheelCollider->forwardFriction.stiffness);
+        if (const auto& tyre = *drive.car->audioManager->wheelAudioSource_RL; tyre.IsPlaying())
+            heard = tyre.clip;
+        return false;
+    });
+    EXPECT_GT(sprayed, frames * 3 / 4);
+    EXPECT_LT(grip, 0.75f * asphaltGrip);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->AssetName().substr(0, 6), "water-");
+    EXPECT_LT(drive.Kmh(), 88.f) << "the water holds it back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarAtEveryRate,
