@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody.h"
+#include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/traffic/KVEventTrigger.h"
 #include "game/driving/traffic/KVTrafficLight.h"
 #include "game/driving/traffic/KVTrafficSpawner.h"
@@ -426,3 +427,43 @@ TEST_F(TrafficInRealTime, TheScanThreadEndsWithTheSpawnerOrTheRoads) {
 }
 
 }  // namespace
+
+class ALorryRammedBy : public Traffic, public testing::WithParamInterface<const char*> {};
+
+// Any of the player's cars at 60 km/h into a standing lorry, throttle held: the blow shares the speed by the masses,
+// and then the wreck stands on its brakes, so that the car stops against it rather than shoving it down the street.
+TEST_P(ALorryRammedBy, ACarThatKeepsItsThrottleOnDoesNotShoveItAlong) {
+    Build(TwoLanes(true));
+    KVTrafficAI& lorry = *world.Instantiate("from: traffic/truck/car").GetComponent<KVTrafficAI>();
+    lorry.Navigation().Place(*roads, {0, -1, 20}, 4, 0.f);
+    lorry.Navigation().currentMaxSpeed = 0.f;
+    lorry.Enable(true);
+    lorry.OnCloserRangeMethod();
+    world.Run(2.);
+    auto& car =
+        *world.Instantiate(fmt::format("from: cars/{}/driving", GetParam())).GetComponent<VCT_CarControllerV3>();
+    const Vec3 standing = lorry.GetTransform().Position();
+    car.GetTransform().SetPosition(standing - Vec3{0.f, 0.f, 18.f});
+    world.Run(1.5);
+    car.GetComponent<Rigidbody>()->SetVelocity({0.f, 0.f, 60.f / 3.6f});
+    const auto held = [&] {
+        car.gasInput = 1.f;
+        return false;
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return held() || lorry.crashed; }, 3.));
+    const float mass = car.GetComponent<Rigidbody>()->Mass(), lorryMass = lorry.GetComponent<Rigidbody>()->Mass();
+    (void)world.RunUntil(held, 0.1);
+    EXPECT_LT(lorry.Speed() * 3.6f, 60.f * mass / (mass + lorryMass) + 5.f)
+        << "the blow gave it more than the car's share";
+    (void)world.RunUntil(held, 2.9);
+    const Vec3 after = lorry.GetTransform().Position();
+    EXPECT_LT(glm::distance(after, standing), 6.f);
+    (void)world.RunUntil(held, 5.);
+    EXPECT_LT(glm::distance(lorry.GetTransform().Position(), after), 1.5f) << "shoved along";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, ALorryRammedBy,
+                         testing::Values("aurex", "solenne", "falcata", "ionara", "tessark", "stingfly", "veldra",
+                                         "rumbler", "marlowe", "amplet", "wisp", "pipit", "dunelark", "tuskar", "crag",
+                                         "bastion"),
+                         [](const auto& test) { return std::string{test.param}; });
