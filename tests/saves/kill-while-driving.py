@@ -10,7 +10,6 @@ usage: kill-while-driving.py ZEPHON_SCRIPT [--rounds N] [--seed N]
 """
 
 import argparse
-import json
 import random
 import shutil
 import signal
@@ -18,6 +17,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from printed import command, parse_lines
 
 # The odometer saves every 5 s of driving, and a save rests on its worker for a second or so before it is on the disk.
 LOSS_SECONDS = 7.0
@@ -37,23 +38,6 @@ press Gas
 wait 40
 """
 RESTART = "until window M001_Welcome\nstate\n"
-
-
-def command(game, data, seed):
-    return [game, "--seed", str(seed), "--data-dir", data, "-"]
-
-
-def parse_lines(text):
-    """The JSON objects printed by whole lines; a line cut short by the kill is dropped."""
-    objects = []
-    for line in text.splitlines():
-        try:
-            value = json.loads(line)
-        except json.JSONDecodeError:
-            continue
-        if isinstance(value, dict):
-            objects.append(value)
-    return objects
 
 
 def drive_and_kill(game, data, seed, after):
