@@ -189,9 +189,11 @@ TEST_P(EveryCarAtEveryRate, EasesIntoItsTopSpeed) {
 // when the handbrake is let go.
 TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     const TestDrive::Figures f = drive.Measure();
-    std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %.1f | %.0f | %.0f |\n",
+    std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %+.1f | %.1f | %.0f | %.0f %.0f | %.0f %.0f "
+                "%.0f | %.0f |\n",
                 std::get<0>(GetParam()).name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed,
-                f.lateralG, f.slipAtLimit, f.gainedOnLock, f.lostLifting, f.driftAngle, f.handbrakeSpin);
+                f.lateralG, f.slipAtLimit, f.pushWide, f.gainedOnLock, f.lostLifting, f.spinWithoutHandbrake,
+                f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin);
     EXPECT_LT(f.slipAtLimit, 6.5f);
     EXPECT_LT(f.spinWithoutHandbrake, 10.f);
     EXPECT_GT(f.lostLifting, 10.f) << "lifting in a hard turn loses speed";
