@@ -165,6 +165,9 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(100.f);
     Hold({.right = true}, 2.f);
     figures.lostLifting = 100.f - Kmh();
+    Launch(100.f);
+    Hold({.gas = true}, 2.f);
+    figures.gainedStraight = Kmh() - 100.f;
 
     const auto widest = [&](float& angle) {
         return [&] {
@@ -189,12 +192,14 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(100.f);
     Hold({.right = true}, 0.2f);
     Hold({.right = true, .handbrake = true}, 0.5f);
-    // As a player holds a drift: the handbrake and the throttle, counter-steering while the tail swings wide, a tenth
-    // of a second at a time. A car that cannot be held spins past it; one that will not slide straightens.
+    // As a player holds a drift: the handbrake and the throttle, counter-steering while the tail swings wide and
+    // turning in again once it comes back, a tenth of a second at a time. A car that cannot be held spins past it;
+    // one that will not slide straightens.
     float sum = 0.f;
     constexpr int ticks = 15;
     for (int i = 0; i < ticks; ++i) {
-        Hold({.gas = true, .left = SlideAngle() > 35.f, .handbrake = true}, tick);
+        const float slide = SlideAngle();
+        Hold({.gas = true, .left = slide > 30.f, .right = slide < 20.f, .handbrake = true}, tick);
         sum += SlideAngle();
         figures.driftWidest = std::max(figures.driftWidest, SlideAngle());
     }
