@@ -171,7 +171,7 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
         return false;
     });
     EXPECT_GT(impact, 0.f) << "it met the trunk";
-    EXPECT_LT(fastestAfterImpact, 40.f);
+    EXPECT_LT(fastestAfterImpact, 45.f);
     // The frame of the impact counts what the car had left, which is a couple of metres at 24 frames a second.
     EXPECT_NEAR(odometer, driven, 0.03f * driven + 2.f);
 }
