@@ -355,6 +355,18 @@ TEST_F(Pixels, IntoTheWindowAFrameLooksAsItsScreenshotWhetherTheWorldMovesOrStan
             EXPECT_TRUE(compositor.IsWindowBehind());
         }
         expectAsShot("a moved world", compositor.OverlapsFrames() ? 1 : 2);
+
+        // A long drive lets go of the buffers that only a still world or a picture wants, which come back as new.
+        for (std::uint64_t frame = 0; frame <= Compositor::IdleFrames + 1; ++frame) {
+            square.GetTransform().SetPosition({12.f + 0.01f * float(frame % 2), 5, 10});
+            intoWindow();
+        }
+        expectAsShot("a world that stands after a drive", 1);
+        corner.color = Green;
+        expectAsShot("and stays", 0);
+        compositor.Prepare();
+        compositor.DrawPrepared();
+        EXPECT_TRUE(alike(compositor.Picture().Read().Converted(PixelFormat::Rgb8), Shot())) << "the picture";
         EXPECT_EQ(shown, draws) << "what was drawn into the window before is shown ahead of any drawing there";
     }
 }
