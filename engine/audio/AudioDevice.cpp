@@ -113,6 +113,8 @@ unsigned AudioDevice::Upload(const std::shared_ptr<const AudioClip>& clip) {
         const std::vector<std::int16_t> samples = wave.Samples();
         alBufferData(entry->second, wave.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                      static_cast<ALsizei>(samples.size() * sizeof samples[0]), wave.rate);
+        // The device has them now.
+        wave.LetGo(0, wave.frames);
     }
     return entry->second;
 }
@@ -158,7 +160,7 @@ AudioDevice::Voice::~Voice() {
 void AudioDevice::Voice::StartStream(std::shared_ptr<const AudioClip> clip, std::size_t fromFrame, bool loop) {
     m_stream = std::make_unique<Stream>();
     m_stream->clip = std::move(clip);
-    m_stream->next = std::min(fromFrame, m_stream->clip->GetWave().frames);
+    m_stream->next = m_stream->played = std::min(fromFrame, m_stream->clip->GetWave().frames);
     m_stream->loop = loop;
     alGenBuffers(static_cast<ALsizei>(m_stream->buffers.size()), m_stream->buffers.data());
     m_stream->idle.assign(m_stream->buffers.rbegin(), m_stream->buffers.rend());
@@ -182,8 +184,10 @@ void AudioDevice::Voice::Feed() {
         stream.decoded.resize(capacity * width);
         std::size_t filled = 0;
         while (filled < capacity && !IsStreamDone()) {
-            if (stream.next >= wave.frames)
+            if (stream.next >= wave.frames) {
+                wave.LetGo(std::exchange(stream.played, 0), wave.frames);
                 stream.next = 0;
+            }
             const std::size_t read = wave.Read(stream.next, std::span{stream.decoded}.subspan(filled * width));
             stream.next += read;
             filled += read;
@@ -193,6 +197,8 @@ void AudioDevice::Voice::Feed() {
         alBufferData(buffer, width == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, stream.decoded.data(),
                      static_cast<ALsizei>(filled * width * sizeof(std::int16_t)), wave.rate);
         alSourceQueueBuffers(m_source, 1, &buffer);
+        // What has been decoded is not read again until the clip comes round.
+        wave.LetGo(std::exchange(stream.played, stream.next), stream.next);
     }
 
     // A source that the game could not keep fed stops; it goes on where it was once there is more.

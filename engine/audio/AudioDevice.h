@@ -51,6 +51,7 @@ public:
             std::array<unsigned, 4> buffers{};
             std::vector<unsigned> idle;  ///< Those of `buffers` that the source does not hold.
             std::size_t next = 0;        ///< The first frame that no buffer holds yet.
+            std::size_t played = 0;      ///< Frames from here to `next` are decoded and their bytes not yet let go of.
             bool loop = false;
             std::vector<std::int16_t> decoded;
         };

@@ -1,6 +1,7 @@
 #include "engine/audio/Wave.h"
 
 #include "engine/audio/ImaAdpcm.h"
+#include "engine/platform/MappedFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -126,6 +127,15 @@ std::size_t Wave::Read(std::size_t first, std::span<std::int16_t> out) const {
         }
     }
     return count;
+}
+
+void Wave::LetGo(std::size_t first, std::size_t end) const {
+    const auto at = [this](std::size_t frame) {
+        return std::min(frame / static_cast<std::size_t>(blockFrames) * blockBytes, data.size());
+    };
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    if (at(end) > at(first))
+        MappedFile::LetGo({bytes + at(first), at(end) - at(first)});
 }
 
 }  // namespace Engine

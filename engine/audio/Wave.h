@@ -24,6 +24,9 @@ struct Wave {
     /// many frames that was. A compressed sound is read from the block that holds `first`, so this costs as much
     /// wherever it starts.
     std::size_t Read(std::size_t first, std::span<std::int16_t> out) const;
+    /// Says that frames `first` to `end` have been read and will not be soon again: where they lie in a mapped file,
+    /// its pages are given back.
+    void LetGo(std::size_t first, std::size_t end) const;
 
     Encoding encoding = Encoding::Pcm16;
     int channels = 1;
