@@ -102,7 +102,7 @@ void Texture::UploadSmallerLevels() const {
     Bitmap level;
     for (int index = 1; !larger->IsEmpty() && larger->Size() != PixelSize{1}; ++index, larger = &level) {
         level = larger->Halved();
-        glTexImage2D(GL_TEXTURE_2D, index, Storage(level.Format()), level.Width(), level.Height(), 0,
+        glTexImage2D(GL_TEXTURE_2D, index, Storage(level.Format(), m_isCompact), level.Width(), level.Height(), 0,
                      Layout(level.Format()), GL_UNSIGNED_BYTE, level.Bytes().data());
     }
 }
