@@ -39,7 +39,7 @@ constexpr double StuckSeconds = 2.5;   ///< Without headway, it backs off.
 constexpr double BackingSeconds = 3.;  ///< How long it backs off for.
 constexpr double WaitSeconds = 1.5;    ///< Behind a car that it cannot pass, before it squeezes by.
 constexpr float WheelTurnPerFrame = 40.f;
-constexpr float PassingSpeed = 15.f;  ///< m/s at which it goes by a car that stands or crawls.
+constexpr float PassingSpeed = 20.f;  ///< m/s at which it goes by a car that stands or crawls.
 constexpr float Gap = 4.f;            ///< Metres that it leaves to a car that it waits behind.
 constexpr std::size_t LegsAhead = 2;  ///< Checkpoints past the next that it slows down in time for.
 
@@ -320,6 +320,9 @@ public:
         return way;
     }
 
+    /// Passes the car that it passes now on its other side.
+    void OtherSide() { m_side = -m_side; }
+
 private:
     struct Seen {
         Vec2 at;
@@ -491,10 +494,13 @@ private:
         bool brake = speed > wanted + 1.5f;
 
         // Wedged against something: back away on full lock, so as to come at it again from one side, then from the
-        // other; or, with a car to pass, so that the nose turns to the side it passes on.
+        // other; or, wedged as it passed a car, so that the nose turns to the car's other side, which it tries next.
         if (now > m_lastHeadway + StuckSeconds && speed < 2.f) {
             m_backingUntil = now + BackingSeconds;
-            m_backingSide = way.aim != m_leg.target ? (offCourse > 0.f ? -1.f : 1.f) : -m_backingSide;
+            const bool passing = std::isfinite(way.passing);
+            if (passing)
+                m_traffic.OtherSide();
+            m_backingSide = passing ? (offCourse > 0.f ? 1.f : -1.f) : -m_backingSide;
         }
         if (now < m_backingUntil) {
             m_lastHeadway = now;
