@@ -39,7 +39,7 @@ constexpr double StuckSeconds = 2.5;   ///< Without headway, it backs off.
 constexpr double BackingSeconds = 3.;  ///< How long it backs off for.
 constexpr double WaitSeconds = 1.5;    ///< Behind a car that it cannot pass, before it squeezes by.
 constexpr float WheelTurnPerFrame = 40.f;
-constexpr float PassingSpeed = 20.f;  ///< m/s at which it goes by a car that stands or crawls.
+constexpr float PassingSpeed = 15.f;  ///< m/s at which it goes by a car that stands or crawls.
 constexpr float Gap = 4.f;            ///< Metres that it leaves to a car that it waits behind.
 constexpr std::size_t LegsAhead = 2;  ///< Checkpoints past the next that it slows down in time for.
 
