@@ -213,10 +213,13 @@ class Display:
 
 
 def make_save(build, work):
+    """A save made by the build's own first drive: an older build's screens need the journey of its own tree."""
     saved = os.path.join(work, "save")
     os.mkdir(saved)
+    journey = os.path.join("tests", "journeys", "first-drive.play")
+    own = os.path.normpath(os.path.join(build, "..", "..", journey))
     subprocess.run([os.path.join(build, "bin", "zephon-script"), "--data-dir", saved,
-                    os.path.join(ROOT, "tests", "journeys", "first-drive.play")], check=True,
+                    own if os.path.exists(own) else os.path.join(ROOT, journey)], check=True,
                    stdout=subprocess.DEVNULL)
     return saved
 

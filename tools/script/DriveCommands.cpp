@@ -9,6 +9,7 @@
 #include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/car/VCT_WheelCollider.h"
 #include "game/driving/controls/QOR_SteeringWheel.h"
+#include "game/driving/traffic/KVTrafficAI.h"
 #include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/challenges/ZEPHON_ChallengeHelper.h"
 
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
+#include <unordered_map>
 
 namespace Script {
 namespace {
@@ -34,7 +37,10 @@ constexpr float SlowEnough = 1.5f;     ///< m/s from which it rolls to a stop at
 constexpr float Deceleration = 4.f;    ///< m/s² that it counts on before the point.
 constexpr double StuckSeconds = 2.5;   ///< Without headway, it backs off.
 constexpr double BackingSeconds = 3.;  ///< How long it backs off for.
+constexpr double WaitSeconds = 1.5;    ///< Behind a car that it cannot pass, before it squeezes by.
 constexpr float WheelTurnPerFrame = 40.f;
+constexpr float PassingSpeed = 15.f;  ///< m/s at which it goes by a car that stands or crawls.
+constexpr float Gap = 4.f;            ///< Metres that it leaves to a car that it waits behind.
 constexpr std::size_t LegsAhead = 2;  ///< Checkpoints past the next that it slows down in time for.
 
 Ref<VCT_CarControllerV3> PlayersCar() {
@@ -229,6 +235,122 @@ private:
     }
 };
 
+/// The traffic in the driver's way, as a player sees it: where each car is and how fast it goes. A car that stands or
+/// crawls on the line ahead is passed on the side with room, within the width of the road's gates, by a point beside
+/// it that the driver heads for instead; with no room on either side, the driver slows to stand behind it.
+class TrafficSense {
+public:
+    struct Way {
+        Vec2 aim;                                                ///< Where to head for now.
+        float room = std::numeric_limits<float>::infinity();     ///< Metres to a car that it cannot pass.
+        float passing = std::numeric_limits<float>::infinity();  ///< Metres to the one that it passes.
+    };
+
+    /// Notes how far each car has moved since the last frame.
+    void Watch(float seconds) {
+        std::unordered_map<const void*, Seen> seen;
+        for (const auto& ai : FindAll<QOR::ZEPHON::KVTrafficAI>()) {
+            if (!ai->GetSceneObject().IsActiveInHierarchy())
+                continue;
+            const Transform& transform = ai->GetTransform();
+            const Vec2 at = Flat(transform.Position());
+            const auto before = m_seen.find(ai.Get());
+            const Vec2 velocity =
+                before == m_seen.end() || seconds <= 0.f ? Vec2{0.f} : (at - before->second.at) / seconds;
+            seen[ai.Get()] = {at, velocity, std::max(ai->carWidth, 1.5f), std::max(ai->carDepth, 3.f)};
+        }
+        m_seen = std::move(seen);
+    }
+
+    /// The way to `target` from `at` at `speed` m/s, along the road from `from`, whose gates are `Gate` metres wide.
+    /// To `squeeze` by is to pass on the side with more room even when another car stands there, or past the gate.
+    Way Find(Vec2 at, float speed, Vec2 from, Vec2 target, bool squeeze) {
+        Way way{target};
+        const float length = glm::distance(at, target);
+        if (length < 1.f)
+            return way;
+        const Vec2 ahead = (target - at) / length;
+        const Vec2 right{ahead.y, -ahead.x};
+        const float reach = std::min(length, Sight + speed * SightSeconds);
+        // The nearest car on the line ahead that it would catch up with.
+        const Seen* blocking = nullptr;
+        const void* blocker = nullptr;
+        float nearest = reach;
+        for (const auto& [id, car] : m_seen) {
+            const Vec2 offset = car.at - at;
+            const float along = glm::dot(offset, ahead) - car.depth / 2.f;
+            if (along < 0.f || along > nearest || std::abs(glm::dot(offset, right)) > car.width / 2.f + Clearance)
+                continue;
+            if (glm::dot(car.velocity, ahead) > std::max(Crawl, speed - Closing))
+                continue;
+            blocking = &car;
+            blocker = id;
+            nearest = along;
+        }
+        if (!blocking)
+            return way;
+        // The road's middle line runs from the last gate to the next; it keeps within the gate's width of it.
+        Vec2 road = target - from;
+        road = glm::length(road) > 1.f ? road / glm::length(road) : ahead;
+        const Vec2 across{road.y, -road.x};
+        const float centre = glm::dot(blocking->at - from, across);
+        const float pass = blocking->width / 2.f + Clearance;
+        // The side with more room, or the one that it set out to pass this car on.
+        const float first = blocker == m_passed ? m_side : centre > 0.f ? -1.f : 1.f;
+        std::optional<float> best;
+        for (const float side : {first, -first}) {
+            const float line = centre + side * pass;
+            if (!squeeze && (std::abs(line) > Gate / 2.f - Clearance / 2.f ||
+                             !Free(blocking->at + across * (side * pass), *blocking)))
+                continue;
+            best = line;
+            m_passed = blocker;
+            m_side = side;
+            break;
+        }
+        if (!best) {
+            way.room = nearest;
+            return way;
+        }
+        // Beside the car's back, so as to be on that line as it comes by, and never nearer than a lead ahead.
+        const float along =
+            std::max(glm::dot(blocking->at - from, road) - blocking->depth / 2.f, glm::dot(at - from, road) + Lead);
+        way.aim = from + road * along + across * *best;
+        way.passing = nearest;
+        return way;
+    }
+
+    /// Passes the car that it passes now on its other side.
+    void OtherSide() { m_side = -m_side; }
+
+private:
+    struct Seen {
+        Vec2 at;
+        Vec2 velocity;  ///< m/s.
+        float width, depth;
+    };
+
+    static constexpr float Gate = 18.f;          ///< Metres, the width of a road that a course's gate spans.
+    static constexpr float Clearance = 2.5f;     ///< Metres, from a car's side to the driver's middle as it passes.
+    static constexpr float Sight = 15.f;         ///< Metres ahead that it always watches.
+    static constexpr float SightSeconds = 2.5f;  ///< And as far as it goes in that long.
+    static constexpr float Lead = 6.f;     ///< Metres ahead of the driver, at the least, of the point beside a car.
+    static constexpr float Crawl = 3.f;    ///< m/s at which a car ahead is in the way.
+    static constexpr float Closing = 6.f;  ///< m/s slower than the driver, at which one is too.
+
+    /// Whether no car but `passed` stands within `Clearance` of that point, counting its length.
+    bool Free(Vec2 point, const Seen& passed) const {
+        return std::ranges::none_of(m_seen, [&](const auto& entry) {
+            const Seen& car = entry.second;
+            return &car != &passed && glm::distance(car.at, point) < car.depth / 2.f + Clearance;
+        });
+    }
+
+    std::unordered_map<const void*, Seen> m_seen;
+    const void* m_passed = nullptr;
+    float m_side = 1.f;
+};
+
 /// Where the driver is going: the point to reach now, and those that follow it, if it knows them, to slow down in time
 /// for their bends.
 struct Leg {
@@ -266,6 +388,8 @@ public:
                 deadline = Time::RealTime() + 30. + Remaining() / 4.;
                 m_lastHeadway = Time::RealTime();
                 m_closest = Remaining();
+                m_from = m_previous.value_or(At());
+                m_previous = m_leg.target;
             }
             if (Time::RealTime() > deadline)
                 throw Failure(fmt::format("the car stopped {:.0f} m short, at {}", Remaining(), Where()));
@@ -349,18 +473,34 @@ private:
         }
         const auto seconds = static_cast<float>(m_player.FrameSeconds());
         m_grip.Feel(car, seconds);
-        const float offCourse = CarefulDriver::OffCourse(transform, m_leg.target);
-        float steering = CarefulDriver::Steering(offCourse);
         const float speed = glm::length(car.rigid->Velocity());
-        const float wanted = WantedSpeed(SpeedPlan{m_grip.Lateral()}, offCourse);
+        m_traffic.Watch(seconds);
+        const TrafficSense::Way way =
+            m_traffic.Find(At(), speed, m_from, m_leg.target, m_waitingSince && now > *m_waitingSince + WaitSeconds);
+        const float offCourse = CarefulDriver::OffCourse(transform, way.aim);
+        float steering = CarefulDriver::Steering(offCourse);
+        float wanted = WantedSpeed(SpeedPlan{m_grip.Lateral()}, offCourse);
+        // It waits behind a car that it cannot pass for a while, and then squeezes by.
+        if (std::isfinite(way.room)) {
+            wanted = std::min(wanted, StoppingSpeed(way.room - Gap));
+            if (!m_waitingSince && speed < SlowEnough)
+                m_waitingSince = now;
+        } else if (std::isfinite(way.passing)) {
+            wanted = std::min(wanted, std::sqrt(PassingSpeed * PassingSpeed + 2.f * Deceleration * way.passing));
+        } else {
+            m_waitingSince.reset();
+        }
         bool gas = speed < wanted;
         bool brake = speed > wanted + 1.5f;
 
         // Wedged against something: back away on full lock, so as to come at it again from one side, then from the
-        // other.
+        // other; or, wedged as it passed a car, so that the nose turns to the car's other side, which it tries next.
         if (now > m_lastHeadway + StuckSeconds && speed < 2.f) {
             m_backingUntil = now + BackingSeconds;
-            m_backingSide = -m_backingSide;
+            const bool passing = std::isfinite(way.passing);
+            if (passing)
+                m_traffic.OtherSide();
+            m_backingSide = passing ? (offCourse > 0.f ? 1.f : -1.f) : -m_backingSide;
         }
         if (now < m_backingUntil) {
             m_lastHeadway = now;
@@ -390,6 +530,10 @@ private:
     ArrowThumb m_arrows{SteeringFinger};
     WheelThumb m_wheel;
     GripSense m_grip;
+    TrafficSense m_traffic;
+    Vec2 m_from{0.f};  ///< Where the leg begins: the last checkpoint, or where the car set off.
+    std::optional<Vec2> m_previous;
+    std::optional<double> m_waitingSince;  ///< Behind a car that it could not pass.
     float m_closest = 0.f;
     double m_lastHeadway = 0., m_backingUntil = 0.;
     float m_backingSide = -1.f;

@@ -113,7 +113,10 @@ void ObserveCar(Json& state) {
     const auto spawner = Engine::FindFirst<QOR::ZEPHON::KVTrafficSpawner>();
     const auto camera = Engine::FindFirst<QOR::ZEPHON::VCT_Camera>();
     state["camera"] = camera ? Json(Engine::EnumName(camera->cameraMode)) : Json();
-    state["traffic"] = spawner ? Json{{"active", spawner->ActiveCars()}, {"target", spawner->amount}} : Json();
+    const auto crashed =
+        std::ranges::count_if(Engine::FindAll<QOR::ZEPHON::KVTrafficAI>(), [](const auto& ai) { return ai->crashed; });
+    state["traffic"] =
+        spawner ? Json{{"active", spawner->ActiveCars()}, {"crashed", crashed}, {"target", spawner->amount}} : Json();
 }
 
 /// The groups of tweens that are playing, by the paths of their objects.

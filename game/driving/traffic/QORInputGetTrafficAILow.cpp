@@ -84,10 +84,15 @@ void QORInputGetTrafficAILow::OnAIUpdate(float steering, float brake, float thro
         Glide(steering, brake, throttle, targetPoint);
     else
         Drive(steering, crashed ? 0.f : brake, crashed ? 0.f : throttle, speed, playerDetected);
+    // A wreck stands on its brakes, as a stalled car would. Rolling free it was shoved along the street by any car
+    // that kept its throttle against it, a light one against a lorry too, where a push must go by the masses and grip.
+    if (crashed && !basicPhysics)
+        for (const Ref<WheelCollider>& wheel : tractorWheels)
+            wheel->brakeTorque = BrakeFactor;
 }
 
 void QORInputGetTrafficAILow::SetCrashed(bool isCrashed) {
-    // Without its brakes a wreck would roll on down the street.
+    // On its side or its roof a wreck has no wheels to hold it, and would slide on down the street.
     if (std::exchange(crashed, isCrashed) != isCrashed && m_body)
         m_body->SetDrag(crashed ? 0.9f : 0.f, crashed ? 0.5f : 0.05f);
 }

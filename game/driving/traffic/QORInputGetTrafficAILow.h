@@ -39,7 +39,7 @@ public:
     Engine::Ref<Engine::Transform> COM;
     Engine::Ref<TrafficCarAudioManager> audioManager;
     bool debugInfoMode = false;
-    bool crashed = false;  ///< Such a car gets neither throttle nor brake.
+    bool crashed = false;  ///< Such a car gets neither throttle nor the AI's brake, and stands on its full brakes.
 
     bool basicPhysics = false;
     float basicPhysicsLinearSpeed = 10.f;   ///< m/s at full throttle.

@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody.h"
+#include "game/driving/car/VCT_CarControllerV3.h"
 #include "game/driving/traffic/KVEventTrigger.h"
 #include "game/driving/traffic/KVTrafficLight.h"
 #include "game/driving/traffic/KVTrafficSpawner.h"
@@ -426,3 +427,52 @@ TEST_F(TrafficInRealTime, TheScanThreadEndsWithTheSpawnerOrTheRoads) {
 }
 
 }  // namespace
+
+class ALorryRammedBy : public Traffic, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+// Any of the player's cars at 60 km/h into a standing lorry, throttle held, at a low, the usual and a high frame rate:
+// the blow shares the speed by the masses, and then the wreck stands on its brakes, so that the car stops against it
+// rather than shoving it down the street.
+TEST_P(ALorryRammedBy, ACarThatKeepsItsThrottleOnDoesNotShoveItAlong) {
+    const auto [name, framesPerSecond] = GetParam();
+    Build(TwoLanes(true));
+    KVTrafficAI& lorry = *world.Instantiate("from: traffic/truck/car").GetComponent<KVTrafficAI>();
+    lorry.Navigation().Place(*roads, {0, -1, 20}, 4, 0.f);
+    lorry.Navigation().currentMaxSpeed = 0.f;
+    lorry.Enable(true);
+    lorry.OnCloserRangeMethod();
+    world.Run(2.);
+    auto& car = *world.Instantiate(fmt::format("from: cars/{}/driving", name)).GetComponent<VCT_CarControllerV3>();
+    const Vec3 standing = lorry.GetTransform().Position();
+    car.GetTransform().SetPosition(standing - Vec3{0.f, 0.f, 18.f});
+    world.Run(1.5);
+    car.GetComponent<Rigidbody>()->SetVelocity({0.f, 0.f, 60.f / 3.6f});
+    const double frame = 1. / framesPerSecond;
+    const auto holdGas = [&](
+                             double seconds, const std::function<bool()>& done = [] { return false; }) {
+        for (double held = 0.; held < seconds && !done(); held += frame) {
+            car.gasInput = 1.f;
+            world.Run(frame, frame);
+        }
+    };
+    holdGas(3., [&] { return lorry.crashed; });
+    ASSERT_TRUE(lorry.crashed) << "it never met the lorry";
+    const float mass = car.GetComponent<Rigidbody>()->Mass(), lorryMass = lorry.GetComponent<Rigidbody>()->Mass();
+    holdGas(0.1);
+    EXPECT_LT(lorry.Speed() * 3.6f, 60.f * mass / (mass + lorryMass) + 5.f)
+        << "the blow gave it more than the car's share";
+    holdGas(2.9);
+    const Vec3 after = lorry.GetTransform().Position();
+    EXPECT_LT(glm::distance(after, standing), 6.f);
+    holdGas(5.);
+    EXPECT_LT(glm::distance(lorry.GetTransform().Position(), after), 1.5f) << "shoved along";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, ALorryRammedBy,
+                         testing::Combine(testing::Values("aurex", "solenne", "falcata", "ionara", "tessark",
+                                                          "stingfly", "veldra", "rumbler", "marlowe", "amplet", "wisp",
+                                                          "pipit", "dunelark", "tuskar", "crag", "bastion"),
+                                          testing::Values(24, 60, 144)),
+                         [](const auto& test) {
+                             return fmt::format("{}_at_{}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
