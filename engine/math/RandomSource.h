@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// A seeded stream of random numbers that is the same on every platform. Not for secrets.
-/// Game code draws from the runtime's stream, `Engine::Random()`.
+/// Game code draws from the runtime's shared stream, `Engine::Random()`, or from its stream for one purpose.
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed = 0) : m_state(seed) {}

@@ -51,6 +51,7 @@ public:
     void SetCenterOfMass(const Vec3& local);
     /// The share of the velocity that is lost per second.
     void SetDrag(float linear, float angular);
+    float AngularDrag() const { return m_angularDrag; }
     void SetMaxAngularVelocity(float radiansPerSecond);
     void SetUseGravity(bool useGravity);
     bool IsKinematic() const { return m_isKinematic; }

@@ -17,7 +17,7 @@ constexpr std::size_t MaxKeptErrors = 100;
 }  // namespace
 
 Runtime::Runtime(std::shared_ptr<Clock> clock, std::uint64_t seed)
-    : m_clock(std::move(clock)), m_startSeconds(m_clock->Seconds()), m_random(seed),
+    : m_clock(std::move(clock)), m_startSeconds(m_clock->Seconds()), m_seed(seed), m_random(seed),
       m_objects(std::make_unique<SceneGraph>()), m_tasks(std::make_unique<TaskScheduler>()) {
     if (current)
         throw std::logic_error("a game is running already");
@@ -38,6 +38,18 @@ Runtime& Runtime::Current() {
 
 bool Runtime::Exists() {
     return current != nullptr;
+}
+
+RandomSource& Runtime::GetRandom(std::string_view purpose) {
+    if (const auto found = m_streams.find(purpose); found != m_streams.end())
+        return found->second;
+    // FNV-1a of the name, then one draw of a stream on the run's seed plus that hash: neighbouring seeds and names
+    // that differ by one letter give unrelated streams.
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (const char c : purpose)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+    RandomSource mixer{m_seed ^ hash};
+    return m_streams.emplace(std::string(purpose), RandomSource{mixer.Bits()}).first->second;
 }
 
 void Runtime::Step(double seconds) {

@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 
 #include <array>
+#include <map>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -82,6 +83,9 @@ public:
     Timing& GetTiming() { return m_timing; }
     const std::shared_ptr<Clock>& GetClock() const { return m_clock; }
     RandomSource& GetRandom() { return m_random; }
+    /// A stream of its own for one purpose, seeded from the run's seed and the purpose's name, so that what else draws
+    /// (an effect, a particle system, a prop) never moves the draws of that purpose.
+    RandomSource& GetRandom(std::string_view purpose);
     SceneGraph& Objects() { return *m_objects; }
     TaskScheduler& Tasks() { return *m_tasks; }
 
@@ -98,7 +102,9 @@ private:
     std::shared_ptr<Clock> m_clock;
     double m_startSeconds;
     Timing m_timing;
+    std::uint64_t m_seed;
     RandomSource m_random;
+    std::map<std::string, RandomSource, std::less<>> m_streams;
     std::unique_ptr<SceneGraph> m_objects;
     std::unique_ptr<TaskScheduler> m_tasks;
     std::array<Event<>, static_cast<std::size_t>(FramePhase::Cleanup) + 1> m_phases;

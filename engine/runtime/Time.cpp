@@ -53,4 +53,8 @@ RandomSource& Random() {
     return Runtime::Current().GetRandom();
 }
 
+RandomSource& Random(std::string_view purpose) {
+    return Runtime::Current().GetRandom(purpose);
+}
+
 }  // namespace Engine

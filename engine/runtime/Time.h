@@ -3,6 +3,7 @@
 #include "engine/math/RandomSource.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 
@@ -43,5 +44,8 @@ Clock& GetClock();
 
 /// The running game's random numbers. Main thread only.
 RandomSource& Random();
+/// The running game's stream for one purpose (`Random("traffic")`): what draws from the shared stream does not move
+/// it. Main thread only.
+RandomSource& Random(std::string_view purpose);
 
 }  // namespace Engine

@@ -2,16 +2,20 @@
 #include "tools/script/RegisterCommands.h"
 
 #include "engine/canvas/input/TouchTargets.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/car/CarefulDriver.h"
 #include "game/driving/car/VCT_CarControllerV3.h"
+#include "game/driving/car/VCT_WheelCollider.h"
 #include "game/driving/controls/QOR_SteeringWheel.h"
 #include "game/progression/challenges/ChallengesBackendAddon.h"
 #include "game/progression/challenges/ZEPHON_ChallengeHelper.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace Script {
@@ -31,12 +35,17 @@ constexpr float Deceleration = 4.f;    ///< m/s² that it counts on before the p
 constexpr double StuckSeconds = 2.5;   ///< Without headway, it backs off.
 constexpr double BackingSeconds = 3.;  ///< How long it backs off for.
 constexpr float WheelTurnPerFrame = 40.f;
+constexpr std::size_t LegsAhead = 2;  ///< Checkpoints past the next that it slows down in time for.
 
 Ref<VCT_CarControllerV3> PlayersCar() {
     for (const auto& car : FindAll<VCT_CarControllerV3>())
         if (!car->AIController)
             return car;
     return {};
+}
+
+Vec2 Flat(Vec3 position) {
+    return {position.x, position.z};
 }
 
 /// The controls on the screen as a frame left them: the driver asks after several in each frame.
@@ -134,20 +143,119 @@ private:
     float m_radius = 0.f;
 };
 
-/// Where the driver is going: the point to reach, and the one after it, if it knows, to slow down for the bend.
-struct Leg {
-    Vec2 target;
-    std::optional<Vec2> then;
+/// Steers with the arrows as a player holds a bend with them: it keeps the arrow of that side down while the steering
+/// that the controls give is short of what it wants and lets go once it is past, in pulses a frame or two long whose
+/// share of the time follows the steering it wants.
+class ArrowThumb {
+public:
+    explicit ArrowThumb(int finger) : m_thumb(finger) {}
+
+    /// `wanted` and `given`, what the controls give now, run from -1 (full left) to 1.
+    void Steer(float wanted, float given, const Controls& controls) {
+        if (std::abs(wanted) < Straight)
+            m_thumb.Hold("", controls);
+        else if (wanted > 0.f)
+            m_thumb.Hold(given < wanted ? "Right" : "", controls);
+        else
+            m_thumb.Hold(given > wanted ? "Left" : "", controls);
+    }
+
+    void Lift() { m_thumb.Lift(); }
+
+private:
+    static constexpr float Straight = 0.03f;  ///< Less than this is no steering at all.
+
+    Thumb m_thumb;
 };
 
-/// Takes the player's car along a course as a player would, with the controls of whichever scheme is on the screen.
-/// A course tells the leg to drive now, and none once it is over; a single point is a course that ends on arrival.
+/// What the car shows of its tyres' grip as it drives, in m/s² of lateral acceleration: what it pulls while its front
+/// tyres slide with the steering well over, which is all they have. It keeps to its first guess until the car has
+/// shown that, and then follows what the car shows, over a second or so.
+class GripSense {
+public:
+    float Lateral() const { return m_grip; }
+
+    void Feel(const VCT_CarControllerV3& car, float seconds) {
+        const Vec3 velocity = car.rigid->Velocity();
+        const Vec3 right = car.GetTransform().Right();
+        const float sideways =
+            glm::dot(velocity - std::exchange(m_velocity, velocity), right) / std::max(seconds, 1e-3f);
+        // A bump or a knock shakes the car for an instant; what counts is what it holds for a while.
+        m_lateral += (std::abs(sideways) - m_lateral) * std::min(1.f, seconds / Settle);
+        if (glm::length(velocity) > 8.f && car.groundedWheels == 4 && std::abs(car.steerInput) > 0.5f &&
+            FrontSliding(car))
+            m_grip = std::clamp(m_grip + (m_lateral - m_grip) * std::min(1.f, seconds / Follow),
+                                (1.f - Trust) * FirstGuess, (1.f + Trust) * FirstGuess);
+    }
+
+private:
+    static constexpr float FirstGuess = 9.f;  ///< What a road car's tyres hold, about.
+    static constexpr float Settle = 0.2f;     ///< Seconds.
+    static constexpr float Follow = 1.f;      ///< Seconds.
+    /// The share of its first guess by which it believes what it feels. On asphalt the tyres hold more than that, but
+    /// the bends of the courses are not all that limits the speed: crests, bumps and other cars are.
+    static constexpr float Trust = 0.25f;
+
+    static bool FrontSliding(const VCT_CarControllerV3& car) {
+        return std::ranges::any_of(
+            std::array{car.FrontLeftWheelCollider, car.FrontRightWheelCollider}, [](const auto& wheel) {
+                return wheel && wheel->wheelCollider &&
+                       wheel->wheelSlipAmountSideways > wheel->wheelCollider->sidewaysFriction.extremumSlip;
+            });
+    }
+
+    float m_grip = FirstGuess;
+    float m_lateral = 0.f;
+    Vec3 m_velocity{0.f};
+};
+
+/// Speeds that a calm driver takes with the grip that it knows: a bend with room to spare, and the straight before it
+/// slowing in time, on the brakes' easy part.
+struct SpeedPlan {
+    float grip;  ///< m/s² of lateral acceleration.
+
+    static constexpr float TopSpeed = 60.f;  ///< m/s.
+
+    /// For a turn of `degrees`, from the heading to the point or from one leg to the next.
+    float Cornering(float degrees) const {
+        return std::min(TopSpeed, std::sqrt(CorneringShare * grip * Radius(degrees)));
+    }
+    float Braking() const { return BrakingShare * grip; }
+    /// From which it slows to `speed` in `metres`.
+    float Before(float speed, float metres) const {
+        return std::sqrt(speed * speed + 2.f * Braking() * std::max(metres, 0.f));
+    }
+
+private:
+    static constexpr float CorneringShare = 0.9f;
+    static constexpr float BrakingShare = 0.6f;
+    static constexpr float Cut = 3.f;       ///< Metres from a checkpoint's middle at which it goes through a bend.
+    static constexpr float Tightest = 5.f;  ///< Metres of radius, for a hairpin.
+
+    /// The arc that runs along both legs of a bend, `Cut` metres inside its corner.
+    static float Radius(float degrees) {
+        const float cosHalf = std::cos(glm::radians(std::min(std::abs(degrees), 179.f)) / 2.f);
+        return std::max(Tightest, Cut * cosHalf / std::max(1.f - cosHalf, 1e-6f));
+    }
+};
+
+/// Where the driver is going: the point to reach now, and those that follow it, if it knows them, to slow down in time
+/// for their bends.
+struct Leg {
+    Vec2 target;
+    std::vector<Vec2> then;
+};
+
+/// Takes the player's car along a course as a calm player would, with the controls of whichever scheme is on the
+/// screen. It takes each bend at a speed that its tyres hold, by the grip that they have shown so far, braking on the
+/// straight before, and backs off when it is wedged. A course tells the leg to drive now, and none once it is over; a
+/// single point is a course that ends on arrival.
 class Driver {
 public:
     using Course = std::function<std::optional<Leg>()>;
 
     /// To one point, where it slows to a stop.
-    Driver(Player& player, Vec2 target) : m_player(player), m_target(target), m_stopAtEnd(true) {}
+    Driver(Player& player, Vec2 target) : m_player(player), m_leg{target, {}}, m_stopAtEnd(true) {}
     /// Along legs that the course hands out until it has none, without stopping between them.
     Driver(Player& player, Course course) : m_player(player), m_course(std::move(course)), m_stopAtEnd(false) {}
 
@@ -155,7 +263,7 @@ public:
         Service<Input>().SetAcceleration(m_level);
         m_gas.Lift();
         m_brake.Lift();
-        m_steering.Lift();
+        m_arrows.Lift();
         m_wheel.Lift();
     }
 
@@ -171,10 +279,10 @@ public:
             }
             if (Time::RealTime() > deadline)
                 throw Failure(fmt::format("the car stopped {:.0f} m short, at {}", Remaining(), Where()));
-            Steer();
+            Drive();
             m_player.Step();
         }
-        m_steering.Lift();
+        m_arrows.Lift();
         m_wheel.Lift();
         Service<Input>().SetAcceleration(m_level);
         m_gas.Lift();
@@ -203,8 +311,8 @@ private:
         return *m_car;
     }
 
-    static Vec2 Flat(Vec3 position) { return {position.x, position.z}; }
-    float Remaining() const { return glm::distance(Flat(Car().GetTransform().Position()), m_target); }
+    Vec2 At() const { return Flat(Car().GetTransform().Position()); }
+    float Remaining() const { return glm::distance(At(), m_leg.target); }
     std::string Where() const {
         const Vec3 at = Car().GetTransform().Position();
         return fmt::format("({:.0f}, {:.0f}, {:.0f})", at.x, at.y, at.z);
@@ -215,13 +323,12 @@ private:
             m_newLeg = !std::exchange(m_started, true);
             return Remaining() >= CarefulDriver::ArrivalRadius;
         }
-        const std::optional<Leg> leg = m_course();
+        std::optional<Leg> leg = m_course();
         if (!leg)
             return false;
-        m_newLeg = !m_started || leg->target != m_target;
+        m_newLeg = !m_started || leg->target != m_leg.target;
         m_started = true;
-        m_target = leg->target;
-        m_then = leg->then;
+        m_leg = std::move(*leg);
         return true;
     }
 
@@ -230,7 +337,24 @@ private:
 
     std::string BrakeName() const { return m_controls.Find("TiltBrake") ? "TiltBrake" : "Brake"; }
 
-    void Steer() {
+    /// The m/s that it means to go at now, for the turn it is in and the bends that come.
+    float WantedSpeed(const SpeedPlan& plan, float offCourse) const {
+        float wanted = plan.Cornering(offCourse);
+        Vec2 from = At(), point = m_leg.target;
+        float metres = Remaining();
+        for (const Vec2& next : m_leg.then) {
+            wanted = std::min(wanted, plan.Before(plan.Cornering(Angle(point - from, next - point)),
+                                                  metres - 2.f * CarefulDriver::ArrivalRadius));
+            metres += glm::distance(point, next);
+            from = std::exchange(point, next);
+        }
+        // It means to stop at the point, and slows in time for it.
+        if (m_stopAtEnd)
+            wanted = std::min(wanted, StoppingSpeed(Remaining() - 0.5f * CarefulDriver::ArrivalRadius));
+        return wanted;
+    }
+
+    void Drive() {
         VCT_CarControllerV3& car = Car();
         const Transform& transform = car.GetTransform();
         const double now = Time::RealTime();
@@ -238,12 +362,12 @@ private:
             m_closest = remaining;
             m_lastHeadway = now;
         }
-        float steering = CarefulDriver::Steering(CarefulDriver::OffCourse(transform, m_target));
+        const auto seconds = static_cast<float>(m_player.FrameSeconds());
+        m_grip.Feel(car, seconds);
+        const float offCourse = CarefulDriver::OffCourse(transform, m_leg.target);
+        float steering = CarefulDriver::Steering(offCourse);
         const float speed = glm::length(car.rigid->Velocity());
-        // It means to stop at the point, and slows in time for it.
-        float wanted = CarefulDriver{}.WantedSpeed(transform, m_target, m_then);
-        if (m_stopAtEnd)
-            wanted = std::min(wanted, StoppingSpeed(Remaining() - 0.5f * CarefulDriver::ArrivalRadius));
+        const float wanted = WantedSpeed(SpeedPlan{m_grip.Lateral()}, offCourse);
         bool gas = speed < wanted;
         bool brake = speed > wanted + 1.5f;
 
@@ -265,7 +389,7 @@ private:
         if (const auto wheel = m_controls.Find("SteeringWheel")) {
             m_wheel.Turn(*wheel, steering);
         } else if (m_controls.Find("Left")) {
-            m_steering.Hold(steering > 0.15f ? "Right" : steering < -0.15f ? "Left" : "", m_controls);
+            m_arrows.Steer(steering, car.steerInput, m_controls);
         } else {
             Service<Input>().SetAcceleration({steering, -std::sqrt(1.f - steering * steering), 0.f});
         }
@@ -274,24 +398,21 @@ private:
     Player& m_player;
     Ref<VCT_CarControllerV3> m_car;
     Controls m_controls;
-    Vec2 m_target{0.f};
-    std::optional<Vec2> m_then;
+    Leg m_leg{};
     Course m_course;
     bool m_stopAtEnd;
     bool m_started = false, m_newLeg = false;
     Vec3 m_level = Service<Input>().Acceleration();
-    Thumb m_gas{GasFinger}, m_brake{BrakeFinger}, m_steering{SteeringFinger};
+    Thumb m_gas{GasFinger}, m_brake{BrakeFinger};
+    ArrowThumb m_arrows{SteeringFinger};
     WheelThumb m_wheel;
+    GripSense m_grip;
     float m_closest = 0.f;
     double m_lastHeadway = 0., m_backingUntil = 0.;
     float m_backingSide = -1.f;
 };
 
-Vec2 Flat(const Transform& place) {
-    return {place.Position().x, place.Position().z};
-}
-
-/// The next checkpoint of the run in progress and the one after, while its clock runs.
+/// The next checkpoint of the run in progress and those after it, to the goal, while its clock runs.
 std::optional<Leg> RunLeg() {
     using QOR::ZEPHON::Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper;
     const auto manager = RozuVeviviv::CurrentChallengesManager();
@@ -302,14 +423,13 @@ std::optional<Leg> RunLeg() {
     const auto helper = challenge->ChallengeHelper.As<ZEPHON_CheckpointChallengeHelper>();
     if (!helper)
         return std::nullopt;
-    const Vec3 point = helper->TargetPosition();
-    Leg leg{{point.x, point.z}, std::nullopt};
+    Leg leg{Flat(helper->TargetPosition()), {}};
     const auto& checkpoints = helper->CheckpointPositions;
-    const auto next = static_cast<std::size_t>(helper->ActualCheckpoint) + 1;
-    if (next < checkpoints.size() && checkpoints[next])
-        leg.then = Flat(*checkpoints[next]);
-    else if (next == checkpoints.size() && helper->GoalPosition)
-        leg.then = Flat(*helper->GoalPosition);
+    auto next = static_cast<std::size_t>(helper->ActualCheckpoint) + 1;
+    for (; next < checkpoints.size() && checkpoints[next] && leg.then.size() < LegsAhead; ++next)
+        leg.then.push_back(Flat(checkpoints[next]->Position()));
+    if (next == checkpoints.size() && helper->GoalPosition && leg.then.size() < LegsAhead)
+        leg.then.push_back(Flat(helper->GoalPosition->Position()));
     return leg;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
 #include "game/driving/traffic/KVTrafficAI.h"
+#include "game/driving/traffic/TrafficRandom.h"
 
 namespace QOR::ZEPHON {
 
@@ -40,7 +41,7 @@ void KVNavigation::UnreserveAll() {
 
 void KVNavigation::GetLaneMaxSpeed() {
     const float limit = m_manager->Lane(reservedPoints.back().point.lane).maxSpeed;
-    currentMaxSpeed = Engine::Random().Range(limit * 0.5f, limit);
+    currentMaxSpeed = TrafficRandom().Range(limit * 0.5f, limit);
 }
 
 float KVNavigation::Nose() const {

@@ -3,6 +3,7 @@
 #include "engine/runtime/Time.h"
 #include "game/driving/traffic/KVNavigation.h"
 #include "game/driving/traffic/KVTrafficAI.h"
+#include "game/driving/traffic/TrafficRandom.h"
 
 namespace QOR::ZEPHON {
 namespace {
@@ -54,7 +55,7 @@ int KVNavigation::GetNextConnector(int lane) {
             return static_cast<int>(given - connectors.begin());
     }
 
-    Engine::RandomSource& random = Engine::Random();
+    Engine::RandomSource& random = TrafficRandom();
     const int count = static_cast<int>(connectors.size());
     for (KVLaneConnector& connector : connectors) {
         // An empty lane counts as one percent; else of several empty ones the first would always win.

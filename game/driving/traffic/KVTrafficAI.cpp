@@ -8,6 +8,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/traffic/QORInputGetTrafficAILow.h"
+#include "game/driving/traffic/TrafficRandom.h"
 
 namespace QOR::ZEPHON {
 
@@ -18,8 +19,8 @@ void KVTrafficAI::HandleCreated() {
     m_bodies = GetComponentsInChildren<Rigidbody>();
     if (!simplePhysicsBehaviour)
         simplePhysicsBehaviour = GetComponent<QORInputGetTrafficAILow>();
-    m_laneOffset = Random().Range(myLaneOffsetMin, myLaneOffsetMax);
-    lengthMargin = Random().Range(lengthMarginMin, lengthMarginMax);
+    m_laneOffset = TrafficRandom().Range(myLaneOffsetMin, myLaneOffsetMax);
+    lengthMargin = TrafficRandom().Range(lengthMarginMin, lengthMarginMax);
     MeasureSize();
     CreatePlayerSensor();
 }

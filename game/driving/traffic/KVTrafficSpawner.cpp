@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "game/driving/traffic/KVEventTrigger.h"
 #include "game/driving/traffic/SpawnPointScan.h"
+#include "game/driving/traffic/TrafficRandom.h"
 
 namespace QOR::ZEPHON {
 
@@ -90,7 +91,7 @@ std::vector<std::shared_ptr<Template>> KVTrafficSpawner::ChooseTemplates() const
     if (kinds.empty() || wanted < kinds.size())
         return kinds;
     for (const std::size_t size = std::max(wanted, kinds.size() + chosen.size()); chosen.size() < size;)
-        chosen.push_back(Random().Pick(kinds));
+        chosen.push_back(TrafficRandom().Pick(kinds));
     return chosen;
 }
 
@@ -115,11 +116,11 @@ void KVTrafficSpawner::PlaceInitially(std::size_t car) {
         return;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int lane = Random().Range(0, static_cast<int>(manager->lanes.size()));
+        const int lane = TrafficRandom().Range(0, static_cast<int>(manager->lanes.size()));
         const auto points = static_cast<int>(manager->Lane(lane).points.size());
         if (points == 0)
             continue;
-        const KVPointReference first{lane, -1, Random().Range(0, points - 1)};
+        const KVPointReference first{lane, -1, TrafficRandom().Range(0, points - 1)};
         if (glm::distance(manager->Point(first).point, Ring().centre) >= initialNotSpawningRadius &&
             TryPlace(car, first))
             return;
@@ -212,11 +213,11 @@ void KVTrafficSpawner::AddCar() {
         return;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         const KVPointReference first =
-            m_scan->Candidate(static_cast<std::size_t>(Random().Range(0, int{SpawnPointScan::Candidates})));
+            m_scan->Candidate(static_cast<std::size_t>(TrafficRandom().Range(0, int{SpawnPointScan::Candidates})));
         const Vec3 point = manager->Point(first).point;
         if (!Ring().Contains(point) || InAnotherRing(point + globalPointOffset))
             continue;
-        const auto start = static_cast<std::size_t>(Random().Range(0, static_cast<int>(trafficCars.size())));
+        const auto start = static_cast<std::size_t>(TrafficRandom().Range(0, static_cast<int>(trafficCars.size())));
         for (std::size_t i = 0; i < trafficCars.size(); ++i) {
             const std::size_t car = (start + i) % trafficCars.size();
             if (trafficCarsFarIndexes[car] && trafficCars[car] && TryPlace(car, first))

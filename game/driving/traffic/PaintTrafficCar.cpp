@@ -2,6 +2,7 @@
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "game/driving/traffic/TrafficRandom.h"
 
 namespace QOR::ZEPHON {
 
@@ -9,7 +10,7 @@ std::shared_ptr<Engine::Material> TrafficCarPaintsPool::GetRandomTrafficCarPaint
     const std::array byType{&berlinaCarMaterials, &pickupCarMaterials, &banCarMaterials,
                             &suvCarMaterials,     &truckCarMaterials,  &busCarMaterials};
     const auto index = static_cast<std::size_t>(type);
-    return index < byType.size() && !byType[index]->empty() ? Engine::Random().Pick(*byType[index]) : nullptr;
+    return index < byType.size() && !byType[index]->empty() ? TrafficRandom().Pick(*byType[index]) : nullptr;
 }
 
 void PaintTrafficCar::HandleEnabled() {

@@ -7,10 +7,11 @@ namespace RozuVeviviv {
 
 namespace {
 
-/// A real number in 0..1 with both ends included, so that a range's upper end can be drawn.
+/// A real number in 0..1 with both ends included, so that a range's upper end can be drawn. Amounts have a stream of
+/// their own: nothing else that draws moves them.
 double UnitIncludingOne() {
     constexpr std::uint64_t Steps = (std::uint64_t{1} << 53) - 1;
-    return static_cast<double>(Engine::Random().Bits() >> 11) / static_cast<double>(Steps);
+    return static_cast<double>(Engine::Random("reward amounts").Bits() >> 11) / static_cast<double>(Steps);
 }
 
 }  // namespace

@@ -23,6 +23,16 @@ namespace {
 
 constexpr std::uint32_t NoPrice = 4294967295u;
 
+/// Where boxes lie and which they are, and what boxes and crates hold, are drawn from streams of their own, so that an
+/// effect or a prop that comes and goes leaves the boxes of a seed as they were.
+Engine::RandomSource& SpawnRandom() {
+    return Engine::Random("reward spawns");
+}
+
+Engine::RandomSource& ContentRandom() {
+    return Engine::Random("reward contents");
+}
+
 template <class E>
 std::string NameOrNumber(E value) {
     const std::string_view name = Engine::EnumName(value);
@@ -31,8 +41,9 @@ std::string NameOrNumber(E value) {
 
 /// The first entry whose cumulative threshold reaches a draw from 0 to `maximum`, or null.
 template <class Entry>
-std::shared_ptr<Entry> Draw(const std::vector<std::shared_ptr<Entry>>& entries, int maximum) {
-    const int drawn = Engine::Random().Range(0, std::max(maximum, 0) + 1);
+std::shared_ptr<Entry> Draw(Engine::RandomSource& random, const std::vector<std::shared_ptr<Entry>>& entries,
+                            int maximum) {
+    const int drawn = random.Range(0, std::max(maximum, 0) + 1);
     for (const auto& entry : entries)
         if (entry && entry->Probability >= drawn)
             return entry;
@@ -42,7 +53,7 @@ std::shared_ptr<Entry> Draw(const std::vector<std::shared_ptr<Entry>>& entries, 
 /// A tier must give something; balance data whose thresholds stop short of the maximum gives its last entry.
 template <class Entry>
 std::shared_ptr<Entry> DrawFromTier(const std::vector<std::shared_ptr<Entry>>& entries, int maximum) {
-    if (auto entry = Draw(entries, maximum))
+    if (auto entry = Draw(ContentRandom(), entries, maximum))
         return entry;
     const auto last =
         std::ranges::find_if(entries.rbegin(), entries.rend(), [](const auto& e) { return e != nullptr; });
@@ -231,11 +242,11 @@ int ZEPHONRewardSpawner::DecideSpawnPoint(const Group& group, const std::vector<
     for (const int id : group.SpawnPoints)
         if (!Contains(currentPoints, id))
             free.push_back(id);
-    return free.empty() ? -1 : Engine::Random().Pick(free);
+    return free.empty() ? -1 : SpawnRandom().Pick(free);
 }
 
 std::shared_ptr<ZEPHONRewardSpawner::FreeRoamBox> ZEPHONRewardSpawner::DecideBox2Spawn(const Group& group) {
-    return Draw(group.Boxes, group.MaxBoxProbability);
+    return Draw(SpawnRandom(), group.Boxes, group.MaxBoxProbability);
 }
 
 std::shared_ptr<ZEPHONRewardSpawner::FreeRoamItem> ZEPHONRewardSpawner::ChooseReward(const FreeRoamTierReward& tier) {

@@ -128,6 +128,7 @@ private:
                 reachable, [&triangle](const Rect& area) { return area.Contains(OnPlan(Centroid(triangle))); });
         });
         ground.Add(m_site.paving);
+        Flood(ground);
 
         Node colliders;
         for (const Node& grip : m_island.At("grip").Entries()) {
@@ -141,6 +142,23 @@ private:
         colliders["children"]["Solids"] = scenery.Collide("Solids", m_site.solids, "physics/asphalt");
         colliders["children"]["Limits"] = scenery.Collide("Limits", m_site.limits, "physics/car-body");
         return colliders;
+    }
+
+    /// A wheel under the sea's level, on the lake's bed or a track through it, is in water whatever the ground below.
+    void Flood(Mesh& ground) const {
+        constexpr float Shallowest = 0.05f;
+        const float surface = m_terrain.SeaLevel() - Shallowest;
+        std::vector<Triangle> flooded;
+        for (auto& [kind, triangles] : ground.parts) {
+            if (kind == "water")
+                continue;
+            const auto dry = std::ranges::partition(
+                triangles, [surface](const Triangle& triangle) { return Centroid(triangle).y >= surface; });
+            flooded.insert(flooded.end(), dry.begin(), dry.end());
+            triangles.erase(dry.begin(), dry.end());
+        }
+        auto& water = ground.parts["water"];
+        water.insert(water.end(), flooded.begin(), flooded.end());
     }
 
     Mesh MinimapSheet() const {

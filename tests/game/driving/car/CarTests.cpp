@@ -157,18 +157,18 @@ TEST(Wheels, GripSmokeAndSoundFollowTheSurface) {
         return flags;
     };
     drive.Launch(80.f, {GrassX, 0.f, -412.f});
-    EXPECT_THAT(emitting(), ElementsAre(false, false, false, false));
+    EXPECT_THAT(emitting(), ElementsAre(false, false, false, false, false));
     const int marks = FindFirst<VCT_Skidmarks>()->SegmentCount();
 
     drive.Hold({.handbrake = true}, 0.45f);
     const float asphaltGrip = wheel.wheelCollider->forwardFriction.stiffness;
     const auto asphaltSound = tyre.clip;
-    EXPECT_THAT(emitting(), ElementsAre(true, false, false, false));
+    EXPECT_THAT(emitting(), ElementsAre(true, false, false, false, false));
     EXPECT_TRUE(tyre.IsPlaying());
     EXPECT_GT(FindFirst<VCT_Skidmarks>()->SegmentCount(), marks + 8);
 
     drive.Hold({.handbrake = true}, 0.5f);
-    EXPECT_THAT(emitting(), ElementsAre(false, false, true, false)) << "the asphalt's smoke has stopped";
+    EXPECT_THAT(emitting(), ElementsAre(false, false, true, false, false)) << "the asphalt's smoke has stopped";
     EXPECT_LT(wheel.wheelCollider->forwardFriction.stiffness, 0.7f * asphaltGrip);
     EXPECT_NE(tyre.clip, asphaltSound);
 

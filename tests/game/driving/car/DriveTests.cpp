@@ -1,3 +1,7 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/driving/car/QOR_CarAudioManager.h"
+#include "game/driving/car/VCT_WheelCollider.h"
 #include "tests/game/driving/car/TestDrive.h"
 
 #include <fmt/format.h>
@@ -201,7 +205,9 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
 }
 
 // The airport's pair of big jumps, as they stand beside the runway: flat out at its top speed, every car clears the
-// gap and lands on the far jump or on the runway beyond it, before the runway's end.
+// gap and lands on the far jump or on the runway beyond it, before the runway's end. Nothing holds it level in the
+// air: it keeps the spin with which it left the lip, less what the air takes (the body's angular drag), and so comes
+// down with the pitch and roll that it took off with and gravity gave it.
 TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
     constexpr float takeOff = 400.f, apart = 125.f, lip = takeOff + 23.f, runwayLeft = 737.f, x = 1300.f;
     for (const auto& [at, yaw] : {std::pair{takeOff, 0.f}, std::pair{takeOff + apart, 180.f}})
@@ -210,12 +216,19 @@ TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
                         "{{mesh: world/baked/models#big-jump, material: physics/asphalt}}}}}}",
                         x, at, yaw));
     drive.Launch(drive.car->maxspeed, {x, 0.f, takeOff - 80.f});
-    float highest = 0.f, landedAt = 0.f;
+    float highest = 0.f, landedAt = 0.f, airborne = 0.f, worstSpin = 0.f;
+    Vec3 takeOffSpin{};
     bool flew = false;
+    const float frame = 1.f / static_cast<float>(std::get<1>(GetParam()));
+    const float angularDrag = drive.car->rigid->AngularDrag();
     drive.Hold({.gas = true}, 20.f, [&] {
         const float y = drive.Position().y, z = drive.Position().z;
         if (drive.car->groundedWheels == 0 && y > 3.f) {
-            flew = true;
+            if (!std::exchange(flew, true))
+                takeOffSpin = drive.car->rigid->AngularVelocity();
+            const Vec3 expected = takeOffSpin * std::exp(-angularDrag * airborne);
+            worstSpin = std::max(worstSpin, glm::distance(drive.car->rigid->AngularVelocity(), expected));
+            airborne += frame;
             highest = std::max(highest, y);
         } else if (flew && drive.car->groundedWheels > 0) {
             landedAt = z;
@@ -223,11 +236,39 @@ TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
         }
         return false;
     });
-    std::printf("| %s | %d | %.1f m up | %.0f m along |\n", std::get<0>(GetParam()).name, std::get<1>(GetParam()),
-                highest, landedAt - lip);
+    std::printf("| %s | %d | %.1f m up | %.0f m along | %.1f deg/s | %.3f |\n", std::get<0>(GetParam()).name,
+                std::get<1>(GetParam()), highest, landedAt - lip, glm::degrees(glm::length(takeOffSpin)), worstSpin);
     ASSERT_TRUE(flew);
+    EXPECT_LT(worstSpin, 0.02f + 0.05f * glm::length(takeOffSpin)) << "something turned it in the air";
     EXPECT_GT(landedAt, takeOff + apart - 23.f) << "it clears the gap";
     EXPECT_LT(landedAt, lip + runwayLeft) << "it lands before the runway's end";
+}
+
+// Flat out from 100 km/h onto the test ground's water, as into the lake: the wheels throw up spray, splash rather
+// than squeal when they slide, grip far less than on asphalt, and the water holds the car back.
+TEST_P(EveryCarAtEveryRate, WadesThroughWaterWithSprayAndDrag) {
+    constexpr float waterX = -1500.f, shore = -400.f;
+    constexpr std::size_t waterIndex = 4;
+    using QOR::ZEPHON::VCT_WheelCollider;
+    const VCT_WheelCollider& wheel = *drive.car->RearLeftWheelCollider;
+    const float asphaltGrip = wheel.wheelCollider->forwardFriction.stiffness;
+    drive.Launch(100.f, {waterX, 0.f, shore - 1.f});
+    int sprayed = 0, frames = 0;
+    float grip = asphaltGrip;
+    std::shared_ptr<Engine::AudioClip> heard;
+    drive.Hold({.gas = true}, 2.f, [&] {
+        ++frames;
+        sprayed += wheel.allWheelParticles.at(waterIndex)->emitting;
+        grip = std::min(grip, wheel.wheelCollider->forwardFriction.stiffness);
+        if (const auto& tyre = *drive.car->audioManager->wheelAudioSource_RL; tyre.IsPlaying())
+            heard = tyre.clip;
+        return false;
+    });
+    EXPECT_GT(sprayed, frames * 3 / 4);
+    EXPECT_LT(grip, 0.75f * asphaltGrip);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->AssetName().substr(0, 6), "water-");
+    EXPECT_LT(drive.Kmh(), 88.f) << "the water holds it back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarAtEveryRate,
@@ -237,16 +278,4 @@ INSTANTIATE_TEST_SUITE_P(Cars, EveryCarAtEveryRate,
                          });
 
 }  // namespace
-}  // namespace Testing
-namespace Testing {
-TEST(Probe, Flight) {
-    TestDrive drive{"pipit"};
-    drive.Launch(110.f, {-1150.f, 0.f, -14.f});
-    for (int i = 0; i < 30; ++i) {
-        drive.Hold({.gas = true}, 0.05f);
-        const auto e = drive.car->GetTransform().EulerAngles();
-        printf("t %.2f y %.2f z %.1f pitch %.1f roll %.1f grounded %d w %.2f\n", i * 0.05, drive.Position().y,
-               drive.Position().z, e.x, e.z, drive.car->groundedWheels, drive.car->rigid->AngularVelocity().x);
-    }
-}
 }  // namespace Testing
