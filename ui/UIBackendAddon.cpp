@@ -32,6 +32,8 @@ std::shared_ptr<AddonData> UIBackendAddon::CreateAddonData() {
 
 Engine::Task UIBackendAddon::InitializeImpl(GameApp& theApp) {
     co_await Engine::NextFrame{};
+    // The settings are there before any game: the news that no game can begin is told in the player's language too.
+    theApp.OnAppReadyEvent.AddListener(this, &UIBackendAddon::LoadStoredLanguage);
     theApp.ListenForGameStart(this, &UIBackendAddon::LoadStoredLanguage);
 
     const auto cfg = Engine::SharedFrom(&GetAddonConfig<UIBackendAddonConfig>());
@@ -57,6 +59,7 @@ void UIBackendAddon::DeinitializedImpl() {
         if (NotificationManager)
             NotificationManager->Deinitialize(*app);
         app->StopListeningForGameStart(this);
+        app->OnAppReadyEvent.RemoveListeners(this);
     }
     NotificationManager.reset();
     InputManager.reset();

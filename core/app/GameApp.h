@@ -304,7 +304,7 @@ std::shared_ptr<T> CurrentAddonUserData(std::string_view addonName) {
     return user ? user->GetAddonData<T>(addonName) : nullptr;
 }
 
-/// Asks for a game save, if there is a valid application.
+/// Asks for a game save, if there is an application; also while the game quits, until the application is taken down.
 void RequestSaveGame();
 
 }  // namespace RozuVeviviv

@@ -28,7 +28,11 @@ Engine::Task UntilWritten(SaveFile& file) {
 }  // namespace
 
 void RequestSaveGame() {
-    if (const auto app = GameApp::ValidInstance())
+    if (!Engine::Runtime::Exists())
+        return;
+    // The scenes are taken down before the application, which writes at its end whatever they handed in on the way.
+    const auto app = Engine::Runtime::Current().IsQuitting() ? GameApp::Instance() : GameApp::ValidInstance();
+    if (app && !app->IsShuttingDown())
         app->RequestSaveGame();
 }
 

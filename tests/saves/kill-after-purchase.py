@@ -19,6 +19,8 @@ import sys
 import tempfile
 import time
 
+from printed import command
+
 START_HARD = 50
 PACK = 80  # The first gold pack of the store.
 BUY = """wait 8
@@ -35,10 +37,6 @@ wait 60
 """
 # The store delivers what is open once the game has begun; the pack's popup shows that a delivery was granted.
 RESTART = "await /wallet != {}\nwait 3\nstate\n"
-
-
-def command(game, data, seed):
-    return [game, "--seed", str(seed), "--data-dir", data, "-"]
 
 
 def open_purchases(data):

@@ -20,21 +20,10 @@ import sys
 import tempfile
 import time
 
+from printed import command, parse_lines
+
 # Words in the game's log that a load or a save went wrong.
 TROUBLE = ("damaged", "cannot be loaded", "is not saved", "Error")
-
-
-def parse_lines(text):
-    """The JSON objects printed by whole lines; a line cut short by the kill is dropped."""
-    objects = []
-    for line in text.splitlines():
-        try:
-            value = json.loads(line)
-        except json.JSONDecodeError:
-            continue
-        if isinstance(value, dict):
-            objects.append(value)
-    return objects
 
 
 def loaded_state(text):
@@ -46,10 +35,6 @@ def loaded_state(text):
 def traced(text, pointer):
     """Every value that the game held at `pointer`, in order, as the trace printed it."""
     return [line[pointer] for line in parse_lines(text) if pointer in line and line[pointer]]
-
-
-def command(game, data, seed, offline):
-    return [game, "--seed", str(seed), "--data-dir", data] + (["--offline"] if offline else []) + ["-"]
 
 
 def play(game, data, seed, script, offline=False, timeout=300):

@@ -61,8 +61,14 @@ protected:
 TEST_F(Translation, TheStoredLanguageReplacesTheDevicesAndEveryChangeReachesWhatIsShown) {
     StartWithCatalogues();
     EXPECT_EQ(label->text, "Fuel");
-    game->Restart(TestGame::Stage::Ready).Run(0.05);
+    game->Restart(TestGame::Stage::Created);
+    bool ready = false;
+    game->App().OnAppReadyEvent.AddListener(label.Get(), [&ready] { ready = true; });
+    while (!ready && label->text != "Gasóleo")
+        game->Run(0.02);
     EXPECT_EQ(label->text, "Gasóleo") << "the label was enabled before there was a translation manager";
+    game->RunTo(TestGame::Stage::Ready);
+    EXPECT_EQ(label->text, "Fuel") << "the settings are there before any game";
     game->RunTo(TestGame::Stage::Playing);
     EXPECT_EQ(label->text, "Fuel");
 

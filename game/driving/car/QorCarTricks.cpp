@@ -36,11 +36,19 @@ void QorCarTrick_Distance::HandleDisabled() {
     SaveDistance(true);
 }
 
+void QorCarTrick_Distance::HandleApplicationPause(bool paused) {
+    // A phone may end a game in the background without a word.
+    if (paused)
+        SaveDistance(true);
+}
+
 void QorCarTrick_Distance::CheckTrick(float deltaTime) {
     if (!rb || !shouldUseKM)
         return;
     distanceDelta += glm::length(rb->Velocity()) * deltaTime * distanceDebug;
     totalDistance += distanceDelta;
+    if (totalDistance > 0.0)
+        m_secondsUnsaved += Time::UnscaledDeltaTime();
     SaveDistance(false);
     OnDistanceUpdateEvent().Raise();
 }
@@ -49,8 +57,9 @@ void QorCarTrick_Distance::SaveDistance(bool forced) {
     if (!shouldUseKM || !m_theCurrentSlot)
         return;
     m_theCurrentSlot->TotalDistance(std::exchange(distanceDelta, 0.0));
-    if ((forced || totalDistance >= distanceDataSaveTreshold) && RozuVeviviv::GameApp::ValidInstance()) {
+    if (forced || totalDistance >= distanceDataSaveTreshold || m_secondsUnsaved >= distanceDataSaveSeconds) {
         totalDistance = 0.0;
+        m_secondsUnsaved = 0.0;
         RozuVeviviv::RequestSaveGame();
     }
 }

@@ -37,7 +37,30 @@ void EntryPointOffer::HandleDisabled() {
 }
 
 void EntryPointOffer::HandleStarted() {
-    if (!CanBeClaim())
+    if (CanBeClaim())
+        return;
+    const auto app = GameApp::ValidInstance();
+    if (!app || !AwaitsItsOffer())
+        return Expire();
+    // A player who taps through the title at once is home while the new game is still being saved.
+    app->ListenForGameStart(this, &EntryPointOffer::OnGameStarted);
+    GetSceneObject().SetActive(false);
+}
+
+void EntryPointOffer::HandleDestroyed() {
+    if (const auto app = GameApp::ValidInstance())
+        app->StopListeningForGameStart(this);
+}
+
+void EntryPointOffer::OnGameStarted() {
+    if (const auto app = GameApp::ValidInstance())
+        app->StopListeningForGameStart(this);
+    // Its menu may be out of sight by now, and the tile then comes with it.
+    FindOffer();
+    m_time2Display = ComputePendingTime();
+    if (CanBeClaim())
+        GetSceneObject().SetActive(true);
+    else
         Expire();
 }
 
@@ -82,15 +105,23 @@ void EntryPointOffer::DoTranslateImpl() {
 }
 
 void StarterPackEntryPointOffer::HandleEnabled() {
+    FindOffer();
+    EntryPointOffer::HandleEnabled();
+}
+
+void StarterPackEntryPointOffer::FindOffer() {
     if (GameApp::IsInstanceValid())
         m_theData = CurrentAddonUserData<RevenueInAppAddonUserData>(RevenueInAppBackendAddon::ADDON_TOKEN);
-    EntryPointOffer::HandleEnabled();
 }
 
 Engine::TimeSpan StarterPackEntryPointOffer::ComputePendingTime() const {
     if (!m_theData || !Product)
         return Engine::TimeSpan::MaxValue();
     return m_theData->GetLimitedTimeOffer(*Product) - Engine::DateTime::UtcNow();
+}
+
+bool StarterPackEntryPointOffer::AwaitsItsOffer() const {
+    return m_theData && Product && !m_theData->HasLimitedTimeOffer(*Product);
 }
 
 void StarterPackEntryPointOffer::LastChance() {

@@ -13,7 +13,8 @@ class TimeLimitedInAppPurchaseItem;
 namespace QOR::ZEPHON::UI::Components {
 
 /// The tile of a time-limited offer in a menu: its discount and the time left. Once that time is over the tile goes,
-/// and may open the offer's last chance on its way.
+/// and may open the offer's last chance on its way. A tile that comes before the game has opened its offer keeps out
+/// of sight until the game has begun, and then shows or goes.
 class EntryPointOffer : public RozuVeviviv::LocalizableComponent {
 public:
     bool OfferLastChanceOnTimeExpired = false;
@@ -25,6 +26,7 @@ public:
     void HandleStarted() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
+    void HandleDestroyed() override;
 
     void
     OnTimeLimitedProductExpiredEventHandler(const std::shared_ptr<RozuVeviviv::TimeLimitedInAppPurchaseItem>& product);
@@ -39,6 +41,10 @@ protected:
     virtual bool CanBeClaim() const = 0;
     virtual Engine::TimeSpan ComputePendingTime() const = 0;
     virtual void LastChance() = 0;
+    /// Takes the current user's record of the offer.
+    virtual void FindOffer() {}
+    /// The user's game has not opened the offer yet.
+    virtual bool AwaitsItsOffer() const { return false; }
 
     Engine::TimeSpan m_time2Display;
     RozuVeviviv::RevenueInAppBackendAddonConfig* m_AddonCfg = nullptr;
@@ -46,6 +52,7 @@ protected:
 private:
     Engine::Task UpdateTimer();
     void Expire();
+    void OnGameStarted();
 
     Engine::TaskHandle m_countdown;
     bool m_expired = false;
@@ -63,6 +70,8 @@ protected:
     /// Without a user the tile never runs out.
     Engine::TimeSpan ComputePendingTime() const override;
     void LastChance() override;
+    void FindOffer() override;
+    bool AwaitsItsOffer() const override;
 
 private:
     std::shared_ptr<RozuVeviviv::RevenueInAppAddonUserData> m_theData;

@@ -152,6 +152,26 @@ TEST(SaveRequest, QuittingFinishesEverySaveThatWasRequested) {
     }
 }
 
+/// Holds back what it has earned until its scene is taken away, as a car on the road does with its distance.
+struct EarnsOnLeaving : Engine::Component {
+    std::shared_ptr<UserWallet> wallet;
+    void HandleDisabled() override {
+        wallet->EarnOfCurrency("Soft", 7);
+        RozuVeviviv::RequestSaveGame();
+    }
+};
+
+TEST(SaveRequest, WhatAScenesObjectHandsInAsTheGameQuitsIsWritten) {
+    for (const bool busy : {false, true}) {
+        TestGame game;
+        const std::uint32_t expected = Soft(game) + 7;
+        Engine::SceneObject::Create("Car").AddComponent<EarnsOnLeaving>().wallet = game.User().Wallet;
+        if (busy)
+            game.App().RequestSaveGame();
+        EXPECT_EQ(Soft(game.Restart()), expected) << (busy ? "behind a save under way" : "alone");
+    }
+}
+
 TEST(SaveRequest, ASaveThatFailedIsTriedAgainUntilItIsWritten) {
     const struct {
         const char* when;

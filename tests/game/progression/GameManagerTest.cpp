@@ -301,6 +301,23 @@ TEST_F(GameManager, ASaveThatCannotBeReadNowIsLeftAloneAndItsPopupOnlyQuits) {
     EXPECT_EQ(CurrentWallet()->GetQuantityOfCurrency("Soft"), 1005u);
 }
 
+TEST_F(GameManager, NewsThatLeavesNoGameIsToldInThePlayersLanguage) {
+    game.App().GetAppData()->GetAddonData<UIAddonData>(UIBackendAddon::ADDON_TOKEN)->Locale =
+        Engine::DeviceLanguage::Spanish;
+    ASSERT_TRUE(game.Save());
+    game.Quit();
+
+    game.Restart(TestGame::Stage::Created);
+    game.Files().FailAll("read ZEPHON.dat", std::errc::permission_denied);
+    game.RunTo(TestGame::Stage::Ready);
+    game.Run(2.0);
+    game.Settle();
+    const SaveNews news = SavePopup();
+    EXPECT_EQ(news.problem, SaveProblem::Unreadable);
+    EXPECT_EQ(news.title, "No se pudo leer la partida");
+    EXPECT_EQ(news.button, "Salir");
+}
+
 TEST_F(GameManager, DamagedSettingsAreToldOfOnceAndTheGamePlaysOn) {
     CurrentWallet()->EarnOfCurrency("Soft", 5);
     ASSERT_TRUE(game.Save());

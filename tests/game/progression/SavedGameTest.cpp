@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/driving/car/QORVehicleUpgrader.h"
 #include "game/progression/UserLoader.h"
 #include "game/progression/balance/ZEPHONTweaksData.h"
@@ -163,6 +164,32 @@ TEST(SavedGame, DistanceAddsUpForTheSlotAndTheCurrentCarAndIsReadBack) {
     EXPECT_DOUBLE_EQ(loaded.TotalDistance(), 25.0);
     EXPECT_DOUBLE_EQ(loaded.CurrentCarData()->KMs, 25.004);
     EXPECT_TRUE(loaded.CurrentCarData()->HaveShownClaimNotification);
+}
+
+TEST(SavedGame, TheRoadDrivenReachesTheSaveEveryFewSecondsInTheBackgroundAndAtAQuit) {
+    TestGame game{GameClasses()};
+    Play(game);
+    int saves = 0;
+    game.App().OnGameSavedEvent.AddListener(&game.App(), [&saves](bool saved) { saves += saved; });
+    Engine::SceneObject& car = game.World().Instantiate(
+        "components: {Rigidbody: {useGravity: false}, QorCarTrick_Distance: , QorCarTricksChecker: {CarTricks: [.]}}");
+    // 10 m/s for 12 s: far short of the kilometre after which the odometer saves in any case.
+    car.GetComponent<Engine::Rigidbody>()->SetVelocity({0.f, 0.f, 10.f});
+    game.Run(12.0);
+    car.GetComponent<Engine::Rigidbody>()->SetVelocity({});
+    game.Run(20.0);
+    game.Settle();
+    EXPECT_EQ(saves, 3) << "after 5 s and 10 s of driving, the last stretch, and none while the car stands";
+
+    Engine::Runtime::Current().SetApplicationPaused(true);
+    game.Settle();
+    EXPECT_EQ(saves, 4) << "going to the background";
+
+    car.GetComponent<Engine::Rigidbody>()->SetVelocity({0.f, 0.f, 10.f});
+    game.Run(1.0);
+    const double driven = Slot(game).TotalDistance();
+    EXPECT_GT(driven, 120.0);
+    EXPECT_DOUBLE_EQ(Slot(Play(game.Restart(TestGame::Stage::Ready))).TotalDistance(), driven) << "quitting";
 }
 
 TEST(SavedGame, TheSelectionOfAnotherCarSurvivesALoad) {
