@@ -7,7 +7,8 @@ BUILD_DIR is build/release by default, after `ninja -C build/release zephon zeph
 playing the first drive from a script, then starts `zephon` on a copy of that save under Xvfb and prints: the pack's
 size, the time from launch to the title, the game's CPU time over 10 s on the title, at home and in the pause, the time
 from a tap on the zone tile to the drive, and, over 12 s of driving through the city, the frames a second, the 95th
-and 99th percentile frame times and the memory held.
+and 99th percentile frame times and the memory held. The game's sound goes to a file through OpenAL's wave driver, so
+that what it holds counts as on a device with a sound card.
 
 With --vs, each run of BUILD_DIR is followed by one of OTHER_BUILD_DIR in the same minutes, and the end gives the
 median of each figure for both and the median of their ratios, pair by pair. --drive-only leaves out the three
@@ -223,8 +224,13 @@ def run(build, save, shim, work, drive_only, shot=None):
     if os.path.exists(presents):
         os.remove(presents)
     with Display(os.path.join(work, "display")) as display:
+        # The game plays its sound into a file, as OpenAL's wave driver does, so that what sound holds counts as it
+        # does on a device with a sound card.
+        sound = os.path.join(work, "openal.conf")
+        with open(sound, "w") as conf:
+            conf.write(f"[general]\ndrivers=wave\n[wave]\nfile={os.path.join(work, 'heard.wav')}\n")
         env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy", ZEPHON_PRESENT_TIMES=presents,
-                   LD_PRELOAD=shim)
+                   LD_PRELOAD=shim, ALSOFT_CONF=sound)
         launched = time.monotonic()
         game = subprocess.Popen([os.path.join(build, "bin", "zephon"), "--data-dir", data, "--size",
                                  f"{WIDTH}x{HEIGHT}"], env=env)

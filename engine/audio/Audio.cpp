@@ -41,7 +41,7 @@ void Audio::PlayOneShot(std::shared_ptr<AudioClip> clip, std::shared_ptr<AudioMi
 
 void Audio::Prepare(const std::shared_ptr<AudioClip>& clip) {
     if (clip && m_device)
-        m_device->Upload(clip);
+        m_device->Prepare(clip);
 }
 
 void Audio::Update() {

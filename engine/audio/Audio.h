@@ -35,7 +35,8 @@ public:
     void PlayOneShot(std::shared_ptr<AudioClip> clip, std::shared_ptr<AudioMixerGroup> group = nullptr,
                      float volume = 1.f);
 
-    /// Unpacks a clip now, so that a long one does not hold up the frame in which it is first played.
+    /// Unpacks a short clip now, so that it does not hold up the frame in which it is first played. A long one is
+    /// streamed, and needs nothing.
     void Prepare(const std::shared_ptr<AudioClip>& clip);
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/audio/Wave.h"
 
 #include "engine/audio/ImaAdpcm.h"
+#include "engine/platform/MappedFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,25 +36,23 @@ std::optional<std::string_view> FindChunk(std::string_view chunks, std::string_v
 }
 
 /// A block opens with one whole sample of each channel; then the channels take turns, eight samples at a time.
-std::vector<std::int16_t> DecodeAdpcm(std::string_view data, std::size_t channels, std::size_t blockFrames) {
-    const std::size_t wordsPerBlock = 1 + blockFrames / 8;
-    const std::size_t blocks = data.size() / (4 * channels * wordsPerBlock);
-    std::vector<std::int16_t> samples(blocks * blockFrames * channels);
+/// Fills `out`, the channels taking turns, from the block's frame `skip` on.
+void DecodeAdpcmBlock(std::string_view block, std::size_t channels, std::size_t skip, std::span<std::int16_t> out) {
+    const std::size_t end = skip + out.size() / channels;
     for (std::size_t channel = 0; channel < channels; ++channel) {
-        ImaAdpcm decoder;
-        std::size_t frame = 0;
-        for (std::size_t word = 0; word < blocks * wordsPerBlock; ++word) {
-            const std::uint32_t bits = Number(data, 4 * (word * channels + channel), 4);
-            if (word % wordsPerBlock == 0) {
-                decoder = {static_cast<std::int16_t>(bits), static_cast<int>(bits >> 16 & 0xff)};
-                samples[frame++ * channels + channel] = static_cast<std::int16_t>(bits);
-                continue;
+        const std::uint32_t header = Number(block, 4 * channel, 4);
+        ImaAdpcm decoder{static_cast<std::int16_t>(header), static_cast<int>(header >> 16 & 0xff)};
+        if (skip == 0)
+            out[channel] = static_cast<std::int16_t>(header);
+        for (std::size_t frame = 1; frame < end;) {
+            const std::uint32_t bits = Number(block, 4 * ((1 + (frame - 1) / 8) * channels + channel), 4);
+            for (int shift = 0; shift < 32; shift += 4, ++frame) {
+                const std::int16_t sample = decoder.Decode(bits >> shift & 0xf);
+                if (frame >= skip && frame < end)
+                    out[(frame - skip) * channels + channel] = sample;
             }
-            for (int shift = 0; shift < 32; shift += 4)
-                samples[frame++ * channels + channel] = decoder.Decode(bits >> shift & 0xf);
         }
     }
-    return samples;
 }
 
 }  // namespace
@@ -90,6 +89,7 @@ Wave Wave::Parse(std::string_view file, std::shared_ptr<const void> keeper) {
     if (const auto length = wave.blockFrames > 1 ? FindChunk(chunks, "fact") : std::nullopt)
         wave.frames = std::min<std::size_t>(wave.frames, Number(*length, 0, 4));
     Require(wave.frames > 0, "the sound is empty");
+    wave.blockBytes = blockBytes;
     wave.data = data->substr(0, blocks * blockBytes);
     if (!keeper) {
         auto copy = std::make_shared<const std::string>(wave.data);
@@ -101,18 +101,41 @@ Wave Wave::Parse(std::string_view file, std::shared_ptr<const void> keeper) {
 }
 
 std::vector<std::int16_t> Wave::Samples() const {
-    const auto width = static_cast<std::size_t>(channels);
-    std::vector<std::int16_t> samples;
-    if (encoding == Encoding::ImaAdpcm)
-        samples = DecodeAdpcm(data, width, static_cast<std::size_t>(blockFrames));
-    else if (encoding == Encoding::Pcm8)
-        for (const char byte : data)
-            samples.push_back(static_cast<std::int16_t>((static_cast<unsigned char>(byte) - 128) * 256));
-    else
-        for (std::size_t at = 0; at < data.size(); at += 2)
-            samples.push_back(static_cast<std::int16_t>(Number(data, at, 2)));
-    samples.resize(frames * width);
+    std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
+    Read(0, samples);
     return samples;
+}
+
+std::size_t Wave::Read(std::size_t first, std::span<std::int16_t> out) const {
+    const auto width = static_cast<std::size_t>(channels);
+    const std::size_t count = std::min(out.size() / width, frames - std::min(first, frames));
+    out = out.first(count * width);
+    if (encoding == Encoding::Pcm8) {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = static_cast<std::int16_t>((static_cast<unsigned char>(data[first * width + i]) - 128) * 256);
+    } else if (encoding == Encoding::Pcm16) {
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = static_cast<std::int16_t>(Number(data, 2 * (first * width + i), 2));
+    } else {
+        const auto perBlock = static_cast<std::size_t>(blockFrames);
+        for (std::size_t done = 0; done < count;) {
+            const std::size_t frame = first + done, block = frame / perBlock, skip = frame % perBlock;
+            const std::size_t taken = std::min(perBlock - skip, count - done);
+            DecodeAdpcmBlock(data.substr(block * blockBytes, blockBytes), width, skip,
+                             out.subspan(done * width, taken * width));
+            done += taken;
+        }
+    }
+    return count;
+}
+
+void Wave::LetGo(std::size_t first, std::size_t end) const {
+    const auto at = [this](std::size_t frame) {
+        return std::min(frame / static_cast<std::size_t>(blockFrames) * blockBytes, data.size());
+    };
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    if (at(end) > at(first))
+        MappedFile::LetGo({bytes + at(first), at(end) - at(first)});
 }
 
 }  // namespace Engine

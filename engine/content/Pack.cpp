@@ -1,13 +1,13 @@
 #include "engine/content/Pack.h"
 
+#include "engine/platform/MappedFile.h"
+
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <zlib.h>
 
 // The file is the signature, the CRC-32 of all that follows it, the number of entries, the name and size of each, and
@@ -64,21 +64,16 @@ private:
 }  // namespace
 
 Pack::Pack(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream{std::fopen(file.c_str(), "rb"), &std::fclose};
-    if (!stream)
-        throw ContentError(fmt::format("{}: cannot open the content pack: {}", file.string(), std::strerror(errno)));
-
-    std::error_code ignored;
-    const std::size_t size = std::filesystem::file_size(file, ignored);
-    void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(stream.get()), 0);
-    Cursor{{}, file}.Require(address != MAP_FAILED);
-    m_mapping = {address, [size](void* mapped) { munmap(mapped, size); }};
-    m_mapped = {static_cast<const std::uint8_t*>(address), size};
-
-    Index(m_mapped, file);
-
+    std::shared_ptr<const MappedFile> mapped;
+    try {
+        mapped = std::make_shared<const MappedFile>(file);
+    } catch (const std::system_error& error) {
+        throw ContentError(fmt::format("{}: cannot open the content pack: {}", file.string(), error.code().message()));
+    }
+    Index(mapped->Bytes(), file);
     // Checking has touched every page. Only those that the game reads need to stay in memory.
-    madvise(address, size, MADV_DONTNEED);
+    MappedFile::LetGo(mapped->Bytes());
+    m_mapping = std::move(mapped);
 }
 
 Pack::Pack(Bytes bytes, const std::filesystem::path& name) {
@@ -145,17 +140,7 @@ std::optional<ContentSource::File> Pack::FindFile(std::string_view path) const {
 }
 
 void Pack::LetGo(const File& file) const {
-    const std::uint8_t* base = m_mapped.data();
-    const std::uint8_t* begin = file.bytes.data();
-    const std::less<const std::uint8_t*> before;
-    if (m_mapped.empty() || before(begin, base) || before(base + m_mapped.size(), begin + file.bytes.size()))
-        return;
-    // Only the pages that lie wholly inside the file, which no other entry shares; the mapping begins on a page.
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const auto offset = static_cast<std::size_t>(begin - base);
-    const std::size_t first = (offset + page - 1) / page * page, end = (offset + file.bytes.size()) / page * page;
-    if (end > first)
-        madvise(const_cast<std::uint8_t*>(base) + first, end - first, MADV_DONTNEED);
+    MappedFile::LetGo(file.bytes);
 }
 
 }  // namespace Engine

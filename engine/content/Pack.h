@@ -28,7 +28,7 @@ public:
 
     std::optional<Node> FindDocument(std::string_view path) const override;
     std::optional<File> FindFile(std::string_view path) const override;
-    /// A mapped pack gives back the pages of a file of its own; they are read from the disk again when they are needed.
+    /// A mapped pack gives back the pages of a file's own; they are read from the disk again when they are needed.
     void LetGo(const File& file) const override;
 
     const Entries& GetEntries() const { return m_entries; }
@@ -37,8 +37,7 @@ private:
     /// Checks the whole pack, and indexes it. The entries point into `bytes`, which the pack keeps.
     void Index(std::span<const std::uint8_t> bytes, const std::filesystem::path& file);
 
-    std::shared_ptr<void> m_mapping;
-    std::span<const std::uint8_t> m_mapped;  ///< Empty for a pack that is not a file of its own.
+    std::shared_ptr<const void> m_mapping;  ///< Holds the bytes of the entries.
     Entries m_entries;
 };
 

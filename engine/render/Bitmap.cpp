@@ -1,8 +1,11 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/platform/Bytes.h"
+
 #include <fmt/format.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <memory>
 #include <stdexcept>
@@ -15,6 +18,17 @@ constexpr int LargestSide = 8192;
 
 bool IsSensible(PixelSize size) {
     return size.x >= 0 && size.y >= 0 && size.x <= LargestSide && size.y <= LargestSide;
+}
+
+constexpr std::string_view PngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+std::uint32_t BigEndian(std::span<const std::uint8_t> bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+void AppendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 }  // namespace
@@ -30,7 +44,7 @@ Bitmap::Bitmap(PixelSize size, PixelFormat format, Color fill) : m_size(size), m
         m_bytes[i] = m_bytes[i - Channels()];
 }
 
-Bitmap Bitmap::Decode(std::span<const std::uint8_t> file, Grey grey) {
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> file, Layout layout) {
     const auto* bytes = file.data();
     const int length = static_cast<int>(file.size());
     PixelSize size;
@@ -38,8 +52,8 @@ Bitmap Bitmap::Decode(std::span<const std::uint8_t> file, Grey grey) {
     PixelFormat format = PixelFormat::Rgba8;
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
     if (stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels) && IsSensible(size)) {
-        if (channels == 1 && grey == Grey::AsR8)
-            format = PixelFormat::R8;
+        if (layout == Layout::AsStored && (channels == 1 || channels == 3))
+            format = channels == 1 ? PixelFormat::R8 : PixelFormat::Rgb8;
         pixels.reset(stbi_load_from_memory(bytes, length, &size.x, &size.y, nullptr, static_cast<int>(format)));
     }
     if (!pixels)
@@ -50,7 +64,23 @@ Bitmap Bitmap::Decode(std::span<const std::uint8_t> file, Grey grey) {
     return bitmap;
 }
 
-std::vector<std::uint8_t> Bitmap::EncodePng() const {
+Bitmap::ColorDepth Bitmap::SignificantBits(std::span<const std::uint8_t> file) {
+    if (!AsText(file).starts_with(PngSignature))
+        return ColorDepth{8};
+    // The chunk comes before the picture's data, if at all.
+    for (auto rest = file.subspan(PngSignature.size()); rest.size() >= 12;) {
+        const std::size_t length = BigEndian(rest);
+        const std::string_view type = AsText(rest.subspan(4, 4));
+        if (type == "IDAT" || length > rest.size() - 12)
+            break;
+        if (type == "sBIT" && length >= 3)
+            return ColorDepth{rest[8], rest[9], rest[10]};
+        rest = rest.subspan(12 + length);
+    }
+    return ColorDepth{8};
+}
+
+std::vector<std::uint8_t> Bitmap::EncodePng(ColorDepth depth) const {
     std::vector<std::uint8_t> file;
     const auto append = [](void* output, void* bytes, int count) {
         std::copy_n(static_cast<const std::uint8_t*>(bytes), count,
@@ -58,6 +88,20 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
     };
     if (IsEmpty() || !stbi_write_png_to_func(append, &file, Width(), Height(), Channels(), m_bytes.data(), 0))
         throw std::runtime_error("the picture cannot be written as PNG");
+    if (depth == ColorDepth{8} || m_format == PixelFormat::R8)
+        return file;
+
+    // After the header, which is the first chunk: 8 bytes of signature, and 25 of chunk.
+    std::vector<std::uint8_t> chunk;
+    AppendBigEndian(chunk, m_format == PixelFormat::Rgba8 ? 4 : 3);
+    for (const char letter : std::string_view{"sBIT"})
+        chunk.push_back(static_cast<std::uint8_t>(letter));
+    for (int channel = 0; channel < 3; ++channel)
+        chunk.push_back(static_cast<std::uint8_t>(depth[channel]));
+    if (m_format == PixelFormat::Rgba8)
+        chunk.push_back(8);
+    AppendBigEndian(chunk, static_cast<std::uint32_t>(crc32_z(0, &chunk[4], chunk.size() - 4)));
+    file.insert(file.begin() + 33, chunk.begin(), chunk.end());
     return file;
 }
 

@@ -19,12 +19,17 @@ public:
     Bitmap() = default;
     Bitmap(PixelSize size, PixelFormat format, Color fill = Colors::Clear);
 
-    /// How a file that is grey with no alpha is read.
-    enum class Grey { AsRgba, AsR8 };
+    /// How a file with no alpha is read: as RGBA, or in as few channels as it has (R8 when it is grey, else Rgb8).
+    enum class Layout { Rgba, AsStored };
+    /// Bits of red, green and blue that a file's colours mean: 8 each, unless its PNG "sBIT" chunk says fewer.
+    using ColorDepth = glm::ivec3;
+    static constexpr ColorDepth Rgb565{5, 6, 5};
 
-    /// Reads a PNG or JPEG file as RGBA, or as R8 when it is grey and that is asked for. Throws when it is damaged.
-    static Bitmap Decode(std::span<const std::uint8_t> file, Grey grey = Grey::AsRgba);
-    std::vector<std::uint8_t> EncodePng() const;
+    /// Reads a PNG or JPEG file. Throws when it is damaged.
+    static Bitmap Decode(std::span<const std::uint8_t> file, Layout layout = Layout::Rgba);
+    static ColorDepth SignificantBits(std::span<const std::uint8_t> file);
+    /// Says `depth` in the file when it is less than 8 bits a colour.
+    std::vector<std::uint8_t> EncodePng(ColorDepth depth = ColorDepth{8}) const;
 
     PixelSize Size() const { return m_size; }
     int Width() const { return m_size.x; }

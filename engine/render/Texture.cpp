@@ -9,7 +9,9 @@ GLenum Layout(PixelFormat format) {
     return format == PixelFormat::R8 ? GL_RED : format == PixelFormat::Rgb8 ? GL_RGB : GL_RGBA;
 }
 
-GLint Storage(PixelFormat format) {
+GLint Storage(PixelFormat format, bool compact) {
+    if (format == PixelFormat::Rgb8 && compact)
+        return GL_RGB565;
     return format == PixelFormat::R8 ? GL_R8 : format == PixelFormat::Rgb8 ? GL_RGB8 : GL_RGBA8;
 }
 
@@ -19,8 +21,9 @@ Texture::Texture(Bitmap pixels, Sampling sampling)
     : m_pixels(std::move(pixels)), m_size(m_pixels.Size()), m_sampling(sampling) {}
 
 Texture::Texture(const ContentSource::File& file, Sampling sampling)
-    : Texture(Bitmap::Decode(file.bytes, Bitmap::Grey::AsR8), sampling) {
+    : Texture(Bitmap::Decode(file.bytes, Bitmap::Layout::AsStored), sampling) {
     m_isGrey = m_pixels.Format() == PixelFormat::R8;
+    m_isCompact = glm::all(glm::lessThanEqual(Bitmap::SignificantBits(file.bytes), Bitmap::Rgb565));
     if (file.keeper)
         m_file = file;
 }
@@ -29,7 +32,7 @@ void Texture::SetPixels(Bitmap pixels) {
     m_pixels = std::move(pixels);
     m_size = m_pixels.Size();
     m_file.reset();
-    m_isGrey = false;
+    m_isGrey = m_isCompact = false;
     m_handle = {};
     ++m_version;
 }
@@ -50,6 +53,7 @@ std::shared_ptr<Asset> Texture::FindPart(std::string_view name) {
     // From the file rather than from the pixels, which the main thread may be letting go of.
     auto part = m_file ? std::make_shared<Texture>(*m_file, tiled) : std::make_shared<Texture>(m_pixels, tiled);
     part->m_isGrey = m_isGrey;
+    part->m_isCompact = m_isCompact;
     return part;
 }
 
@@ -67,7 +71,7 @@ void Texture::Upload(Gl::Device& device) {
     RestorePixels();
     m_handle = Gl::Handle{device, Gl::Kind::Texture};
     glBindTexture(GL_TEXTURE_2D, m_handle.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_pixels.Format()), m_pixels.Width(), m_pixels.Height(), 0,
+    glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_pixels.Format(), m_isCompact), m_pixels.Width(), m_pixels.Height(), 0,
                  Layout(m_pixels.Format()), GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -93,7 +97,7 @@ void Texture::UploadChangedRows() {
 
 void Texture::RestorePixels() {
     if (m_file && m_pixels.IsEmpty())
-        m_pixels = Bitmap::Decode(m_file->bytes, Bitmap::Grey::AsR8);
+        m_pixels = Bitmap::Decode(m_file->bytes, Bitmap::Layout::AsStored);
 }
 
 }  // namespace Engine

@@ -20,8 +20,9 @@ public:
     Texture() = default;
     explicit Texture(Bitmap pixels, Sampling sampling = {});
     /// A PNG or JPEG file, decoded at once, which throws when it is damaged. A grey one is kept as R8 and read as
-    /// grey. Once its pixels are on the GPU it lets go of them, and decodes the file again when they are wanted: in a
-    /// new GL context or to be written to. Without a keeper it holds on to its pixels.
+    /// grey, one without alpha as RGB; one whose colours mean no more than 5, 6 and 5 bits (as its "sBIT" chunk says)
+    /// is held in 16 bits a pixel on the GPU. Once its pixels are on the GPU it lets go of them, and decodes the file
+    /// again when they are wanted: in a new GL context or to be written to. Without a keeper it holds on to its pixels.
     Texture(const ContentSource::File& file, Sampling sampling);
 
     virtual PixelSize Size() const { return m_size; }
@@ -60,6 +61,7 @@ private:
     std::optional<ContentSource::File> m_file;
     Sampling m_sampling;
     bool m_isGrey = false;  ///< Its red is read in green and blue too.
+    bool m_isCompact = false;
     Gl::Handle m_handle;
     int m_firstChangedRow = 0;
     int m_endOfChangedRows = 0;

@@ -7,12 +7,19 @@
 #include "engine/runtime/SceneGraph.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace Engine {
 namespace {
 
 const std::vector<std::string>& ScenePaths() {
     return Service<Content>().GetProject().scenes;
+}
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -89,6 +96,10 @@ std::vector<int> Scenes::Loaded() const {
 }
 
 void Scenes::ProcessRequests() {
+    // What the last change of scenes freed lies in the middle of the heap, where the allocator would keep it for later.
+    // It is given back once the old objects are gone, at the end of the frame of the change.
+    if (std::exchange(m_changed, false))
+        GiveBackFreedMemory();
     for (const auto& operation : std::vector(m_requests)) {
         try {
             if (!operation->IsDone())
@@ -140,6 +151,7 @@ void Scenes::Activate(const SceneOperation& operation) {
         graph.SetCurrentScene(id);
     }
     m_loaded.push_back({operation.m_index, id});
+    m_changed = true;
     operation.m_scene->InstantiateAsScene(id);
     OnLoaded.Raise(operation.m_index, *operation.m_mode);
 }
@@ -150,6 +162,7 @@ void Scenes::Unload(int index) {
         return;
     const int id = loaded->id;
     m_loaded.erase(loaded);
+    m_changed = true;
     Runtime::Current().Objects().DestroyRoots([id](int scene) { return scene == id; });
 }
 

@@ -100,6 +100,7 @@ private:
     std::vector<LoadedScene> m_loaded;
     std::vector<std::shared_ptr<SceneOperation>> m_requests;
     int m_lastId = 0;
+    bool m_changed = false;  ///< Scenes came or went in the frame before.
 };
 
 }  // namespace Engine

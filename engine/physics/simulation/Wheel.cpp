@@ -16,6 +16,8 @@ constexpr float RollingResistance = 0.015f;
 constexpr float BumpStopRecovery = 0.2f;  // The share of the overtravel that is undone in one step...
 constexpr float BumpStopMaxSpeed = 1.f;   // ...at no more than this many m/s, or a kerb would launch the car.
 constexpr float MinSlipSpeed = 3.f;       // Slip is measured against at least this speed, so it is calm at a crawl.
+constexpr float MinGripAlong = 0.03f;     // The share of its grip along that a tyre keeps however hard it corners.
+constexpr float CorneringDrag = 1.5f;     // The scrub for each unit of sideways force and of sideways slip.
 
 struct Velocities {
     btVector3 linear;
@@ -64,6 +66,10 @@ public:
         m_limit = load * curve.Evaluate(std::max(std::abs(lastSlip), curve.extremumSlip));
     }
 
+    float Limit() const { return m_limit; }
+
+    void Scale(float share) { m_limit *= share; }
+
     float ImpulseToStop(float slipSpeed, float mobility) const {
         return std::clamp(-slipSpeed / (mobility + m_compliance), -m_limit, m_limit);
     }
@@ -92,7 +98,7 @@ class Contact {
 public:
     Contact(Wheel& wheel, const btRigidBody& body, const btVector3& forward, float step)
         : m_wheel(wheel), m_step(step), m_normal(body, wheel.ground->point, wheel.ground->normal),
-          m_forward(body, wheel.ground->point, forward),
+          m_forward(body, wheel.ground->point, forward), m_scrub(m_forward),
           m_side(body, wheel.ground->point, wheel.ground->normal.cross(forward)),
           m_rollingSpeed(m_forward.Speed({body.getLinearVelocity(), body.getAngularVelocity()})) {}
 
@@ -114,11 +120,26 @@ public:
         m_normal.SetImpulse(impulse, v);
     }
 
-    // The two curves act independently. Tied together in a friction ellipse they spin a rear-driven car.
+    // A tyre has one grip for both directions. While it rolls free or brakes, holding sideways comes first and the
+    // grip along gets what is left within the ellipse of the two limits: a locked wheel that lost its hold as well
+    // would spin the car whenever the handbrake is pulled. While it drives beyond its peak, the grip goes the way the
+    // tyre slips: the more it spins, the less it holds sideways, as a rear-driven car shows under power.
     void SolveTyre(Velocities& v) {
-        SolveRolling(v);
-        const Grip grip{m_wheel.sidewaysFriction, m_normal.Impulse(), m_rollingSpeed, m_wheel.sidewaysSlip};
-        m_side.SetImpulse(grip.ImpulseToStop(m_side.FreeSpeed(v), m_side.Mobility()), v);
+        Grip forward{m_wheel.forwardFriction, m_normal.Impulse(), m_rollingSpeed, m_wheel.forwardSlip};
+        Grip sideways{m_wheel.sidewaysFriction, m_normal.Impulse(), m_rollingSpeed, m_wheel.sidewaysSlip};
+        const bool driving = m_wheel.motorTorque * m_wheel.forwardSlip > 0.f;
+        const float spinning = driving ? std::abs(m_wheel.forwardSlip) / m_wheel.forwardFriction.extremumSlip : 0.f;
+        const float sliding = std::abs(m_wheel.sidewaysSlip) / m_wheel.sidewaysFriction.extremumSlip;
+        if (const float slipping = std::hypot(spinning, sliding); driving && slipping > 1.f) {
+            forward.Scale(spinning / slipping);
+            sideways.Scale(sliding / slipping);
+        } else if (!driving && sideways.Limit() > 0.f) {
+            const float across = std::min(1.f, std::abs(m_side.Impulse()) / sideways.Limit());
+            forward.Scale(std::max(MinGripAlong, std::sqrt(1.f - across * across)));
+        }
+        SolveRolling(v, forward);
+        m_side.SetImpulse(sideways.ImpulseToStop(m_side.FreeSpeed(v), m_side.Mobility()), v);
+        SolveScrub(v);
     }
 
     void Finish(const Velocities& v) {
@@ -133,8 +154,7 @@ public:
 
 private:
     /// The wheel's spin, its brake and the forward grip depend on each other, so they are solved as one.
-    void SolveRolling(Velocities& v) {
-        const Grip grip{m_wheel.forwardFriction, m_normal.Impulse(), m_rollingSpeed, m_wheel.forwardSlip};
+    void SolveRolling(Velocities& v, const Grip& grip) {
         const float radius = m_wheel.radius, speed = m_forward.FreeSpeed(v);
         const float brake = m_step * m_wheel.brakeTorque + RollingResistance * m_normal.Impulse() * radius;
         float momentum = Momentum(m_wheel, m_step);
@@ -152,10 +172,19 @@ private:
         m_forward.SetImpulse(impulse, v);
     }
 
+    /// A tyre that is pushed sideways as it rolls squirms and scrubs: a drag along its rolling direction, against the
+    /// way it goes, that grows with its sideways force and with its slip angle. It stops the tyre, never turns it back.
+    void SolveScrub(Velocities& v) {
+        const float speed = m_scrub.FreeSpeed(v);
+        const float drag = CorneringDrag * std::abs(m_side.Impulse() * m_wheel.sidewaysSlip);
+        m_scrub.SetImpulse(-std::copysign(std::min(drag, std::abs(speed) / m_scrub.Mobility()), speed), v);
+    }
+
     Wheel& m_wheel;
     float m_step;
     Row m_normal;
     Row m_forward;
+    Row m_scrub;
     Row m_side;
     float m_rollingSpeed;
     float m_spin = 0.f;

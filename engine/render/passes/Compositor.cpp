@@ -39,7 +39,7 @@ void Compositor::WarmUpNextMaterial() {
 }
 
 Gl::Framebuffer& Compositor::SceneBuffer() {
-    Gl::Framebuffer& scene = m_scenes[m_latest];
+    Gl::Framebuffer& scene = Use(m_scenes[m_latest]);
     scene.Require(m_device, Screen::Resolution(), Quality().samples);
     return scene;
 }
@@ -120,6 +120,7 @@ Gl::Counters Compositor::DrawPreparedIntoWindow(PixelSize windowSize, const std:
 }
 
 Gl::Counters Compositor::Finish() {
+    LetGoOfIdleBuffers();
     m_textureCameras.clear();
     m_screenCameras.clear();
     return m_device.counters;
@@ -136,12 +137,12 @@ void Compositor::DrawWorldIntoWindow(PixelSize windowSize) {
     if (m_sceneHolds[m_latest] == m_world) {
         // A world that changes in every frame is not worth a copy; one that stood still for a frame may stay so.
         if (m_keptWorld != m_world) {
-            m_worldPicture.Require(m_device, Screen::Size());
+            Use(m_worldPicture).Require(m_device, Screen::Size());
             MoveScene(m_scenes[m_latest], m_worldPicture.Select(m_device));
             m_keptWorld = m_world;
         }
         const Gl::Surface window = Gl::SelectWindow(m_device, windowSize);
-        m_worldPicture.CopyToWindow(windowSize);
+        Use(m_worldPicture).CopyToWindow(windowSize);
         for (const Ref<Painter>& painter : m_painters)
             painter->PaintOverScreen(window);
         return;
@@ -165,9 +166,9 @@ void Compositor::DrawWorldIntoWindow(PixelSize windowSize) {
 }
 
 void Compositor::DrawScreen() {
-    m_picture.Require(m_device, Screen::Size());
+    Use(m_picture).Require(m_device, Screen::Size());
     if (m_keptWorld == m_world)
-        m_worldPicture.CopyTo(m_picture);
+        Use(m_worldPicture).CopyTo(m_picture);
     else
         DrawCameras();
     for (const Ref<Painter>& painter : m_painters)
@@ -197,7 +198,7 @@ void Compositor::DrawCameras() {
     }
     leaveScene();
     if (!m_screenCameras.empty() && !paintedBetween) {
-        m_worldPicture.Require(m_device, m_picture.Size());
+        Use(m_worldPicture).Require(m_device, m_picture.Size());
         m_picture.CopyTo(m_worldPicture);
         m_keptWorld = m_world;
         m_sceneHolds[m_latest] = m_world;
@@ -254,14 +255,35 @@ void Compositor::Blur(const BlurEffect& effect, const Gl::Framebuffer& target) {
     const float scale = std::min(4.f / (std::max(effect.radius, 1e-4f) * float(target.Size().y)), 1.f);
     const PixelSize size = glm::max(PixelSize{Vec2{target.Size()} * scale}, 1);
     auto& [across, down] = m_blurBuffers;
-    across.Require(m_device, size);
-    down.Require(m_device, size);
+    Use(across).Require(m_device, size);
+    Use(down).Require(m_device, size);
     for (const Gl::Framebuffer* source : {&target, &std::as_const(down)}) {
         Filter(*m_settings->blur, *source, across, {1.f / float(size.x), 0.f, 0.f, 0.f});
         Filter(*m_settings->blur, across, down, {0.f, 1.f / float(size.y), 0.f, 0.f});
     }
     Filter(*m_settings->copy, down, target, effect.tint.Rgba());
     target.Resolve();
+}
+
+Gl::Framebuffer& Compositor::Use(Gl::Framebuffer& buffer) {
+    m_lastUsed[&buffer] = m_frame;
+    return buffer;
+}
+
+void Compositor::LetGoOfIdleBuffers() {
+    ++m_frame;
+    for (auto& [buffer, used] : m_lastUsed) {
+        if (!*buffer || m_frame - used <= IdleFrames)
+            continue;
+        Gl::Framebuffer& held = *buffer;
+        held = {};
+        // Whatever it held is gone with it.
+        if (&held == &m_worldPicture)
+            m_keptWorld.reset();
+        for (std::size_t i = 0; i < m_scenes.size(); ++i)
+            if (&held == &m_scenes[i])
+                m_sceneHolds[i].reset();
+    }
 }
 
 void Compositor::Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Framebuffer& to, const Vec4& setting) {

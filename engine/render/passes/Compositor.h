@@ -4,6 +4,7 @@
 #include "engine/render/passes/ScenePass.h"
 
 #include <functional>
+#include <map>
 
 namespace Engine {
 
@@ -24,8 +25,13 @@ class BlurEffect;
 /// kept, in the copy above; the scene buffer holds it meanwhile. Where the quality level overlaps frames, there are two
 /// scene buffers: the window gets the world of the frame before while this frame's is drawn into the other, and the
 /// window is shown at the start of the next frame's drawing, so that the driver draws while the game works.
+///
+/// A buffer that no frame has used for `IdleFrames` is let go of, and made again when it is wanted: while driving,
+/// the picture and the copy of a still world are not, and in the menus the second scene buffer is not.
 class Compositor {
 public:
+    static constexpr std::uint64_t IdleFrames = 120;
+
     explicit Compositor(std::shared_ptr<RenderSettings> settings);
 
     void SetQualityLevel(int level);
@@ -73,6 +79,9 @@ private:
     /// Fills `to` from `from` through a shader that has one vector for a setting.
     void Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Framebuffer& to, const Vec4& setting);
     void Filter(Shader& shader, const Gl::Framebuffer& from, const Gl::Surface& to, const Vec4& setting);
+    /// Notes that this frame uses the buffer.
+    Gl::Framebuffer& Use(Gl::Framebuffer& buffer);
+    void LetGoOfIdleBuffers();
 
     std::shared_ptr<RenderSettings> m_settings;
     std::size_t m_level = 0;
@@ -94,6 +103,8 @@ private:
     std::array<Gl::Framebuffer, 2> m_scenes;
     Gl::Framebuffer m_picture, m_worldPicture;
     std::array<Gl::Framebuffer, 2> m_blurBuffers;
+    std::uint64_t m_frame = 0;
+    std::map<Gl::Framebuffer*, std::uint64_t> m_lastUsed;  ///< The frame in which each buffer was last used.
 };
 
 }  // namespace Engine

@@ -14,7 +14,8 @@ AudioClips ClipsOf(const std::vector<Data>& table, Zone zone, Zone Data::* key) 
     return found == table.end() ? AudioClips{} : found->clips;
 }
 
-/// The zone changes in the middle of a drive, which is no time to unpack a long clip.
+/// The zone changes in the middle of a drive, which is no time to unpack a clip. A long one is streamed, and needs
+/// nothing.
 template <class Data>
 void Prepare(const std::vector<Data>& table) {
     for (const Data& zone : table)

@@ -167,6 +167,8 @@ public:
     float _brakeInput() const;
     float _boostInput() const;
     int WheelCount() const { return static_cast<int>(m_allWheels.size()); }
+    /// Degrees of lock at a standstill, before speed takes it down.
+    float LockAtRest() const { return orgSteerAngle; }
     /// Whether the wheels must go without drive.
     bool OverTorque() const { return speed > maxspeed || !engineRunning; }
     /// The share of the drive left near the top speed. The last part of the climb eases in, as against the air,

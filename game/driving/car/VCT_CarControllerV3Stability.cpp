@@ -144,8 +144,11 @@ void VCT_CarControllerV3::QOr_SteerHelper_AllWheelDrive() {
     const Vec2 wheelDirection{std::sin(wheelSteerAngle * DegToRad), std::cos(wheelSteerAngle * DegToRad)};
     const float tailSlip =
         0.5f * (RearLeftWheelCollider->wheelSlipAmountSideways + RearRightWheelCollider->wheelSlipAmountSideways);
-    const float urge = InverseLerp(0.f, maxDifAngle, Angle(travel, wheelDirection)) -
-                       InverseLerp(0.f, maxSlipForSteerHelp, tailSlip) - InverseLerp(0.f, maxspeed * 10.f, speed);
+    float urge = InverseLerp(0.f, maxDifAngle, Angle(travel, wheelDirection)) -
+                 InverseLerp(0.f, maxSlipForSteerHelp, tailSlip) - InverseLerp(0.f, maxspeed * 10.f, speed);
+    // Wheels steered into the slide are a player holding it: the help may straighten the car, never spin it further.
+    if (wheelSteerAngle * travel.x > 0.f)
+        urge = std::max(urge, 0.f);
     const float strength = Lerp(minSteerHelperAngularVelStrength, maxSteerHelperAngularVelStrength, speed / maxspeed);
     rigid->AddRelativeTorque(Axis::Up * (glm::sign(wheelSteerAngle) * strength * urge), ForceMode::VelocityChange);
 

@@ -93,7 +93,13 @@ void VCT_WheelCollider::ApplySteering() {
     float steering = car._steerInput;
     if (car.applyCounterSteering && car.currentGear != 0)
         steering += car.driftAngle * car.allWheelDrive_CounterSteerginPercentage;
-    wheelCollider->steerAngle = car.steerAngle * Clamp(steering, -1.f, 1.f);
+    // The lock falls with speed to what the tyres can use in a bend, which is too little to catch a slide: steered
+    // into one, the wheels may follow the travel as far as the lock at a standstill.
+    const Vec3 travel = car.rigid->LocalVelocity();
+    const float slide = travel.z > 0.f ? std::atan2(travel.x, travel.z) * RadToDeg : 0.f;
+    const float lock =
+        steering * slide > 0.f ? Clamp(std::abs(slide), car.steerAngle, car.LockAtRest()) : car.steerAngle;
+    wheelCollider->steerAngle = lock * Clamp(steering, -1.f, 1.f);
 }
 
 void VCT_WheelCollider::ApplyBrakes() {

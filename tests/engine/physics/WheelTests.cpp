@@ -71,6 +71,26 @@ TEST(Wheel, CornersTheWayItIsSteeredWithTheTyresSlidingOutwards) {
     }
 }
 
+// Steered past what its tyres can hold, a car scrubs off speed when it coasts, and the grip that holds it in the bend
+// is not there to drive it: the motor that speeds it up along a straight cannot hold its speed in the bend.
+TEST(Wheel, ATyreAtItsLimitScrubsAndHasLittleLeftToDrive) {
+    const auto change = [](float steering, float motor) {
+        TestWorld world;
+        AddGround();
+        PlainCar car;
+        car.Launch(80.f);
+        car.SetSteering(steering);
+        car.SetMotor(motor);
+        Simulate(2.f);
+        return car.Kmh() - 80.f;
+    };
+    const float coasting = change(0.f, 0.f), scrubbing = change(20.f, 0.f);
+    const float pulling = change(0.f, 600.f), cornering = change(20.f, 600.f);
+    EXPECT_LT(scrubbing, coasting - 10.f);
+    EXPECT_GT(pulling, 10.f);
+    EXPECT_LT(cornering, -5.f);
+}
+
 TEST(Wheel, TakesAKerbAtSixty) {
     TestWorld world;
     AddGround();
@@ -175,7 +195,8 @@ TEST(Crash, SlidesAlongAWallItGrazesAndBacksAwayFromOne) {
         PlainCar headOn{{150, 0, -10}};
         headOn.Launch(100.f);
         Simulate(4.f);
-        EXPECT_GT(grazing.Kmh(), 95.f);
+        // Pressed against the wall, its tyres slip sideways and scrub off a little speed.
+        EXPECT_GT(grazing.Kmh(), 90.f);
         EXPECT_GT(grazing.Position().z, -1.5f);
 
         headOn.SetMotor(-500.f);

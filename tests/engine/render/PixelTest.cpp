@@ -193,6 +193,25 @@ TEST_F(Pixels, AGreyPictureIsHeldInOneChannelAndShowsGrey) {
     }
 }
 
+TEST_F(Pixels, APictureOfFiveSixAndFiveBitsIsHeldInThemAndShowsThemAsTheyAre) {
+    AddCamera();
+    Material& material = AddSquare({0, 0, 4}, Colors::White, "materials/picture").OwnMaterial();
+    int files = 0;
+    const auto show = [&](Color color, Bitmap::ColorDepth depth) {
+        const std::string name = fmt::format("pictures/flat{}", files++);
+        const auto file = Bitmap{{8, 8}, PixelFormat::Rgb8, color}.EncodePng(depth);
+        EXPECT_EQ(Bitmap::SignificantBits(file), depth);
+        AddFile(name + ".png", file);
+        const auto picture = LoadAsset<Texture>(name);
+        EXPECT_EQ(picture->Pixels().Format(), PixelFormat::Rgb8);
+        material.SetTexture("_MainTex", picture);
+        return Middle();
+    };
+    const Color levels{132 / 255.f, 130 / 255.f, 66 / 255.f}, between{7 / 255.f, 2 / 255.f, 7 / 255.f};
+    EXPECT_EQ(show(levels, Bitmap::Rgb565), show(levels, Bitmap::ColorDepth{8}));
+    EXPECT_NE(show(between, Bitmap::Rgb565), show(between, Bitmap::ColorDepth{8}));
+}
+
 TEST_F(Pixels, AFrameIsDrawnOnlyWhenSomethingInItsPictureChanged) {
     GetGraphics().SetDrawing(Graphics::Drawing::EveryFrame);
     Camera& camera = AddCamera();
@@ -336,6 +355,18 @@ TEST_F(Pixels, IntoTheWindowAFrameLooksAsItsScreenshotWhetherTheWorldMovesOrStan
             EXPECT_TRUE(compositor.IsWindowBehind());
         }
         expectAsShot("a moved world", compositor.OverlapsFrames() ? 1 : 2);
+
+        // A long drive lets go of the buffers that only a still world or a picture wants, which come back as new.
+        for (std::uint64_t frame = 0; frame <= Compositor::IdleFrames + 1; ++frame) {
+            square.GetTransform().SetPosition({12.f + 0.01f * float(frame % 2), 5, 10});
+            intoWindow();
+        }
+        expectAsShot("a world that stands after a drive", 1);
+        corner.color = Green;
+        expectAsShot("and stays", 0);
+        compositor.Prepare();
+        compositor.DrawPrepared();
+        EXPECT_TRUE(alike(compositor.Picture().Read().Converted(PixelFormat::Rgb8), Shot())) << "the picture";
         EXPECT_EQ(shown, draws) << "what was drawn into the window before is shown ahead of any drawing there";
     }
 }

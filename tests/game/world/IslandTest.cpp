@@ -181,7 +181,10 @@ TEST_P(Course, CanBeDrivenInTheStarterCar) {
     for (const Transform* marker : course.Children())
         if (const std::string& name = marker->GetSceneObject().Name(); name.starts_with("Checkpoint") || name == "Goal")
             route.emplace_back(marker->Position().x, marker->Position().z);
-    RecordProperty("seconds", std::to_string(Drive(AddCar(*course.Find("Start")), route)));
+    // The starter car's tyres hold about 1.1 g in a bend and less while braking into one, so it brakes early.
+    Testing::Autopilot& pilot = AddCar(*course.Find("Start"));
+    pilot.deceleration = 3.f;
+    RecordProperty("seconds", std::to_string(Drive(pilot, route)));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Course,

@@ -52,10 +52,16 @@ Engine::Bitmap PaintMinimap(const Site& site, const Mesh& land, const Node& colo
     const Mesh roofs = Select(site.structures, [](const Triangle& triangle) { return FaceNormal(triangle).y > 0.3f; });
     paint(roofs.parts.at(BuildingMaterial), colourOf("building"));
 
-    return Halve(map, Engine::PixelFormat::Rgb8, [&map](int column, int row) {
+    // In the 5, 6 and 5 bits that the game holds it in, each rounded here rather than cut short by the driver.
+    const auto held = [](int value, int bits) {
+        const int levels = (1 << bits) - 1, level = (value * levels + 127) / 255;
+        return static_cast<std::uint8_t>((level * 255 + levels / 2) / levels);
+    };
+    return Halve(map, Engine::PixelFormat::Rgb8, [&map, &held](int column, int row) {
         const auto at = [&](int right, int up) { return glm::ivec3{map.At(column + right, row + up)}; };
-        const Pixel mean{(at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4};
-        return std::array{mean.r, mean.g, mean.b};
+        const glm::ivec3 mean = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4;
+        return std::array{held(mean.r, Engine::Bitmap::Rgb565.r), held(mean.g, Engine::Bitmap::Rgb565.g),
+                          held(mean.b, Engine::Bitmap::Rgb565.b)};
     });
 }
 

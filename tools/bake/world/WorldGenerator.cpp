@@ -49,7 +49,8 @@ public:
             WriteZone(zone);
         WriteLooseModels();
         m_job.Write(Baked("sunlight.png"), PaintSunlight(m_site).EncodePng());
-        m_job.Write(Baked("minimap.png"), PaintMinimap(m_site, land, m_island.At("minimap")).EncodePng());
+        m_job.Write(Baked("minimap.png"),
+                    PaintMinimap(m_site, land, m_island.At("minimap")).EncodePng(Engine::Bitmap::Rgb565));
         for (const Node& zone : m_zones.Entries())
             for (const Node& picture : Optional(zone, "pictures").Entries())
                 m_job.Write(Baked("zone-" + zone.Key() + "-" + picture.Key() + ".png"),

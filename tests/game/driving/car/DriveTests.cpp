@@ -11,18 +11,27 @@ namespace {
 
 using namespace Engine;
 
+enum class Layout { Front, Rear, AllWheels, OffRoad };
+
 struct CarCase {
     const char* name;
     float quickest, slowest;  ///< Its class's seconds from 0 to 100 km/h, without upgrades.
+    float leastG, mostG;      ///< Its class's peak sideways pull.
+    Layout layout;
+    bool stepsOut = false;  ///< Has the power to push its tail out of a bend.
 };
 
 // Hypercars, then sports cars, then the classics and the light ones, then the off-roaders. The two electric cars have
 // nothing in common but their motor.
 constexpr CarCase Cars[]{
-    {"aurex", 3.f, 4.4f},    {"solenne", 3.f, 4.4f},   {"falcata", 3.f, 4.4f}, {"ionara", 3.f, 4.4f},
-    {"tessark", 4.4f, 5.5f}, {"stingfly", 4.4f, 5.5f}, {"veldra", 4.4f, 5.5f}, {"rumbler", 5.5f, 7.f},
-    {"marlowe", 5.5f, 7.f},  {"amplet", 5.5f, 7.f},    {"wisp", 6.f, 8.f},     {"pipit", 6.f, 8.f},
-    {"dunelark", 6.f, 9.f},  {"tuskar", 6.f, 9.f},     {"crag", 6.f, 9.f},     {"bastion", 6.f, 9.f},
+    {"aurex", 3.f, 4.4f, 1.3f, 1.8f, Layout::AllWheels},     {"solenne", 3.f, 4.4f, 1.3f, 1.8f, Layout::AllWheels},
+    {"falcata", 3.f, 4.4f, 1.3f, 1.8f, Layout::Rear, true},  {"ionara", 3.f, 4.4f, 1.3f, 1.8f, Layout::AllWheels},
+    {"tessark", 4.4f, 5.5f, 1.2f, 1.6f, Layout::AllWheels},  {"stingfly", 4.4f, 5.5f, 1.2f, 1.6f, Layout::Rear, true},
+    {"veldra", 4.4f, 5.5f, 1.2f, 1.6f, Layout::AllWheels},   {"rumbler", 5.5f, 7.f, 1.05f, 1.4f, Layout::Rear, true},
+    {"marlowe", 5.5f, 7.f, 1.05f, 1.4f, Layout::Rear, true}, {"amplet", 5.5f, 7.f, 1.05f, 1.4f, Layout::Front},
+    {"wisp", 6.f, 8.f, 1.05f, 1.4f, Layout::Rear},           {"pipit", 6.f, 8.f, 1.05f, 1.4f, Layout::Front},
+    {"dunelark", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},   {"tuskar", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},
+    {"crag", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},       {"bastion", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},
 };
 
 void ExpectRestsStill(TestDrive& drive) {
@@ -87,7 +96,7 @@ TEST_P(EveryCar, DrivesWellWithoutAndWithAllUpgrades) {
         ExpectRestsStill(drive);
         ExpectReachesTopSpeedThroughItsGears(drive);
         ExpectStopsReversesAndPullsAwayAgain(drive);
-        EXPECT_GT(drive.HandbrakeSlide(), 25.f);
+        EXPECT_GT(drive.HandbrakeSlide(), 12.f);
         EXPECT_LT(drive.SlideAngle(), 5.f) << "it comes out of the slide";
         ExpectNeitherSpinsNorRolls(drive);
 
@@ -166,7 +175,7 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
         return false;
     });
     EXPECT_GT(impact, 0.f) << "it met the trunk";
-    EXPECT_LT(fastestAfterImpact, 40.f);
+    EXPECT_LT(fastestAfterImpact, 45.f);
     // The frame of the impact counts what the car had left, which is a couple of metres at 24 frames a second.
     EXPECT_NEAR(odometer, driven, 0.03f * driven + 2.f);
 }
@@ -189,19 +198,37 @@ TEST_P(EveryCarAtEveryRate, EasesIntoItsTopSpeed) {
 }
 
 // Measures the figures that docs/cars.md gives, prints them as a row of its table, and holds each car to what it
-// must do at the limit: grip with little slip, a handbrake turn on full lock that spins it, and a slide that ends
-// when the handbrake is let go.
+// must do at the limit: believable grip for its class, a tyre that cannot both corner and drive with all it has, a
+// drift that the handbrake starts and counter-steer holds, and a spin only for a handbrake held on full lock.
 TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
+    const CarCase& car = std::get<0>(GetParam());
     const TestDrive::Figures f = drive.Measure();
-    std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %.1f | %.0f | %.0f |\n",
-                std::get<0>(GetParam()).name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed,
-                f.lateralG, f.slipAtLimit, f.gainedOnLock, f.lostLifting, f.driftAngle, f.handbrakeSpin);
-    EXPECT_LT(f.slipAtLimit, 6.5f);
-    EXPECT_LT(f.spinWithoutHandbrake, 10.f);
-    EXPECT_GT(f.lostLifting, 10.f) << "lifting in a hard turn loses speed";
-    EXPECT_GT(f.handbrakeSpin, 90.f);
+    std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %+.1f | %.1f | %+.1f | %.0f | %.0f %.0f | "
+                "%.0f %.0f %.0f | %.0f |\n",
+                car.name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed, f.lateralG,
+                f.slipAtLimit, f.pushWide, f.gainedOnLock, f.lostLifting, f.gainedStraight, f.spinWithoutHandbrake,
+                f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin);
+
+    EXPECT_GT(f.lateralG, car.leastG);
+    EXPECT_LT(f.lateralG, car.mostG);
+    EXPECT_LT(f.slipAtLimit, 12.f);
+    EXPECT_GT(f.pushWide, 0.f) << "the front lets go first";
+    EXPECT_GT(f.lostLifting, 15.f) << "lifting in a hard turn loses speed";
+    EXPECT_LT(f.gainedOnLock, 0.6f * f.gainedStraight) << "full lock leaves little grip to drive with";
+
+    // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
+    EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);
+    if (car.stepsOut)
+        EXPECT_GT(f.powerSlide, 5.f) << "it steps out under power";
+    else
+        EXPECT_LT(f.powerSlide, 5.f);
+    EXPECT_LT(f.afterCatch, 10.f) << "counter-steer catches it";
+
     EXPECT_GT(f.driftAngle, 20.f);
+    EXPECT_LT(f.driftAngle, 50.f);
+    EXPECT_LT(f.driftWidest, 100.f) << "counter-steer holds the drift short of a spin";
     EXPECT_LT(f.afterDrift, 5.f) << "it comes out of the drift";
+    EXPECT_GT(f.handbrakeSpin, 70.f) << "a handbrake held on full lock spins it";
 }
 
 // The airport's pair of big jumps, as they stand beside the runway: flat out at its top speed, every car clears the

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/input/TouchTargets.h"
 #include "engine/platform/Input.h"
+#include "game/driving/car/VCT_WheelCollider.h"
 
 #include <fstream>
 
@@ -131,6 +132,15 @@ float TestDrive::TopSpeed() {
     return fastest;
 }
 
+float TestDrive::FrontMinusRearSlip() const {
+    const auto degrees = [](const auto& left, const auto& right) {
+        return std::asin(std::min(1.f, 0.5f * (left->wheelSlipAmountSideways + right->wheelSlipAmountSideways))) *
+               RadToDeg;
+    };
+    return degrees(car->FrontLeftWheelCollider, car->FrontRightWheelCollider) -
+           degrees(car->RearLeftWheelCollider, car->RearRightWheelCollider);
+}
+
 TestDrive::Figures TestDrive::Measure() {
     Figures figures{};
     figures.secondsTo100 = SecondsTo100();
@@ -146,6 +156,7 @@ TestDrive::Figures TestDrive::Measure() {
         if (i >= 5 && pull > figures.lateralG) {
             figures.lateralG = pull;
             figures.slipAtLimit = SlideAngle();
+            figures.pushWide = FrontMinusRearSlip();
         }
     }
     Launch(100.f);
@@ -154,6 +165,9 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(100.f);
     Hold({.right = true}, 2.f);
     figures.lostLifting = 100.f - Kmh();
+    Launch(100.f);
+    Hold({.gas = true}, 2.f);
+    figures.gainedStraight = Kmh() - 100.f;
 
     const auto widest = [&](float& angle) {
         return [&] {
@@ -161,19 +175,33 @@ TestDrive::Figures TestDrive::Measure() {
             return false;
         };
     };
-    Launch(110.f);
-    Hold({.gas = true, .right = true}, 3.f, widest(figures.spinWithoutHandbrake));
+    for (const float kmh : {90.f, 110.f, 130.f}) {
+        Launch(kmh);
+        Hold({.gas = true, .right = true}, 3.f, widest(figures.spinWithoutHandbrake));
+    }
+
+    // Into a bend off the throttle, then flat out: a car that steps out is caught as a player would, counter-steering
+    // while the tail is out and turning in again once it has come back.
+    Launch(60.f);
+    Hold({.right = true}, 1.f);
+    Hold({.gas = true, .right = true}, 1.5f, widest(figures.powerSlide));
+    for (int i = 0; i < 20; ++i)
+        Hold({.gas = true, .left = SlideAngle() > 8.f, .right = SlideAngle() < 3.f}, tick);
+    figures.afterCatch = SlideAngle();
 
     Launch(100.f);
     Hold({.right = true}, 0.2f);
     Hold({.right = true, .handbrake = true}, 0.5f);
-    // As a player holds a drift: the handbrake and the throttle, counter-steering while the tail swings wide, a tenth
-    // of a second at a time. A car that cannot be held spins past it; one that will not slide straightens.
+    // As a player holds a drift: the handbrake and the throttle, counter-steering while the tail swings wide and
+    // turning in again once it comes back, a tenth of a second at a time. A car that cannot be held spins past it;
+    // one that will not slide straightens.
     float sum = 0.f;
     constexpr int ticks = 15;
-    for (int tick = 0; tick < ticks; ++tick) {
-        Hold({.gas = true, .left = SlideAngle() > 35.f, .handbrake = true}, 0.1f);
+    for (int i = 0; i < ticks; ++i) {
+        const float slide = SlideAngle();
+        Hold({.gas = true, .left = slide > 30.f, .right = slide < 20.f, .handbrake = true}, tick);
         sum += SlideAngle();
+        figures.driftWidest = std::max(figures.driftWidest, SlideAngle());
     }
     figures.driftAngle = sum / ticks;
     Hold({.gas = true}, 2.f);

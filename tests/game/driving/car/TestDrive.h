@@ -37,6 +37,8 @@ public:
     float SlideAngle() const;
     /// Degrees by which it leans.
     float Tilt() const { return Engine::Angle(car->GetTransform().Up(), Engine::Axis::Up); }
+    /// Degrees at which the front tyres slide minus those at which the rear ones do.
+    float FrontMinusRearSlip() const;
 
     float SecondsTo100();
     float MetresToStopFrom100();
@@ -45,13 +47,17 @@ public:
     /// The largest slide angle after a pull on the handbrake in a bend.
     float HandbrakeSlide();
 
-    /// What docs/cars.md gives for each car.
+    /// What docs/cars.md gives for each car, and how it behaves at the limit.
     struct Figures {
         float secondsTo100, metresFrom100, topSpeed;
         float lateralG, slipAtLimit;      ///< On full lock at 100 km/h, throttle holding the speed.
-        float gainedOnLock, lostLifting;  ///< km/h in 2 s of full lock from 100 km/h, with and without throttle.
-        float spinWithoutHandbrake;       ///< The widest slide on full lock at 110 km/h under throttle.
-        float driftAngle, afterDrift;     ///< Held with the handbrake and counter-steer, and 2 s after letting go.
+        float pushWide;                   ///< Degrees by which the front slides more than the rear there.
+        float gainedOnLock, lostLifting;  ///< km/h in 2 s of full lock from 100 km/h, with and without throttle...
+        float gainedStraight;             ///< ...and in 2 s of throttle from 100 km/h straight on.
+        float spinWithoutHandbrake;       ///< The widest slide on full lock from 90, 110 or 130 km/h under throttle.
+        float powerSlide, afterCatch;     ///< Flooring it in a bend at 60 km/h, then counter-steering for 2 s.
+        float driftAngle, driftWidest;    ///< Held with the handbrake and counter-steer: the mean and the widest...
+        float afterDrift;                 ///< ...and 2 s after letting go.
         float handbrakeSpin;              ///< Degrees turned in 2 s of handbrake on full lock from 110 km/h.
     };
     Figures Measure();
