@@ -34,21 +34,20 @@ void Canvas::UpdateLayout() {
         return;
     RectTransform& root = GetSceneObject().GetOrAddComponent<RectTransform>();
     const Vec2 size = Canvases::ScreenSize() / ScaleFactor();
-    const auto survey = [&](LayoutKey& key) {
-        key.Clear();
-        key.Add(size);
-        root.Survey(key);
-    };
-
     m_layingOut = true;
-    survey(m_key);
-    if (m_key != m_previousKey) {
-        ++Service<Canvases>().counters.layouts;
+    m_key.Clear();
+    m_key.Add(size);
+    // The results of a layout follow from what the key holds, so equal keys give the same results, as long as it was
+    // this canvas's last layout that placed everything.
+    const bool placed = root.Survey(m_key, m_lastLayout);
+    if (m_key != m_previousKey || !placed) {
+        m_lastLayout = ++Service<Canvases>().counters.layouts;
         Guarded(this, [&] {
             root.Place(Horizontal, 0.f, size.x);
             root.Place(Vertical, 0.f, size.y);
         });
-        survey(m_previousKey);
+        root.MarkPlaced(m_lastLayout);
+        std::swap(m_key, m_previousKey);
     }
     m_layingOut = false;
 }

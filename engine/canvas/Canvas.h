@@ -42,6 +42,7 @@ private:
     static void Walk(RectTransform& rect, Placement placement, Purpose purpose, const Visitor& visit);
 
     LayoutKey m_key, m_previousKey;
+    std::uint64_t m_lastLayout = 0;  ///< Of `Canvases::counters.layouts`.
     bool m_layingOut = false;
 };
 

@@ -110,7 +110,7 @@ Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const {
 }
 
 // A widget's refresh may switch objects on, and their callbacks may add anything: hence the indices.
-void RectTransform::Survey(LayoutKey& key) {
+bool RectTransform::Survey(LayoutKey& key, std::uint64_t layout) {
     m_widgets.clear();
     const auto& components = GetSceneObject().Components();
     for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
@@ -124,6 +124,8 @@ void RectTransform::Survey(LayoutKey& key) {
         });
     }
 
+    // An object that takes the place of its twin, or comes from another canvas, has to be laid out all the same.
+    bool placed = m_placedBy == layout;
     m_children.clear();
     const auto& children = GetTransform().Children();
     for (std::size_t i = 0; i < children.size(); ++i) {  // NOLINT(modernize-loop-convert)
@@ -131,12 +133,17 @@ void RectTransform::Survey(LayoutKey& key) {
         if (!child.IsActiveSelf() || FindOn<Canvas>(child))
             continue;
         m_children.push_back(&RectOf(child));
-        m_children.back()->Survey(key);
+        placed &= m_children.back()->Survey(key, layout);
     }
 
-    // The results are part of the key, so that an object that takes the place of its twin gets laid out.
-    key.Add(anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition, grow, floating, m_fits, m_children.size(),
-            m_offset, m_size);
+    key.Add(anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition, grow, floating, m_fits, m_children.size());
+    return placed;
+}
+
+void RectTransform::MarkPlaced(std::uint64_t layout) {
+    m_placedBy = layout;
+    for (RectTransform* child : m_children)
+        child->MarkPlaced(layout);
 }
 
 std::vector<RectTransform*> RectTransform::Flow() const {

@@ -65,8 +65,11 @@ private:
     using Edge = std::optional<Length>;
 
     void SetEdges(Direction direction, const Edge& low, const Edge& high, const Edge& size, float shift);
-    /// Finds the enabled widgets and active children, here and below.
-    void Survey(LayoutKey& key);
+    /// Finds the enabled widgets and active children, here and below. False when one of them was not placed by the
+    /// layout `layout`, the canvas's last.
+    bool Survey(LayoutKey& key, std::uint64_t layout);
+    /// Notes that the layout `layout` placed everything here and below.
+    void MarkPlaced(std::uint64_t layout);
     void PlaceByAnchors(Direction direction, float parentSize);
     Mat4 ToScreen() const;
 
@@ -75,6 +78,8 @@ private:
 
     glm::bvec2 m_fits{false};
     Vec2 m_offset, m_size;
+    /// The layout, counted over all canvases, that gave the two above: 0 for none yet.
+    std::uint64_t m_placedBy = 0;
     /// Only valid until the hierarchy changes; the canvas surveys before each use.
     std::vector<Widget*> m_widgets;
     std::vector<RectTransform*> m_children;

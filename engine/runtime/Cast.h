@@ -1,12 +1,68 @@
 #pragma once
 
-#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace Engine {
+namespace Detail {
+
+/// Where the part that one class stands for lies in objects of each class met so far, by the address of that class's
+/// description. It only grows: a game has a few hundred classes, and each is asked of the compiler once.
+class CastOffsets {
+public:
+    static constexpr std::ptrdiff_t None = PTRDIFF_MIN;  ///< Objects of that class are not of the one wanted.
+
+    /// The offset, or null when that class has not been met yet.
+    const std::ptrdiff_t* Find(const std::type_info* type) const {
+        for (std::size_t i = Home(type);; i = (i + 1) & (m_known.size() - 1)) {
+            if (m_known[i].type == type)
+                return &m_known[i].offset;
+            if (!m_known[i].type)
+                return nullptr;
+        }
+    }
+
+    void Add(const std::type_info* type, std::ptrdiff_t offset) {
+        // At most half full, so that a search ends after a step or two.
+        if (2 * (m_count + 1) > m_known.size()) {
+            std::vector<Known> known = std::exchange(m_known, std::vector<Known>(2 * m_known.size()));
+            for (const Known& entry : known)
+                if (entry.type)
+                    Place(entry);
+        }
+        Place({type, offset});
+        ++m_count;
+    }
+
+private:
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = None;
+    };
+
+    std::size_t Home(const std::type_info* type) const {
+        // Descriptions lie a few words apart, in one block: the multiplication spreads them over the table.
+        const auto address = reinterpret_cast<std::uintptr_t>(type) >> 3;
+        return (address * 0x9E3779B97F4A7C15ull >> 32) & (m_known.size() - 1);
+    }
+
+    void Place(const Known& entry) {
+        std::size_t i = Home(entry.type);
+        while (m_known[i].type)
+            i = (i + 1) & (m_known.size() - 1);
+        m_known[i] = entry;
+    }
+
+    std::vector<Known> m_known = std::vector<Known>(64);
+    std::size_t m_count = 0;
+};
+
+}  // namespace Detail
 
 /// `dynamic_cast` for what is looked for in every frame: the components of a class or an interface, the widgets of a
 /// canvas. The compiler's own compares the names of the classes on its way as strings, every time; this asks it once
@@ -23,22 +79,17 @@ auto* CastTo(From* object) {
             return static_cast<Target*>(nullptr);
         using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
         using Whole = std::conditional_t<std::is_const_v<From>, const void, void>;
-        constexpr std::ptrdiff_t None = PTRDIFF_MIN;
-        struct Known {
-            const std::type_info* type;
-            std::ptrdiff_t offset;
-        };
-        // A few classes are met far more often than the rest: one place for each, found by the address of the class's
-        // description, and taken by another class that falls on it. Each thread has its own, so that no lock is needed.
-        thread_local std::array<Known, 64> known{};
+        // Each thread has its own, so that no lock is needed.
+        thread_local Detail::CastOffsets offsets;
         const std::type_info* type = &typeid(*object);
-        Known& place = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
         auto* whole = static_cast<Byte*>(dynamic_cast<Whole*>(object));
-        if (place.type != type) {
+        const std::ptrdiff_t* known = offsets.Find(type);
+        if (!known) {
             Target* cast = dynamic_cast<Target*>(object);
-            place = {type, cast ? reinterpret_cast<Byte*>(cast) - whole : None};
+            offsets.Add(type, cast ? reinterpret_cast<Byte*>(cast) - whole : Detail::CastOffsets::None);
+            return cast;
         }
-        return place.offset == None ? nullptr : reinterpret_cast<Target*>(whole + place.offset);
+        return *known == Detail::CastOffsets::None ? nullptr : reinterpret_cast<Target*>(whole + *known);
     }
 }
 

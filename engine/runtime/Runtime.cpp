@@ -114,8 +114,15 @@ void Runtime::Quit() {
 
 void Runtime::EndServices() {
     for (std::unique_lock lock{m_mutex}; !m_services.empty(); lock.lock()) {
-        auto service = std::move(m_services.back().second);
+        auto [type, service] = std::move(m_services.back());
         m_services.pop_back();
+        // While it ends, an earlier one of its type is found, if there is one.
+        const auto earlier = std::find_if(m_services.rbegin(), m_services.rend(),
+                                          [&](const auto& entry) { return entry.first == type; });
+        if (earlier != m_services.rend())
+            m_servicesByType[type] = earlier->second.get();
+        else
+            m_servicesByType.erase(type);
         lock.unlock();
         service.reset();
     }
@@ -147,16 +154,15 @@ void* Detail::FindService(const std::type_info& type) {
     if (!current)
         return nullptr;
     const std::lock_guard lock{current->m_mutex};
-    // From the back, so that a service that was provided later takes the place of an earlier one.
-    for (const auto& [serviceType, service] : current->m_services | std::views::reverse)
-        if (serviceType == &type)
-            return service.get();
-    return nullptr;
+    const auto found = current->m_servicesByType.find(&type);
+    return found != current->m_servicesByType.end() ? found->second : nullptr;
 }
 
 void Detail::AddService(const std::type_info& type, std::shared_ptr<void> service) {
     Runtime& runtime = Runtime::Current();
     const std::lock_guard lock{runtime.m_mutex};
+    // A service that is provided later takes the place of an earlier one.
+    runtime.m_servicesByType[&type] = service.get();
     runtime.m_services.emplace_back(&type, std::move(service));
 }
 

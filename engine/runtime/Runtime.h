@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -110,8 +111,11 @@ private:
     std::optional<int> m_exitCode;
     bool m_quitting = false;
 
-    std::mutex m_mutex;  ///< For the two lists below.
+    std::mutex m_mutex;  ///< For the lists below.
+    /// In the order of their making, in which they end backwards.
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> m_services;
+    /// The one that is found for each type: the latest of that type in `m_services`.
+    std::unordered_map<const std::type_info*, void*> m_servicesByType;
     std::vector<std::string> m_errors;
 };
 

@@ -54,9 +54,19 @@ Vec2 Flat(Vec3 position) {
     return {position.x, position.z};
 }
 
-std::optional<Control> Find(const std::string& name) {
-    return TouchTargets().FindControl(name);
-}
+/// The controls on the screen as a frame left them: the driver asks after several in each frame.
+class Controls {
+public:
+    void Look() { m_controls = TouchTargets().Controls(); }
+
+    std::optional<Control> Find(std::string_view name) const {
+        const auto found = std::ranges::find(m_controls, name, &Control::name);
+        return found != m_controls.end() ? std::optional{*found} : std::nullopt;
+    }
+
+private:
+    std::vector<Control> m_controls;
+};
 
 /// A finger that stays on one of the controls, or lifts, frame by frame.
 class Thumb {
@@ -65,13 +75,13 @@ public:
     ~Thumb() { Lift(); }
 
     /// `name` empty lifts it. A control that cannot be reached now is a `Failure`.
-    void Hold(const std::string& name) {
+    void Hold(const std::string& name, const Controls& controls) {
         if (name == m_on)
             return;
         Lift();
         if (name.empty())
             return;
-        const auto control = Find(name);
+        const auto control = controls.Find(name);
         if (!control)
             throw Failure(fmt::format("'{}' is hidden, covered or disabled", name));
         Service<Input>().FingerDown(m_finger, control->point);
@@ -147,13 +157,13 @@ public:
     explicit ArrowThumb(int finger) : m_thumb(finger) {}
 
     /// `wanted` and `given`, what the controls give now, run from -1 (full left) to 1.
-    void Steer(float wanted, float given) {
+    void Steer(float wanted, float given, const Controls& controls) {
         if (std::abs(wanted) < Straight)
-            m_thumb.Hold("");
+            m_thumb.Hold("", controls);
         else if (wanted > 0.f)
-            m_thumb.Hold(given < wanted ? "Right" : "");
+            m_thumb.Hold(given < wanted ? "Right" : "", controls);
         else
-            m_thumb.Hold(given > wanted ? "Left" : "");
+            m_thumb.Hold(given > wanted ? "Left" : "", controls);
     }
 
     void Lift() { m_thumb.Lift(); }
@@ -383,7 +393,7 @@ public:
         if (!PlayersCar())
             throw Failure("there is no car to drive");
         double deadline = 0.;
-        while (NextLeg()) {
+        for (Look(); NextLeg(); Look()) {
             if (m_newLeg) {
                 deadline = Time::RealTime() + 30. + Remaining() / 4.;
                 m_lastHeadway = Time::RealTime();
@@ -402,22 +412,27 @@ public:
         m_gas.Lift();
         // It brakes to a stop, but does not back away. The panel at the end of a run covers the controls, as it
         // does for a player, and takes over.
-        for (const double end = Time::RealTime() + 10.; Car().speed > SlowEnough * 3.6f && Time::RealTime() < end;) {
-            if (!Find(BrakeName()))
+        for (const double end = Time::RealTime() + 10.; Time::RealTime() < end; m_player.Step()) {
+            Look();
+            if (Car().speed <= SlowEnough * 3.6f || !m_controls.Find(BrakeName()))
                 break;
-            m_brake.Hold(BrakeName());
-            m_player.Step();
+            m_brake.Hold(BrakeName(), m_controls);
         }
         m_brake.Lift();
         m_player.Step();
     }
 
 private:
+    /// At the start of each frame.
+    void Look() {
+        m_car = PlayersCar();
+        m_controls.Look();
+    }
+
     VCT_CarControllerV3& Car() const {
-        const auto car = PlayersCar();
-        if (!car)
+        if (!m_car)
             throw Failure("the car is gone");
-        return *car;
+        return *m_car;
     }
 
     Vec2 At() const { return Flat(Car().GetTransform().Position()); }
@@ -444,7 +459,7 @@ private:
     /// From which it stops in `metres`, braking gently.
     static float StoppingSpeed(float metres) { return 2.f + std::sqrt(2.f * Deceleration * std::max(metres, 0.f)); }
 
-    static std::string BrakeName() { return Find("TiltBrake") ? "TiltBrake" : "Brake"; }
+    std::string BrakeName() const { return m_controls.Find("TiltBrake") ? "TiltBrake" : "Brake"; }
 
     /// The m/s that it means to go at now, for the turn it is in and the bends that come.
     float WantedSpeed(const SpeedPlan& plan, float offCourse) const {
@@ -509,18 +524,20 @@ private:
             brake = true;
         }
 
-        m_gas.Hold(gas ? "Gas" : "");
-        m_brake.Hold(brake ? BrakeName() : "");
-        if (const auto wheel = Find("SteeringWheel")) {
+        m_gas.Hold(gas ? "Gas" : "", m_controls);
+        m_brake.Hold(brake ? BrakeName() : "", m_controls);
+        if (const auto wheel = m_controls.Find("SteeringWheel")) {
             m_wheel.Turn(*wheel, steering);
-        } else if (Find("Left")) {
-            m_arrows.Steer(steering, car.steerInput);
+        } else if (m_controls.Find("Left")) {
+            m_arrows.Steer(steering, car.steerInput, m_controls);
         } else {
             Service<Input>().SetAcceleration({steering, -std::sqrt(1.f - steering * steering), 0.f});
         }
     }
 
     Player& m_player;
+    Ref<VCT_CarControllerV3> m_car;
+    Controls m_controls;
     Leg m_leg{};
     Course m_course;
     bool m_stopAtEnd;

@@ -19,13 +19,21 @@ void WalkScreen(Canvas::Purpose purpose, const Canvas::Visitor& visit) {
         canvas->Walk(Canvases::ScreenSize(), purpose, visit);
 }
 
+/// Whether one of the object's enabled components answers to a finger in any way, asked of each component once.
+bool IsControl(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
+        Component* handler = component.get();
+        return handler->IsActiveAndEnabled() &&
+               (CastTo<PressHandler>(handler) || CastTo<HoverHandler>(handler) || CastTo<DragHandler>(handler));
+    });
+}
+
 }  // namespace
 
 TouchTargets::TouchTargets() {
     WalkScreen(Canvas::Purpose::Touching, [this](RectTransform& rect, auto widgets, const Placement& placement) {
         SceneObject& object = rect.GetSceneObject();
-        const bool isControl =
-            Handles<PressHandler>(object) || Handles<HoverHandler>(object) || Handles<DragHandler>(object);
+        const bool isControl = IsControl(object);
         if (isControl || std::ranges::any_of(widgets, &Widget::BlocksTouches))
             m_targets.push_back({&object, placement, isControl});
     });

@@ -105,6 +105,53 @@ TEST_F(CanvasLayout, OnlyAChangeIsLaidOutAndOnlyANewTextShaped) {
     EXPECT_EQ(counters.textShapings, before.textShapings + 1);
 }
 
+/// Every rectangle's place, in the order of the hierarchy, inactive ones left out.
+std::vector<Vec4> Places(const Transform& transform) {
+    std::vector<Vec4> places;
+    if (!transform.GetSceneObject().IsActiveInHierarchy())
+        return places;
+    if (const auto rect = transform.GetSceneObject().GetComponent<RectTransform>())
+        places.emplace_back(rect->LaidOutOffset(), rect->LaidOutSize());
+    for (const Transform* child : transform.Children())
+        std::ranges::copy(Places(*child), std::back_inserter(places));
+    return places;
+}
+
+TEST_F(CanvasLayout, WhatIsLeftAsItWasIsWhereAFullLayoutPutsIt) {
+    Show(R"(Column: {rect: {left: 0, top: 0, width: 400, height: fit}, components: {Column: {gap: 10}}, children: {
+        Title: {components: {Text: {text: Store, size: 30}}}, Box: {rect: {height: 60}},
+        Twin: {rect: {height: 40}}, Note: {rect: {height: fit}, components: {Text: {text: short, wrap: true}}}}})");
+    SceneObject& other = world.Instantiate(R"({components: {Canvas: }, children: {
+        Narrow: {rect: {left: 0, top: 0, width: 120, height: 300}, children: {Twin: {rect: {height: 40}}}}}})");
+    world.Step();
+    const auto get = [&](std::string_view path) { return root->GetTransform().Find(path); };
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a longer text", [&] { Get<Text>("Column/Note").text = "a note long enough to take two lines or more here"; }},
+        {"a move", [&] { Get<RectTransform>("Column/Box").sizeDelta.y = 90.f; }},
+        {"a hidden object", [&] { get("Column/Title")->GetSceneObject().SetActive(false); }},
+        {"a new order", [&] { get("Column/Note")->SetAsFirstSibling(); }},
+        {"a twin from another canvas in its place",
+         [&] {
+             get("Column/Twin")->GetSceneObject().SetActive(false);
+             Transform& twin = *other.GetTransform().Find("Narrow/Twin");
+             twin.SetParent(get("Column").Get(), Keep::LocalPose);
+         }},
+        {"the hidden one back", [&] { get("Column/Title")->GetSceneObject().SetActive(true); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        world.Step();
+        const std::vector<Vec4> places = Places(root->GetTransform());
+        // Through another size and back, so that everything is placed again from what it is now.
+        Service<Window>().SetSize({1000, 600});
+        world.Step();
+        Service<Window>().SetSize({1280, 720});
+        world.Step();
+        EXPECT_EQ(places, Places(root->GetTransform())) << change;
+    }
+}
+
 TEST_F(CanvasLayout, MalformedTagsAreShownAsTheyWereWritten) {
     Show("Label: {components: {Text: }}");
     auto& label = Get<Text>("Label");
