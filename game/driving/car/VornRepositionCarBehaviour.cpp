@@ -73,8 +73,7 @@ void VornRepositionCarBehaviour::SetReSpawnEnabled(bool enabled) {
 void VornRepositionCarBehaviour::MoveTo(const ReSpawnPoint& point) {
     if (!point.validPoint)
         return;
-    GetTransform().SetPositionAndRotation(point.spawnPoint, point.rotation);
-    GetComponent<Rigidbody>()->SetVelocity({});
+    carController->PlaceOnWheels(point.spawnPoint, point.rotation);
 }
 
 void VornRepositionCarBehaviour::ReSpawn() {
@@ -109,7 +108,6 @@ void VornRepositionCarBehaviour::ForceRepositionCar(const Vec3& position, const 
     ResetPoints(zone);
     LoadSpawnScene();
     MoveTo({true, position - (respawnPivot ? respawnPivot->LocalPosition() : Vec3{}), rotation});
-    GetComponent<Rigidbody>()->SetAngularVelocity({});
     ResetCamera();
 }
 

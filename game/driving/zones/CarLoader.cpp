@@ -78,6 +78,8 @@ void CarLoader::SetSpawnCar(const ZEPHONSlot& slot, CarType type) {
         SceneObject* car = info.InstanciateActionCar(&GetTransform(), slot.CurrentCarData(), CarColors.get());
         if (!car)
             continue;
+        if (const auto controller = car->GetComponent<VCT_CarControllerV3>())
+            controller->PlaceOnWheels(GetTransform().Position(), GetTransform().Rotation());
         if (VCTCameraTarget)
             VCTCameraTarget->SetPlayerCar(&car->GetTransform());
         if (MiniMapFollowTarget)

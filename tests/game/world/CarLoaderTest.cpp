@@ -138,9 +138,22 @@ TEST(CarLoader, TheWorldStartsTheStarterCarOnTheGroundOfTheChosenZoneAndBringsIt
         SCOPED_TRACE(name);
         slot.SelectedSpawnLocation = SpawnLocation{.ZoneId = zone};
         Service<Scenes>().Load("world");
-        game.Run(3.);
-        const auto car = FindFirst<VCT_CarControllerV3>();
+        Ref<VCT_CarControllerV3> car;
+        for (int frame = 0; frame < 600 && !car; ++frame) {
+            game.Run(1. / 60.);
+            car = FindFirst<VCT_CarControllerV3>();
+        }
         ASSERT_TRUE(car);
+        // The frame that makes the car may have taken its last fixed step before it; the next one has stepped it.
+        game.Run(2. / 60.);
+        EXPECT_EQ(car->groundedWheels, 4) << "it appears on its wheels";
+        float fastest = 0.f;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Run(1. / 60.);
+            fastest = std::max(fastest, glm::length(car->rigid->Velocity()) * 3.6f);
+        }
+        EXPECT_LT(fastest, 0.5f) << "and stands still on them";
+        game.Run(2.);
         EXPECT_EQ(car->GetSceneObject().Name(), "Pipit");
         EXPECT_EQ(car->groundedWheels, 4);
         const Transform& spawn = FindFirst<CarLoader>()->GetTransform();

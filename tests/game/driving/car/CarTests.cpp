@@ -7,6 +7,7 @@
 #include "game/driving/car/VCT_Skidmarks.h"
 #include "game/driving/car/VCT_WheelCollider.h"
 #include "game/driving/car/VornRepositionCarBehaviour.h"
+#include "game/progression/GameEnums.h"
 #include "tests/game/driving/car/TestDrive.h"
 
 namespace Testing {
@@ -222,6 +223,26 @@ children:
     drive.NewCar();
     drive.Hold({.brake = true}, 1.f);
     EXPECT_EQ(display->GearLabel->text, "R");
+}
+
+TEST(Car, PutOnAPoseStandsStillOnAllItsWheels) {
+    // Poses on the flat and on the slope, a little above or below where the car rests.
+    const std::pair<Vec3, Quat> poses[]{
+        {{0.f, 0.5f, -40.f}, {}}, {{0.f, -0.1f, -80.f}, {}}, {{SlopeX, 11.f, 0.f}, Euler(-15.f, 0.f, 0.f)}};
+    for (const char* name : {"solenne", "pipit", "tuskar"}) {
+        TestDrive drive{name};
+        for (const auto& [position, rotation] : poses) {
+            SCOPED_TRACE(testing::Message() << name << " at " << position.x << ", " << position.y);
+            drive.Hold({.handbrake = true}, 0.5f);
+            drive.car->GetComponent<VornRepositionCarBehaviour>()->ForceRepositionCar(position, rotation,
+                                                                                      ZoneType::CITY);
+            drive.Hold({.handbrake = true}, 1.f / 60.f);
+            EXPECT_EQ(drive.car->groundedWheels, 4);
+            float fastest = 0.f;
+            drive.Hold({.handbrake = true}, 1.f, [&] { return (fastest = std::max(fastest, drive.Kmh())), false; });
+            EXPECT_LT(fastest, 0.5f);
+        }
+    }
 }
 
 TEST(Car, OverturnedComesBackUprightOnTheButtonAndFallenComesBackByItself) {
