@@ -13,7 +13,6 @@ in the log fails it too; run it on build/sanitize with the options of scripts/te
 
 import argparse
 import concurrent.futures
-import json
 import os
 import shutil
 import subprocess
@@ -22,6 +21,8 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "saves"))
+from printed import parse_lines as lines  # noqa: E402  The kill tests read what the game prints the same way.
 
 # A purchase of gold in the store, then play: the save has more than a new one, and has bought before.
 RICH = """until window M001_Welcome
@@ -51,16 +52,6 @@ TROUBLE = ("Error", "error:", "ERROR", "damaged", "cannot be", "is not saved", "
 def seeds(text):
     first, _, last = text.partition("-")
     return range(int(first), int(last or first) + 1)
-
-
-def lines(text):
-    for line in text.splitlines():
-        try:
-            value = json.loads(line)
-        except json.JSONDecodeError:
-            continue
-        if isinstance(value, dict):
-            yield value
 
 
 def unexplained_changes(out):
