@@ -3,8 +3,6 @@
 #include "game/screens/GameData.h"
 #include "game/screens/widgets/Icons.h"
 
-#include "engine/platform/Format.h"
-
 namespace QOR::ZEPHON::UI::Widgets {
 
 using Engine::Ref;
@@ -18,7 +16,6 @@ void CardItem::HandleCreated() {
 
 void CardItem::ConfigureCard(ItemType itemType, std::uint32_t quantity, bool isDoubleReward, bool hide) {
     m_itemType = itemType;
-    m_quantity = quantity;
     m_isHidden = hide;
     switch (itemType) {
     case ItemType::INVALID:
@@ -84,9 +81,6 @@ void CardItem::ShowCurrency(bool hard, std::uint32_t quantity) {
 void CardItem::ShowUpgradePoints(UpgradeType upgradeType) {
     m_upgradeType = upgradeType;
     ShowLayout(false, true, false);
-    // The stat is told by the picture too, so that the amount shows even before the card is translated.
-    if (ValueLabel)
-        ValueLabel->text = Engine::ToString(m_quantity, "N0");
     if (UpgradeImage)
         UpgradeImage->sprite = upgradeType == UpgradeType::POWER      ? PowerSprite
                                : upgradeType == UpgradeType::HANDLING ? HandlingSprite
@@ -121,8 +115,7 @@ void CardItem::DoTranslateImpl() {
     case ItemType::UPGRADE_CONTROL:
     case ItemType::UPGRADE_BRAKE:
         set(TitleLabel, TranslationMgr->GetString("STR_UPGRADE_POINTS"));
-        set(ValueLabel, Engine::ToString(m_quantity, "N0") + ' ' +
-                            TranslationMgr->GetString(CarUpgradeRequirement::GetStatName(m_upgradeType)));
+        set(ValueLabel, TranslationMgr->GetString(CarUpgradeRequirement::GetStatName(m_upgradeType)));
         break;
     default:
         set(TitleLabel, TranslationMgr->GetString("STR_CAR_BLUEPRINTS"));

@@ -16,9 +16,9 @@ class ZEPHONTweaksData;
 
 namespace QOR::ZEPHON::UI::Widgets {
 
-/// The card of one reward or requirement: an amount of a currency, an amount of upgrade points of a stat, or the
-/// blueprints of a car. It only shows; it never changes the game. A card dealt face down is turned by its animation,
-/// whose controller has the switch "RevealCard"; a card dealt face up never animates.
+/// The card of one reward or requirement: an amount of a currency, the upgrade points of a stat, or the blueprints of
+/// a car. It only shows; it never changes the game. A card dealt face down is turned by its animation, whose
+/// controller has the switch "RevealCard"; a card dealt face up never animates.
 class CardItem : public RozuVeviviv::LocalizableComponent {
 public:
     std::shared_ptr<ZEPHON::AvailableCarClasses> AvailableCarClasses;
@@ -67,7 +67,6 @@ private:
 
     std::shared_ptr<ZEPHONTweaksData> m_tweaksData;
     ItemType m_itemType = ItemType::INVALID;
-    std::uint32_t m_quantity = 0;
     UpgradeType m_upgradeType = UpgradeType::INVALID;
     bool m_isHidden = false;
 };

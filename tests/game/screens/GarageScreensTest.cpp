@@ -216,7 +216,7 @@ TEST_F(UpgradePopup, AMissingLevelShowsOnlyWhatIsMissing) {
     EXPECT_FALSE(view.GetTransform().Find("Needs")->GetSceneObject().IsActiveSelf());
 }
 
-TEST_F(Garage, ACardShowsTheAmountOfCurrencyAndOfUpgradePoints) {
+TEST_F(Garage, ACardShowsAnAmountOnlyForCurrency) {
     SceneObject& object = game.World().Instantiate(R"(
 components:
   Animator: {controller: {states: {Idle: {clip: {length: 1}}}}}
@@ -232,12 +232,11 @@ children: {Value: {components: {Text: }}, Front: , Back: , Currency: , Upgrade: 
     EXPECT_TRUE(active("Currency") && !active("Upgrade") && !active("Blueprint"));
     card->ConfigureCard(ItemType::SOFT_CURRENCY, 20, false, false);
     EXPECT_EQ(Label(object, "Value").text, std::string(SoftIcon) + " 20");
-    card->ConfigureCard(ItemType::UPGRADE_BRAKE, 1200, false, false);
-    EXPECT_EQ(Label(object, "Value").text, "1,200") << "a reward of points says how many";
+    card->ConfigureCard(ItemType::UPGRADE_BRAKE, 7, false, false);
+    EXPECT_EQ(Label(object, "Value").text, std::string(SoftIcon) + " 20") << "points show no amount";
     EXPECT_TRUE(!active("Currency") && active("Upgrade"));
     const ItemType blueprint = FindTweaksData()->GetBlueprintFromCarId(CarType::SC04_SUPERWASP);
     card->ConfigureCard(blueprint, 40, false, false);
-    EXPECT_EQ(Label(object, "Value").text, "1,200") << "blueprints show their car, not an amount";
     EXPECT_EQ(card->GetCarType4ItemType(), CarType::SC04_SUPERWASP);
     EXPECT_TRUE(active("Blueprint") && !active("Upgrade"));
 

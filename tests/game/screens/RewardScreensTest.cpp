@@ -13,7 +13,6 @@
 #include "game/screens/rewards/GachaManager.h"
 #include "game/screens/rewards/MisteryBoxVisual.h"
 #include "game/screens/rewards/P301_RewardsWindowViewController.h"
-#include "game/screens/widgets/CardItem.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace RewardScreensTest {
@@ -216,18 +215,6 @@ TEST_F(RevealCards, BlueprintCardsCountWhatTheyGiveOnceWhetherPaidBeforeOrAtTheC
     EXPECT_EQ(Total(0), "8");
     panel->RevealCard(*panel->Cards()[1]);
     EXPECT_EQ(Total(1), "12");
-}
-
-TEST_F(RevealCards, AnUpgradePointCardSaysHowManyPointsOfWhichStat) {
-    auto points = MakeData<RewardItemUpgradePoint>();
-    points->Type = UpgradeType::BRAKE;
-    points->Quantity = 3;
-    panel->SetPanel(Unlocker({points}));
-    ASSERT_EQ(panel->Cards().size(), 1u);
-    const auto card = panel->Cards()[0]->Card();
-    ASSERT_TRUE(card && card->ValueLabel);
-    // Untranslated here: the stat's name follows the amount once a language is set.
-    EXPECT_THAT(card->ValueLabel->text, testing::StartsWith("3"));
 }
 
 TEST_F(RevealCards, TheWayOnShowsOnceEveryCardIsTurnedAndAtOnceForAnEmptyBox) {
