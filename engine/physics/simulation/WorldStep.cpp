@@ -167,7 +167,10 @@ void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVect
     const btVector3 slide = velocity - normal * approach;
     if (const float slideSpeed = slide.length(); slideSpeed > 1e-4f) {
         const btVector3 along = slide / slideSpeed;
-        const float friction = std::sqrt(part.friction * hit.fixture->friction);
+        const float friction =
+            hit.fixture->body
+                ? std::sqrt(part.friction * hit.fixture->friction)
+                : body.RubbingFriction(normal, std::sqrt(part.friction * hit.fixture->friction), hit.fixture->friction);
         impulse -= along * std::min(slideSpeed / mobility(along), friction * pushed);
     }
     bullet.applyImpulse(impulse, lever);

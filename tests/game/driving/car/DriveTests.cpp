@@ -180,6 +180,30 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
     EXPECT_NEAR(odometer, driven, 0.03f * driven + 2.f);
 }
 
+// Head on into the test ground's wall at 50 km/h, a car bounces back a little, as the surfaces give back, and does not
+// stand dead at the wall. Put on its roof at 80 km/h, the body digs into the asphalt and stops within a few lengths:
+// slippery, it slid a hundred metres.
+TEST_P(EveryCarAtEveryRate, BouncesOffAWallAndStopsShortOnItsRoof) {
+    constexpr float kmh = 50.f;
+    drive.Launch(kmh, {-1100.f, 0.f, -6.f});
+    float rebound = 0.f;
+    drive.Hold({}, 1.5f, [&] {
+        rebound = std::max(rebound, -drive.car->rigid->Velocity().z * 3.6f);
+        return false;
+    });
+    EXPECT_GT(rebound, 2.f) << "it bounces back";
+    EXPECT_LT(rebound, 0.2f * kmh) << "but only a little";
+
+    drive.car->GetTransform().SetPositionAndRotation({-1200.f, 1.2f, 200.f}, Euler(0.f, 0.f, 180.f));
+    drive.car->rigid->SetVelocity({0.f, 0.f, 80.f / 3.6f});
+    drive.car->rigid->SetAngularVelocity({});
+    const Vec3 start = drive.Position();
+    drive.Hold({}, 0.2f);
+    drive.Hold({}, 8.f, [&] { return drive.Kmh() < 1.f; });
+    EXPECT_GT(drive.Tilt(), 120.f) << "it slid on its roof";
+    EXPECT_LT(glm::distance(drive.Position(), start), 30.f);
+}
+
 // The last part of the climb to the top speed eases in: no car reaches it as a wall.
 TEST_P(EveryCarAtEveryRate, EasesIntoItsTopSpeed) {
     const float top = drive.TopSpeed();
