@@ -180,19 +180,26 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
     EXPECT_NEAR(odometer, driven, 0.03f * driven + 2.f);
 }
 
-// Head on into the test ground's wall at 50 km/h, a car bounces back a little, as the surfaces give back, and does not
-// stand dead at the wall. Put on its roof at 80 km/h, the body digs into the asphalt and stops within a few lengths:
-// slippery, it slid a hundred metres.
-TEST_P(EveryCarAtEveryRate, BouncesOffAWallAndStopsShortOnItsRoof) {
-    constexpr float kmh = 50.f;
-    drive.Launch(kmh, {-1100.f, 0.f, -6.f});
-    float rebound = 0.f;
-    drive.Hold({}, 1.5f, [&] {
-        rebound = std::max(rebound, -drive.car->rigid->Velocity().z * 3.6f);
-        return false;
-    });
-    EXPECT_GT(rebound, 2.f) << "it bounces back";
-    EXPECT_LT(rebound, 0.2f * kmh) << "but only a little";
+// Head on into the test ground's wall at 50 km/h, or into a trunk's corner at 150, a car bounces back a little, as
+// the surfaces give back, and does not stand dead where it hit: its flat nose meets the corner squarely, and is not
+// thrown aside as off a wall at the angle of the trunk's face. Put on its roof at 80 km/h, the body digs into the
+// asphalt and stops within a few lengths: slippery, it slid a hundred metres.
+TEST_P(EveryCarAtEveryRate, BouncesOffAWallAndATrunkAndStopsShortOnItsRoof) {
+    drive.world.Instantiate("{position: [-1250, 2, 0.5], rotation: [0, 45, 0], scale: [0.7, 4, 0.7], components: "
+                            "{MeshCollider: {mesh: meshes/cube, material: physics/asphalt}}}");
+    for (const auto& [x, kmh] : {std::pair{-1100.f, 50.f}, std::pair{-1250.f, 150.f}}) {
+        SCOPED_TRACE(testing::Message() << kmh << " km/h");
+        drive.Launch(kmh, {x, 0.f, -6.f});
+        float rebound = 0.f, aside = 0.f;
+        drive.Hold({}, 1.5f, [&] {
+            rebound = std::max(rebound, -drive.car->rigid->Velocity().z * 3.6f);
+            aside = std::max(aside, std::abs(drive.car->rigid->Velocity().x) * 3.6f);
+            return false;
+        });
+        EXPECT_GT(rebound, 2.f) << "it bounces back";
+        EXPECT_LT(rebound, 0.2f * kmh) << "but only a little";
+        EXPECT_LT(aside, 10.f) << "thrown aside";
+    }
 
     drive.car->GetTransform().SetPositionAndRotation({-1200.f, 1.2f, 200.f}, Euler(0.f, 0.f, 180.f));
     drive.car->rigid->SetVelocity({0.f, 0.f, 80.f / 3.6f});
