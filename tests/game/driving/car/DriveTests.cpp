@@ -180,6 +180,32 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
     EXPECT_NEAR(odometer, driven, 0.03f * driven + 2.f);
 }
 
+// Steered along a long wall at a few degrees into it, as a player holds a car against one, it scrapes: coasting, the
+// wall takes most of its speed in 3 s, and under throttle it gains far less than on open road. Slippery, it ran along
+// the wall as on open road.
+TEST_P(EveryCarAtEveryRate, ScrapesSpeedOffAlongAWall) {
+    constexpr float x = 1300.f, kmh = 80.f, seconds = 3.f;
+    drive.world.Instantiate(fmt::format("{{position: [{}, 2, 500], scale: [0.5, 4, 1200], components: {{BoxCollider: "
+                                        "{{material: physics/asphalt}}}}}}",
+                                        x + 1.75f));
+    const auto heading = [&] {
+        const Vec3 forward = drive.car->GetTransform().Forward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    const auto gained = [&](bool gas, bool alongTheWall) {
+        drive.Launch(kmh, {alongTheWall ? x : x - 60.f, 0.f, 0.f});
+        constexpr float tick = 0.05f;
+        for (float held = 0.f; held < seconds; held += tick)
+            drive.Hold({.gas = gas, .left = alongTheWall && heading() > 12.f, .right = alongTheWall && heading() < 6.f},
+                       tick);
+        EXPECT_LT(drive.Tilt(), 10.f);
+        return drive.Kmh() - kmh;
+    };
+    EXPECT_LT(gained(false, true), -50.f) << "the wall takes speed";
+    const float open = gained(true, false);
+    EXPECT_LT(gained(true, true), 0.6f * open) << "the wall holds it back";
+}
+
 // Head on into the test ground's wall at 50 km/h, or into a trunk's corner at 150, a car bounces back a little, as
 // the surfaces give back, and does not stand dead where it hit: its flat nose meets the corner squarely, and is not
 // thrown aside as off a wall at the angle of the trunk's face. Put on its roof at 80 km/h, the body digs into the
