@@ -82,6 +82,13 @@ float WheelCollider::Rpm() const {
     return m_wheel->spin * 60.f / (2.f * Pi);
 }
 
+void WheelCollider::StopSpinning() {
+    Simulation::Wheel& wheel = *m_wheel;
+    wheel.spin = 0.f;
+    wheel.forwardSlip = wheel.sidewaysSlip = 0.f;
+    wheel.normalImpulse = wheel.forwardImpulse = wheel.sidewaysImpulse = 0.f;
+}
+
 bool WheelCollider::IsGrounded() const {
     return m_wheel->ground.has_value();
 }

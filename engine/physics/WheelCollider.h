@@ -51,6 +51,8 @@ public:
     WheelHit GroundHit() const;
     /// The hub with its steering and spin, for the wheel's model. It follows the body's interpolation.
     Pose WorldPose() const;
+    /// Stops the wheel's spin and forgets the grip that it last had, as for a car that is put down somewhere afresh.
+    void StopSpinning();
 
     ENGINE_CLASS(WheelCollider, PhysicsComponent, radius, suspensionDistance, spring, damper, mass, wheelDampingRate,
                  forwardFriction, sidewaysFriction)

@@ -169,7 +169,7 @@ public:
     int WheelCount() const { return static_cast<int>(m_allWheels.size()); }
     /// Stands the car still at a pose, lowered or lifted along its up until each wheel that finds the ground there
     /// has its spring at the compression that carries the car's weight. Where no wheel finds ground, it stays at the
-    /// pose.
+    /// pose. The wheels stop spinning and the engine falls back to idle.
     void PlaceOnWheels(const Engine::Vec3& position, const Engine::Quat& rotation);
     /// Degrees of lock at a standstill, before speed takes it down.
     float LockAtRest() const { return orgSteerAngle; }

@@ -22,6 +22,10 @@ void VCT_CarControllerV3::PlaceOnWheels(const Vec3& position, const Quat& rotati
     transform.SetPositionAndRotation(position, rotation);
     rigid->SetVelocity({});
     rigid->SetAngularVelocity({});
+    // Wheels that went on spinning would drive the car off again, and the engine would still be roaring.
+    for (const Wheel& wheel : m_allWheels)
+        wheel->wheelCollider->StopSpinning();
+    rawEngineRPM = engineRPM = engineRunning ? minEngineRPM : 0.f;
 
     const Vec3 down = -transform.Up();
     const LayerMask others = ~LayerMask::Of(GetSceneObject().GetLayer());

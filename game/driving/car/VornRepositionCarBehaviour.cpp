@@ -1,5 +1,7 @@
 #include "game/driving/car/VornRepositionCarBehaviour.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Service.h"
 #include "engine/runtime/Time.h"
 
@@ -10,6 +12,12 @@ using namespace Engine;
 namespace {
 
 struct ReSpawnEnabled : Event<bool> {};
+
+/// Metres above and below the car within which the simple respawn looks for the ground (above its roof when it lies
+/// on it, below the trees' crowns), and by which it lifts a car that has none.
+constexpr float GroundAbove = 1.5f, GroundBelow = 3.f, SimpleLift = 3.f;
+/// Metres within which a car that the simple respawn put down counts as not having got away.
+constexpr float StuckRadius = 4.f;
 
 }  // namespace
 
@@ -23,6 +31,7 @@ void VornRepositionCarBehaviour::ResetPoints(ZoneType zone) {
     auxTime = checkTime;
     auxCoolDownTime = coolDownTime;
     respawnPoints = {};
+    m_lastSimpleRespawn.reset();
     FindSpawnLocation(zone);
 }
 
@@ -86,9 +95,24 @@ void VornRepositionCarBehaviour::ReSpawn() {
 }
 
 void VornRepositionCarBehaviour::ZEPH1_ReSpawn() {
-    Transform& transform = GetTransform();
-    transform.SetEulerAngles({0.f, transform.EulerAngles().y, 0.f});
-    transform.Translate({0.f, 3.f, 0.f});
+    const Transform& transform = GetTransform();
+    const Vec3 position = transform.Position();
+    const bool stuck = m_lastSimpleRespawn && Time::GameTime() < m_lastSimpleRespawn->first + cooldownForcedRespawn &&
+                       glm::distance(position, m_lastSimpleRespawn->second) < StuckRadius;
+    if (stuck) {
+        LoadSpawnScene();
+        MoveTo(SpawnPoint());
+        m_lastSimpleRespawn.reset();
+        return;
+    }
+    // Upright, on the ground under it, sought from a little above, where the car may have sunk into it; lifted
+    // clear when there is none.
+    const LayerMask others = ~LayerMask::Of(GetSceneObject().GetLayer());
+    const auto ground =
+        Physics::Raycast(position + Axis::Up * GroundAbove, -Axis::Up, GroundAbove + GroundBelow, others);
+    MoveTo(
+        {true, ground ? ground->point : position + Axis::Up * SimpleLift, Euler(0.f, transform.EulerAngles().y, 0.f)});
+    m_lastSimpleRespawn.emplace(Time::GameTime(), transform.Position());
 }
 
 void VornRepositionCarBehaviour::ForceReSpawn() {

@@ -38,7 +38,8 @@ public:
 
     /// The button's respawn, to a safe pose.
     void ReSpawn();
-    /// The button's simple respawn: upright and lifted, where it is.
+    /// The button's simple respawn: upright and still on the ground where it is. Pressed again before the car has
+    /// got away from there, it takes the car to the zone's spawn point, since the place does not free it.
     void ZEPH1_ReSpawn();
     /// For a car that has fallen out of the world.
     void ForceReSpawn();
@@ -74,7 +75,8 @@ private:
 
     Engine::Ref<Gameplay::CarLoader> m_carLoader;
     Engine::Ref<SpawnLocationBehaviour> ActualSpawnLocation;
-    double timeSinceLastForcedRespawn = -1.;  ///< The game time at which it happened.
+    double timeSinceLastForcedRespawn = -1.;                             ///< The game time at which it happened.
+    std::optional<std::pair<double, Engine::Vec3>> m_lastSimpleRespawn;  ///< When, and where it put the car.
     float auxTime = 0.f, auxCoolDownTime = 0.f;
     bool coolDownComplete = true;
 };

@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Scenes.h"
 #include "game/progression/cars/SpawnLocation.h"
@@ -171,6 +173,31 @@ TEST_F(Island, EveryRewardLiesOnGroundThatACarCanDriveOnto) {
         }
     }
     EXPECT_EQ(rewards, 60);
+}
+
+// A pond is paved with water: it is drawn with the sea's ripples, not as a flat patch of ground in the water's colour.
+TEST_F(Island, PavedWaterIsDrawnAsTheSeaIs) {
+    const Node palette =
+        Bake::Job{Testing::SourceFolder() / "content", "world/island.yaml"}.ReadDocument("world/_palette");
+    const Color water = Color::Parse(palette.At("water").Text()).value();
+    const auto isWater = [&water](const glm::u8vec4& colour) {
+        const Vec3 expected = Vec3{water.r, water.g, water.b} * 255.f;
+        return glm::all(glm::lessThan(glm::abs(Vec3{colour} - expected), Vec3{3.f}));
+    };
+    std::map<std::string, int> waterVertices;
+    for (const auto& renderer : FindAll<MeshRenderer>()) {
+        if (!renderer->GetSceneObject().Name().starts_with("Ground "))
+            continue;
+        std::vector<std::shared_ptr<Mesh>> meshes{renderer->mesh};
+        for (const auto& level : renderer->lods)
+            meshes.push_back(level.mesh);
+        for (const auto& mesh : meshes)
+            for (const Mesh::Section& section : mesh->Sections())
+                for (std::uint32_t i = section.firstIndex; i < section.firstIndex + section.indexCount; ++i)
+                    waterVertices[section.name] += isWater(mesh->Vertices()[mesh->Indices()[i]].color);
+    }
+    EXPECT_EQ(waterVertices["world/materials/ground"], 0);
+    EXPECT_GT(waterVertices["world/materials/sea"], 0);
 }
 
 class Course : public Island, public testing::WithParamInterface<const char*> {};

@@ -60,7 +60,11 @@ Mesh Scenery::GroundOf(const Rect& square, int step) const {
     Mesh ground =
         Select(m_site.paving, [&square](const Triangle& face) { return square.Contains(OnPlan(Centroid(face))); });
     ground.Add(m_site.terrain.Land(square, step)).Add(m_site.terrain.Skirt(square, step));
-    return InMaterial(ground, "world/materials/ground");
+    // Water in the ground's material would be a flat patch of its colour, with none of the sea's ripples.
+    Mesh water;
+    if (auto pond = ground.parts.extract("water"))
+        water.parts[SeaMaterial] = std::move(pond.mapped());
+    return InMaterial(ground, "world/materials/ground").Add(water);
 }
 
 void Scenery::DrawGround(Node& group, const Rect& square, const Node& layer) {

@@ -7,6 +7,8 @@
 namespace Bake::World {
 
 inline constexpr const char* BakedFolder = "world/baked/";
+/// What the sea, and any water that is paved, is drawn with.
+inline constexpr const char* SeaMaterial = "world/materials/sea";
 
 /// One model file of the world, and the objects that draw or collide with its meshes. What is drawn is merged into
 /// square chunks, since it is draw calls that cost.
@@ -22,7 +24,7 @@ public:
     /// `distant`, where it has one, takes the place of the mesh's from the layer's `simplerFrom` on.
     Node DrawInChunks(const std::string& name, const Mesh& mesh, const Node& layer, const Mesh& distant = {});
     /// Adds the land and the paving of a square to `group`, in chunks that are the smaller the hillier it is, and with
-    /// the levels of detail that `layer` lists.
+    /// the levels of detail that `layer` lists. Paved water, a pond, is drawn as the sea is.
     void DrawGround(Node& group, const Rect& square, const Node& layer);
     Node Collide(std::string name, Mesh mesh, const std::string& physicsMaterial);
 

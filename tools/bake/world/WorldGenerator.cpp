@@ -104,7 +104,7 @@ private:
         Scenery scenery{"scenery", m_site};
         Node parts;
         scenery.DrawGround(parts["Ground"], m_terrain.Area(), layers.At("ground"));
-        parts["Sea"] = scenery.Draw("Sea", m_terrain.Sea({"world/materials/sea", m_palette["water"]}));
+        parts["Sea"] = scenery.Draw("Sea", m_terrain.Sea({SeaMaterial, m_palette["water"]}));
         parts["Markings"] =
             scenery.DrawInChunks("Markings", InMaterial(m_site.markings, "world/materials/marking"),
                                  layers.At("markings"), InMaterial(m_site.distantMarkings, "world/materials/marking"));

@@ -245,6 +245,83 @@ TEST(Car, PutOnAPoseStandsStillOnAllItsWheels) {
     }
 }
 
+TEST(Car, EveryRespawnLeavesItStandingStillWithItsWheelsStopped) {
+    using Respawn = void (*)(VornRepositionCarBehaviour&);
+    const std::pair<const char*, Respawn> respawns[]{
+        {"simple", [](VornRepositionCarBehaviour& tool) { tool.ZEPH1_ReSpawn(); }},
+        {"to a safe pose",
+         [](VornRepositionCarBehaviour& tool) {
+             ASSERT_TRUE(tool.reSpawnEnabled);
+             tool.ReSpawn();
+         }},
+        {"to a challenge's start",
+         [](VornRepositionCarBehaviour& tool) { tool.ForceRepositionCar({0.f, 0.f, 100.f}, {}, ZoneType::CITY); }},
+    };
+    for (const auto& [name, respawn] : respawns) {
+        SCOPED_TRACE(name);
+        TestDrive drive{"pipit"};
+        const auto spin = [&] {
+            float fastest = 0.f;
+            for (const char* wheel : {"FL", "FR", "RL", "RR"})
+                fastest = std::max(
+                    fastest, std::abs(PartOf<WheelCollider>(drive, std::string("WheelColliders/") + wheel).Rpm()));
+            return fastest;
+        };
+        drive.Hold({.gas = true}, 3.f);
+        // Stuck on its belly with its wheels in the air, where the throttle spins them, and then let go.
+        const Vec3 stuck = drive.Position() + Vec3{0.f, 1.f, 0.f};
+        const auto hang = [&] {
+            drive.car->GetTransform().SetPositionAndRotation(stuck, {});
+            drive.car->rigid->SetVelocity({});
+            drive.car->rigid->SetAngularVelocity({});
+            return false;
+        };
+        drive.Hold({.gas = true}, 2.f, hang);
+        drive.Hold({}, 0.5f, hang);
+        ASSERT_GT(spin(), 100.f);
+
+        respawn(*drive.car->GetComponent<VornRepositionCarBehaviour>());
+        float fastest = 0.f;
+        drive.Hold({}, 3.f, [&] { return (fastest = std::max(fastest, drive.Kmh())), false; });
+        EXPECT_LT(fastest, 0.5f);
+        EXPECT_LT(spin(), 5.f);
+    }
+}
+
+TEST(Car, TheSimpleRespawnPressedAgainWhereItDidNotHelpTakesTheCarToItsSpawnPoint) {
+    TestDrive drive{"pipit"};
+    auto& tool = *drive.car->GetComponent<VornRepositionCarBehaviour>();
+    // Overturned out on the road, and upright again where it lay.
+    drive.Launch(40.f, {0.f, 0.f, -100.f});
+    drive.Hold({.brake = true}, 3.f, [&] { return drive.Kmh() < 1.f; });
+    drive.car->GetTransform().SetPositionAndRotation(drive.Position() + Vec3{0.f, 1.5f, 0.f}, Euler(0.f, 0.f, 180.f));
+    drive.Hold({}, 2.f);
+    const Vec3 lay = drive.Position();
+    tool.ZEPH1_ReSpawn();
+    drive.Hold({}, 1.f);
+    EXPECT_LT(drive.Tilt(), 5.f);
+    EXPECT_LT(glm::distance(drive.Position(), lay), 3.f) << "where it lay";
+
+    // Driven off, and pressed again far from there: upright where it is once more.
+    drive.Hold({.gas = true}, 3.f);
+    const Vec3 away = drive.Position();
+    ASSERT_GT(glm::distance(away, lay), 10.f);
+    tool.ZEPH1_ReSpawn();
+    drive.Hold({}, 1.f);
+    EXPECT_LT(glm::distance(drive.Position(), away), 3.f);
+
+    // Wedged against the wall, where standing it up again leaves it: a second press takes it to its spawn point.
+    drive.Launch(30.f, {WallX, 0.f, -20.f});
+    drive.Hold({.gas = true}, 3.f);
+    const Vec3 wedged = drive.Position();
+    tool.ZEPH1_ReSpawn();
+    drive.Hold({.gas = true}, 3.f);
+    ASSERT_LT(glm::distance(drive.Position(), wedged), 3.f) << "still against the wall";
+    tool.ZEPH1_ReSpawn();
+    drive.Hold({}, 1.f);
+    EXPECT_LT(glm::distance(drive.Position(), Vec3{}), 0.5f) << "at the spawn point";
+}
+
 TEST(Car, OverturnedComesBackUprightOnTheButtonAndFallenComesBackByItself) {
     TestDrive drive{"pipit"};
     auto& reposition = *drive.car->GetComponent<VornRepositionCarBehaviour>();
