@@ -14,7 +14,7 @@ constexpr float Step = Time::FixedDeltaTime;
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
 // The slide that the drift swings out to while the player lets the tail go, and the one that full counter-steer holds.
-constexpr float FreeDriftAngle = 42.f, HeldDriftAngle = 28.f;
+constexpr float FreeDriftAngle = 42.f, HeldDriftAngle = 30.f;
 // Degrees a second by which the nose turns for each degree the slide is short of those, and how quickly it does so.
 constexpr float DriftGain = 3.f, DriftResponse = 15.f;
 // Seconds that a drift keeps between two taps of counter-steer, and how fast it then gives the rear its grip back:
@@ -89,11 +89,13 @@ void VCT_CarControllerV3::HoldDrift() {
     }
     const float counterSteer = _steerInput * slide > 0.f ? std::abs(_steerInput) : 0.f;
     m_sinceCounterSteer = counterSteer > 0.f ? 0.f : m_sinceCounterSteer + elapsed;
-    if (m_sinceCounterSteer > DriftPause)
+    // Let go, the nose comes back to the travel while the rear gets its grip back.
+    const bool letGo = m_sinceCounterSteer > DriftPause;
+    if (letGo)
         driftHold = MoveTowards(driftHold, 0.f, elapsed * DriftFade);
     if (driftHold <= 0.f)
         return;
-    const float wanted = Lerp(FreeDriftAngle, HeldDriftAngle, counterSteer);
+    const float wanted = letGo ? 0.f : Lerp(FreeDriftAngle, HeldDriftAngle, counterSteer);
     const float yaw = travelTurn - glm::sign(slide) * DriftGain * (wanted - std::abs(slide)) * DegToRad;
     const float turn = (yaw - rigid->AngularVelocity().y) * Clamp01(elapsed * DriftResponse) * driftHold;
     rigid->AddTorque(Axis::Up * turn, ForceMode::VelocityChange);
