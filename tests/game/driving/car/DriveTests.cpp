@@ -228,7 +228,8 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_LT(f.driftAngle, 50.f);
     EXPECT_LT(f.driftWidest, 100.f) << "counter-steer holds the drift short of a spin";
     EXPECT_LT(f.afterDrift, 5.f) << "it comes out of the drift";
-    EXPECT_GT(f.handbrakeSpin, 70.f) << "a handbrake held on full lock spins it";
+    EXPECT_GT(f.handbrakeSpin, 90.f) << "a handbrake held on full lock spins it";
+    EXPECT_LT(f.handbrakeSpin, 160.f);
 
     // With the arrow keys, steered into the slide past 20 degrees, in taps or all along, the drift holds; let go, the
     // car comes out straight, and it is caught rather than swung out the other way.
