@@ -280,6 +280,7 @@ private:
     float _previousSteerAngle = 0.f;
     Engine::Vec3 velocityThing;
     float m_sinceCounterSteer = 0.f;  ///< Seconds since the player last steered into the held drift.
+    float m_caughtAt = 0.f;  ///< The slide at which the player's counter-steer last held the drift; 0 before it has.
     double m_driftClock = 0.;
     float m_driftHeading = 0.f;  ///< Radians: where the car went at the last step.
 

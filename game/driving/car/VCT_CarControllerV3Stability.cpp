@@ -14,12 +14,14 @@ constexpr float Step = Time::FixedDeltaTime;
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
 // The slide that the drift swings out to while the player lets the tail go, and the one that full counter-steer holds.
-constexpr float FreeDriftAngle = 42.f, HeldDriftAngle = 30.f;
+constexpr float FreeDriftAngle = 42.f, HeldDriftAngle = 34.f;
+// Degrees by which the slide may swing out past where the player's counter-steer last caught it.
+constexpr float DriftSwing = 6.f;
 // Degrees a second by which the nose turns for each degree the slide is short of those, and how quickly it does so.
 constexpr float DriftGain = 3.f, DriftResponse = 15.f;
 // Seconds that a drift keeps between two taps of counter-steer, and how fast it then gives the rear its grip back:
 // slowly once the player lets go of the steering, at once when they lift off the throttle or the slide is over.
-constexpr float DriftPause = 0.35f, DriftFade = 3.f, DriftEnd = 9.f;
+constexpr float DriftPause = 0.25f, DriftFade = 3.f, DriftEnd = 9.f;
 
 float SlideDegrees(const Vec3& localVelocity) {
     return localVelocity.z > 0.f ? std::atan2(localVelocity.x, localVelocity.z) * RadToDeg : 0.f;
@@ -80,6 +82,7 @@ void VCT_CarControllerV3::HoldDrift() {
     if (sliding && handbrakeInput > 0.1f) {
         driftHold = std::max(driftHold, handbrakeInput);
         m_sinceCounterSteer = 0.f;
+        m_caughtAt = 0.f;
         return;
     }
     // The pedal, not the drive: a gear change under way does not end the drift.
@@ -89,13 +92,17 @@ void VCT_CarControllerV3::HoldDrift() {
     }
     const float counterSteer = _steerInput * slide > 0.f ? std::abs(_steerInput) : 0.f;
     m_sinceCounterSteer = counterSteer > 0.f ? 0.f : m_sinceCounterSteer + elapsed;
+    if (counterSteer > 0.f)
+        m_caughtAt = std::abs(slide);
     // Let go, the nose comes back to the travel while the rear gets its grip back.
     const bool letGo = m_sinceCounterSteer > DriftPause;
     if (letGo)
         driftHold = MoveTowards(driftHold, 0.f, elapsed * DriftFade);
     if (driftHold <= 0.f)
         return;
-    const float wanted = letGo ? 0.f : Lerp(FreeDriftAngle, HeldDriftAngle, counterSteer);
+    // Between taps the tail swings out again, but only a little wider than where the last one caught it.
+    const float free = m_caughtAt > 0.f ? std::min(FreeDriftAngle, m_caughtAt + DriftSwing) : FreeDriftAngle;
+    const float wanted = letGo ? 0.f : Lerp(free, HeldDriftAngle, counterSteer);
     const float yaw = travelTurn - glm::sign(slide) * DriftGain * (wanted - std::abs(slide)) * DegToRad;
     const float turn = (yaw - rigid->AngularVelocity().y) * Clamp01(elapsed * DriftResponse) * driftHold;
     rigid->AddTorque(Axis::Up * turn, ForceMode::VelocityChange);

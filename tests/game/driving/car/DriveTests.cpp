@@ -236,12 +236,13 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     constexpr const char* ways[]{"past twenty degrees", "in taps", "all along"};
     for (int i = 0; i < 3; ++i) {
         const TestDrive::KeyDrift& drift = f.onKeys[i];
-        std::printf("  keys, %s: %.0f mean, %.0f widest, straight in %.1f s, %.0f the other way\n", ways[i], drift.mean,
-                    drift.widest, drift.straighten, drift.otherWay);
+        std::printf("  keys, %s: %.0f mean, %.0f widest, straight in %.1f s, %.0f wider first, %.0f the other way\n",
+                    ways[i], drift.mean, drift.widest, drift.straighten, drift.swingsWider, drift.otherWay);
         EXPECT_GT(drift.mean, 20.f) << ways[i];
         EXPECT_LT(drift.mean, 50.f) << ways[i];
         EXPECT_LT(drift.widest, 60.f) << ways[i];
         EXPECT_LT(drift.straighten, 3.f) << ways[i] << ": it comes out of the drift";
+        EXPECT_LT(drift.swingsWider, 8.f) << ways[i] << ": without swinging wider first";
         EXPECT_LT(drift.otherWay, 10.f) << ways[i] << ": it is caught";
     }
 }

@@ -142,7 +142,12 @@ TestDrive::KeyDrift TestDrive::DriftOnKeys(CounterSteer counterSteer) {
         drift.widest = std::max(drift.widest, SlideAngle());
     }
     drift.mean = sum / static_cast<float>(frames);
-    drift.straighten = Hold({.gas = true}, 5.f, [&] { return watch(), SlideAngle() < 5.f; });
+    const float released = SlideAngle();
+    drift.straighten = Hold({.gas = true}, 5.f, [&] {
+        watch();
+        drift.swingsWider = std::max(drift.swingsWider, SlideAngle() - released);
+        return SlideAngle() < 5.f;
+    });
     Hold({.gas = true}, 1.f, [&] { return watch(), false; });
     return drift;
 }
