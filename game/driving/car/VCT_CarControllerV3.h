@@ -146,6 +146,9 @@ public:
     bool underSteering = false;  ///< The REAR tyres slide.
     float frontSlip = 0.f, rearSlip = 0.f, driftAngle = 0.f;
     bool driftingNow = false;
+    /// 0..1: how much of the handbrake's loss of rear grip a drift that the handbrake started still keeps. It stays
+    /// while the player steers into the slide under throttle, and fades once they let go.
+    float driftHold = 0.f;
     float turboBoost = 0.f;  ///< 0..30.
     float NoS = 100.f;
     float NoSRegenerateTime = 0.f;  ///< Seconds since the nitrous was last used.
@@ -239,6 +242,7 @@ private:
     void AntiRollBars();
     void AntiRollBar(const VCT_WheelCollider& first, const VCT_WheelCollider& second, float strength) const;
     void DriftVariables();
+    void HoldDrift();
     void SteerHelper();
     bool CreateDirectionMarkers();
     bool HelpYaw(float leftTurnBoost);
@@ -275,6 +279,10 @@ private:
     float oldRotation = 0.f;
     float _previousSteerAngle = 0.f;
     Engine::Vec3 velocityThing;
+    float m_sinceCounterSteer = 0.f;  ///< Seconds since the player last steered into the held drift.
+    float m_caughtAt = 0.f;  ///< The slide at which the player's counter-steer last held the drift; 0 before it has.
+    double m_driftClock = 0.;
+    float m_driftHeading = 0.f;  ///< Radians: where the car went at the last step.
 
     std::vector<CarDents> m_dents;
     float m_crashDuck = 0.f;  ///< How far the engine is still ducked under a crash, 0..1.

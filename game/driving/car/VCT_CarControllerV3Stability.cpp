@@ -11,6 +11,22 @@ namespace {
 
 constexpr float Step = Time::FixedDeltaTime;
 
+// A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
+constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
+// The slide that the drift swings out to while the player lets the tail go, and the one that full counter-steer holds.
+constexpr float FreeDriftAngle = 42.f, HeldDriftAngle = 34.f;
+// Degrees by which the slide may swing out past where the player's counter-steer last caught it.
+constexpr float DriftSwing = 6.f;
+// Degrees a second by which the nose turns for each degree the slide is short of those, and how quickly it does so.
+constexpr float DriftGain = 3.f, DriftResponse = 15.f;
+// Seconds that a drift keeps between two taps of counter-steer, and how fast it then gives the rear its grip back:
+// slowly once the player lets go of the steering, at once when they lift off the throttle or the slide is over.
+constexpr float DriftPause = 0.25f, DriftFade = 3.f, DriftEnd = 9.f;
+
+float SlideDegrees(const Vec3& localVelocity) {
+    return localVelocity.z > 0.f ? std::atan2(localVelocity.x, localVelocity.z) * RadToDeg : 0.f;
+}
+
 /// 0 when the suspension is fully pressed together, 1 when it hangs free.
 float SuspensionTravel(const WheelCollider& wheel) {
     if (!wheel.IsGrounded())
@@ -49,9 +65,53 @@ void VCT_CarControllerV3::DriftVariables() {
     driftingNow = std::abs(slip) > 0.25f;
 }
 
+// The handbrake swings the tail out; while the player keeps the throttle down and steers into the slide, even in
+// taps, the rear keeps the looseness that the handbrake gave it and the nose follows the travel at the slide that the
+// steering asks for. Letting go of the steering ends it, and the car straightens.
+void VCT_CarControllerV3::HoldDrift() {
+    const float slide = SlideDegrees(rigid->LocalVelocity());
+    const Vec3 velocity = rigid->Velocity();
+    const float heading = std::atan2(velocity.x, velocity.z);
+    const double now = Time::GameTime();
+    const auto elapsed = static_cast<float>(now - std::exchange(m_driftClock, now));
+    const float headingBefore = std::exchange(m_driftHeading, heading);
+    const float travelTurn =
+        elapsed > 0.f && elapsed < 0.2f ? std::remainder(heading - headingBefore, 2.f * Pi) / elapsed : 0.f;
+
+    const bool sliding = speed > LeastDriftKmh && std::abs(slide) > LeastDriftAngle;
+    if (sliding && handbrakeInput > 0.1f) {
+        driftHold = std::max(driftHold, handbrakeInput);
+        m_sinceCounterSteer = 0.f;
+        m_caughtAt = 0.f;
+        return;
+    }
+    // The pedal, not the drive: a gear change under way does not end the drift.
+    if (!sliding || gasInput < 0.5f) {
+        driftHold = MoveTowards(driftHold, 0.f, elapsed * DriftEnd);
+        return;
+    }
+    const float counterSteer = _steerInput * slide > 0.f ? std::abs(_steerInput) : 0.f;
+    m_sinceCounterSteer = counterSteer > 0.f ? 0.f : m_sinceCounterSteer + elapsed;
+    if (counterSteer > 0.f)
+        m_caughtAt = std::abs(slide);
+    // Let go, the nose comes back to the travel while the rear gets its grip back.
+    const bool letGo = m_sinceCounterSteer > DriftPause;
+    if (letGo)
+        driftHold = MoveTowards(driftHold, 0.f, elapsed * DriftFade);
+    if (driftHold <= 0.f)
+        return;
+    // Between taps the tail swings out again, but only a little wider than where the last one caught it.
+    const float free = m_caughtAt > 0.f ? std::min(FreeDriftAngle, m_caughtAt + DriftSwing) : FreeDriftAngle;
+    const float wanted = letGo ? 0.f : Lerp(free, HeldDriftAngle, counterSteer);
+    const float yaw = travelTurn - glm::sign(slide) * DriftGain * (wanted - std::abs(slide)) * DegToRad;
+    const float turn = (yaw - rigid->AngularVelocity().y) * Clamp01(elapsed * DriftResponse) * driftHold;
+    rigid->AddTorque(Axis::Up * turn, ForceMode::VelocityChange);
+}
+
 void VCT_CarControllerV3::SteerHelper() {
     if (CreateDirectionMarkers())
         return;
+    HoldDrift();
     if (carTypeForAssistances == CarTypeForAsistance::RearWheelDrive)
         QOr_SteerHelper_RearWheelDrive();
     else if (carTypeForAssistances == CarTypeForAsistance::AllWheelDrive)
@@ -100,6 +160,9 @@ bool VCT_CarControllerV3::HelpYaw(float leftTurnBoost) {
 
     if (wheelAngle < 0.f)
         strength *= 1.f + leftTurnBoost;
+    // A drift held on the throttle has its own help, which this one would fight.
+    if (handbrakeInput <= 0.1f)
+        strength *= 1.f - driftHold;
     const float shortfall = (steering.y > turning.y ? 1.f : -1.f) * Angle(steering, turning);
     rigid->AddRelativeTorque(Axis::Up * (strength * shortfall * Clamp(velocity.z, -10.f, 10.f) / 500.f),
                              ForceMode::VelocityChange);

@@ -167,8 +167,10 @@ float VCT_WheelCollider::QORFrictionBalance(float sidewaysStiffness) const {
     const float stiffnessIncrement = Lerp(minSideWaysFrictionIncrement, maxSideWaysFrictionIncrement,
                                           QORstiffnesVelocity_Curve.Evaluate(car.speed / car.maxspeed));
     const float brakingPedal = car.direction == -1 ? car.gasInput : car.brakeInput;
-    const float lostShare = Lerp(0.f, maxSideWaysFrictionLoseWhenBraking, brakingPedal) +
-                            Lerp(0.f, maxSideWaysFrictionLoseWhenHandBraking, car.handbrakeInput);
+    // A drift held on the throttle keeps the share that the handbrake took.
+    const float lostShare =
+        Lerp(0.f, maxSideWaysFrictionLoseWhenBraking, brakingPedal) +
+        Lerp(0.f, maxSideWaysFrictionLoseWhenHandBraking, std::max(car.handbrakeInput, car.driftHold));
     return (sidewaysStiffness + stiffnessIncrement) * (1.f - lostShare);
 }
 

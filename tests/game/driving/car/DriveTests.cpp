@@ -285,7 +285,23 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_LT(f.driftAngle, 50.f);
     EXPECT_LT(f.driftWidest, 100.f) << "counter-steer holds the drift short of a spin";
     EXPECT_LT(f.afterDrift, 5.f) << "it comes out of the drift";
-    EXPECT_GT(f.handbrakeSpin, 70.f) << "a handbrake held on full lock spins it";
+    EXPECT_GT(f.handbrakeSpin, 90.f) << "a handbrake held on full lock spins it";
+    EXPECT_LT(f.handbrakeSpin, 160.f);
+
+    // With the arrow keys, steered into the slide past 20 degrees, in taps or all along, the drift holds; let go, the
+    // car comes out straight, and it is caught rather than swung out the other way.
+    constexpr const char* ways[]{"past twenty degrees", "in taps", "all along"};
+    for (int i = 0; i < 3; ++i) {
+        const TestDrive::KeyDrift& drift = f.onKeys[i];
+        std::printf("  keys, %s: %.0f mean, %.0f widest, straight in %.1f s, %.0f wider first, %.0f the other way\n",
+                    ways[i], drift.mean, drift.widest, drift.straighten, drift.swingsWider, drift.otherWay);
+        EXPECT_GT(drift.mean, 20.f) << ways[i];
+        EXPECT_LT(drift.mean, 50.f) << ways[i];
+        EXPECT_LT(drift.widest, 60.f) << ways[i];
+        EXPECT_LT(drift.straighten, 3.f) << ways[i] << ": it comes out of the drift";
+        EXPECT_LT(drift.swingsWider, 8.f) << ways[i] << ": without swinging wider first";
+        EXPECT_LT(drift.otherWay, 10.f) << ways[i] << ": it is caught";
+    }
 }
 
 // The airport's pair of big jumps, as they stand beside the runway: flat out at its top speed, every car clears the

@@ -119,6 +119,39 @@ float TestDrive::HandbrakeSlide() {
     return widest;
 }
 
+TestDrive::KeyDrift TestDrive::DriftOnKeys(CounterSteer counterSteer) {
+    KeyDrift drift{};
+    // The pull turns the car right, so its tail goes out to the left: a slide to the right is the other way.
+    const auto watch = [&] {
+        const Vec3 travel = car->rigid->LocalVelocity();
+        if (Kmh() > 15.f && travel.x > 0.f)
+            drift.otherWay = std::max(drift.otherWay, SlideAngle());
+    };
+    Launch(110.f);
+    Hold({.right = true}, 0.2f);
+    Hold({.right = true, .handbrake = true}, 0.5f, [&] { return watch(), false; });
+    float sum = 0.f;
+    int frames = 0;
+    for (double time = 0.; time < 2.; time += m_frameSeconds, ++frames) {
+        const float slide = SlideAngle();
+        const bool left = counterSteer == CounterSteer::Held ||
+                          (counterSteer == CounterSteer::PastTwenty ? slide > 20.f : std::fmod(time, 0.3) < 0.15);
+        Hold({.gas = true, .left = left}, static_cast<float>(m_frameSeconds));
+        watch();
+        sum += SlideAngle();
+        drift.widest = std::max(drift.widest, SlideAngle());
+    }
+    drift.mean = sum / static_cast<float>(frames);
+    const float released = SlideAngle();
+    drift.straighten = Hold({.gas = true}, 5.f, [&] {
+        watch();
+        drift.swingsWider = std::max(drift.swingsWider, SlideAngle() - released);
+        return SlideAngle() < 5.f;
+    });
+    Hold({.gas = true}, 1.f, [&] { return watch(), false; });
+    return drift;
+}
+
 float TestDrive::TopSpeed() {
     Launch(0.f, {0.f, 0.f, -7900.f});
     float fastest = 0.f, checked = 0.f;
@@ -216,6 +249,9 @@ TestDrive::Figures TestDrive::Measure() {
         return false;
     });
     figures.handbrakeSpin = std::abs(turned);
+
+    for (const CounterSteer counterSteer : {CounterSteer::PastTwenty, CounterSteer::Taps, CounterSteer::Held})
+        figures.onKeys[static_cast<int>(counterSteer)] = DriftOnKeys(counterSteer);
     return figures;
 }
 

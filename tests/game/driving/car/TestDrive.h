@@ -47,6 +47,17 @@ public:
     /// The largest slide angle after a pull on the handbrake in a bend.
     float HandbrakeSlide();
 
+    /// How a player on the arrow keys steers into a slide: the other arrow held while the slide is wider than 20
+    /// degrees, tapped in a steady rhythm, or held down all along.
+    enum class CounterSteer { PastTwenty, Taps, Held };
+    struct KeyDrift {
+        float mean, widest;  ///< The slide in the 2 s after a pull on the handbrake in a bend at 110 km/h...
+        float straighten;    ///< ...the seconds to under 5 degrees once the keys are let go, on the throttle...
+        float swingsWider;   ///< ...how much wider than when they were let go it slides after that...
+        float otherWay;      ///< ...and the widest slide to the other side, from the pull to 1 s after that.
+    };
+    KeyDrift DriftOnKeys(CounterSteer counterSteer);
+
     /// What docs/cars.md gives for each car, and how it behaves at the limit.
     struct Figures {
         float secondsTo100, metresFrom100, topSpeed;
@@ -59,6 +70,7 @@ public:
         float driftAngle, driftWidest;    ///< Held with the handbrake and counter-steer: the mean and the widest...
         float afterDrift;                 ///< ...and 2 s after letting go.
         float handbrakeSpin;              ///< Degrees turned in 2 s of handbrake on full lock from 110 km/h.
+        KeyDrift onKeys[3];               ///< For each way of counter-steering with the keys.
     };
     Figures Measure();
     /// Flat out from rest until the speed stops rising.
