@@ -30,7 +30,8 @@ struct Drawn {
     Rect bounds;  ///< In pixels: the ink of a label, the whole of a picture.
     std::string text;
     float pixels = 0.f;
-    bool cut = false;  ///< Runs out of its rectangle, or a mask hides part of it.
+    float inkHeight = 0.f;  ///< In pixels, before any mask.
+    bool cut = false;       ///< Runs out of its rectangle, or a mask hides part of it.
 };
 
 /// The window that the object belongs to: a popup lies over the screen below it on purpose.
@@ -91,6 +92,7 @@ std::vector<Drawn> DrawnWidgets() {
                         item.bounds = Intersection(placement.clip, ink);
                         item.text = label->PlainText();
                         item.pixels = label->FittedSize() * glm::length(Vec2{placement.toPixels[1]});
+                        item.inkHeight = ink.height;
                     }
                     if (item.text.empty() && Inside(screen, item.bounds))
                         item.layer = ++layer;
@@ -103,8 +105,7 @@ std::vector<Drawn> DrawnWidgets() {
 
 /// Texts too small to read, texts cut off, texts that run into each other, and texts that something drawn later lies
 /// over.
-nlohmann::json Legibility() {
-    const std::vector<Drawn> drawn = DrawnWidgets();
+nlohmann::json Legibility(const std::vector<Drawn>& drawn) {
     const float smallest = SmallestText * Canvases::ScreenSize().y;
     nlohmann::json small = nlohmann::json::array(), overlaps = nlohmann::json::array(),
                    covered = nlohmann::json::array(), cut = nlohmann::json::array();
@@ -129,6 +130,16 @@ nlohmann::json Legibility() {
     return {{"small", small}, {"cut", cut}, {"overlaps", overlaps}, {"covered", covered}};
 }
 
+/// The texts on the screen that run onto a second line: a line's ink is never as tall as one and a half times its
+/// size, two lines' always are.
+nlohmann::json Wrapped(const std::vector<Drawn>& drawn) {
+    nlohmann::json wrapped = nlohmann::json::array();
+    for (const Drawn& label : drawn)
+        if (!label.text.empty() && label.inkHeight > 1.5f * label.pixels)
+            wrapped.push_back(label.text);
+    return wrapped;
+}
+
 }  // namespace
 
 void AddPictureCommands(Player& player) {
@@ -144,7 +155,9 @@ void AddPictureCommands(Player& player) {
     player.AddObserver([](nlohmann::json& state) {
         const Engine::Gl::Counters counters = Engine::Service<Engine::Graphics>().LastFrameCounters();
         state["lastShot"] = {{"triangles", counters.triangles}, {"drawCalls", counters.drawCalls}};
-        state["legibility"] = Legibility();
+        const std::vector<Drawn> drawn = DrawnWidgets();
+        state["legibility"] = Legibility(drawn);
+        state["wrapped"] = Wrapped(drawn);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/Body.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Simulation {
@@ -74,6 +75,20 @@ btVector3 Body::StruckPoint(const btVector3& point, const btVector3& normal, con
         return point;
     const btVector3 up = m_frame.getBasis().getColumn(1);
     return point - up * up.dot(point - centre);
+}
+
+float Body::RubbingFriction(const btVector3& normal, float combined, float scenery) const {
+    constexpr float flat = 0.5f;      // The cosine of 60 degrees: steeper than that is a wall.
+    constexpr float scraping = 1.3f;  // Crumpling sheet metal grips more than the surface's own friction...
+    constexpr float digging = 1.5f;   // ...and a roof or a door on the ground digs in.
+    if (wheels.empty())
+        return combined;
+    if (normal.y() < flat)
+        return std::max(combined, scraping * scenery);
+    // On its wheels the car's belly only touches down, over a kerb or after a jump, and must not catch.
+    if (normal.dot(m_frame.getBasis().getColumn(1)) < flat)
+        return std::max(combined, digging * scenery);
+    return combined;
 }
 
 void Body::ApplyDrag(float step) {

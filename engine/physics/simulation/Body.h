@@ -49,6 +49,11 @@ public:
     bool IsSideBlow(const btVector3& normal) const;
     /// Where a blow along `normal` at `point` bears, with the centre of mass at `centre`.
     btVector3 StruckPoint(const btVector3& point, const btVector3& normal, const btVector3& centre) const;
+    /// The friction with which this body rubs the scenery along `normal`, which points out of the scenery into the
+    /// body, given that of the two surfaces together. A car's tyres have their own curves, but where its body meets
+    /// the scenery, sheet metal scrapes and crumples: along a wall it rubs as hard as the wall's surface, and lying on
+    /// its roof or side it digs in. Slippery, it ran along a wall under throttle and slid 100 m on its roof.
+    float RubbingFriction(const btVector3& normal, float combined, float scenery) const;
 
     void ApplyDrag(float step);
     void LimitSpin();

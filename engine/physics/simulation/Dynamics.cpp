@@ -60,6 +60,13 @@ bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* fi
         PreferFaceNormal(point, *first, *second, -1.f);
     else if (second->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
         PreferFaceNormal(point, *second, *first, 1.f);
+    // The normal points out of the second into the first.
+    if (a.body && !b.body)
+        point.m_combinedFriction =
+            a.body->RubbingFriction(point.m_normalWorldOnB, point.m_combinedFriction, b.friction);
+    else if (b.body && !a.body)
+        point.m_combinedFriction =
+            b.body->RubbingFriction(-point.m_normalWorldOnB, point.m_combinedFriction, a.friction);
     return true;
 }
 

@@ -13,13 +13,15 @@ constexpr float SweepDistance = 0.1f;
 
 /// A wheel rolls over scenery and heavy things, but does not climb a traffic cone.
 /// A cast that meets the edge between two triangles is told a normal between their faces, which may point up out of a
-/// wall. The face that the move went into is the truth.
+/// wall. The face that the move went into is then the truth. But where a flat side meets a corner that stands out, as a
+/// car's nose meets a trunk, the cast's normal is the side's, and is met more squarely than the face beside the corner:
+/// taken from that face, a blow dead on a tree threw the car aside at 45 degrees with no rebound.
 Hit OnTheFace(Hit hit, const btVector3& motion) {
     if (hit.fixture->shape.surface->isConvex())
         return hit;
     const btVector3 reach = motion.normalized() * 0.1f;
     if (const std::optional<Hit> face = CastLine(*hit.fixture, hit.point - reach, hit.point + reach);
-        face && face->normal.dot(motion) < 0.f)
+        face && face->normal.dot(motion) < std::min(0.f, hit.normal.dot(motion)))
         hit.normal = face->normal;
     return hit;
 }
@@ -167,7 +169,10 @@ void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVect
     const btVector3 slide = velocity - normal * approach;
     if (const float slideSpeed = slide.length(); slideSpeed > 1e-4f) {
         const btVector3 along = slide / slideSpeed;
-        const float friction = std::sqrt(part.friction * hit.fixture->friction);
+        const float friction =
+            hit.fixture->body
+                ? std::sqrt(part.friction * hit.fixture->friction)
+                : body.RubbingFriction(normal, std::sqrt(part.friction * hit.fixture->friction), hit.fixture->friction);
         impulse -= along * std::min(slideSpeed / mobility(along), friction * pushed);
     }
     bullet.applyImpulse(impulse, lever);

@@ -55,7 +55,7 @@ void KVTrafficAI::CreatePlayerSensor() {
 }
 
 void KVTrafficAI::Enable(bool enable) {
-    crashed = forcedRespawn = isUpSideDown = playerDetected = false;
+    crashed = rammed = forcedRespawn = isUpSideDown = playerDetected = false;
     steering = throttle = brake = m_speed = 0.f;
     m_overturnedFor = m_stalledFor = m_releasedFor = 0.f;
     m_decidedAt = Time::GameTime();
@@ -113,9 +113,13 @@ void KVTrafficAI::HandleTriggerExit(Collider& other) {
 void KVTrafficAI::HandleCollisionEnter(const Collision& collision) {
     constexpr float CrashSpeed = 5.f;
     constexpr float LightestVehicle = 300.f;
-    if (collision.rigidbody && collision.rigidbody->Mass() >= LightestVehicle &&
-        glm::length(collision.relativeVelocity) > CrashSpeed)
-        crashed = true;
+    if (!collision.rigidbody || collision.rigidbody->Mass() < LightestVehicle ||
+        glm::length(collision.relativeVelocity) <= CrashSpeed)
+        return;
+    crashed = true;
+    // The normal points out of the other car towards this one: a car that drives into this one closes along it.
+    for (const ContactPoint& contact : collision.contacts)
+        rammed = rammed || glm::dot(collision.relativeVelocity, contact.normal) > CrashSpeed;
 }
 
 /// The metres between the car's nose and the nearest player in the sensor.

@@ -52,6 +52,7 @@ public:
     bool reservedForEventTrigger = false;
     bool ignoreTrafficLight = false;
     bool crashed = false;
+    bool rammed = false;  ///< Crashed by a blow that drove into it, not one that brushed past.
     bool isUpSideDown = false;
     bool forcedRespawn = false;
 

@@ -13,6 +13,13 @@ namespace QOR::ZEPHON {
 
 using namespace Engine;
 
+namespace {
+
+/// How much harder than its tyres a rammed car's bent wheels hold it.
+constexpr float JammedGrip = 3.f;
+
+}  // namespace
+
 void VornSimplePhysicsBrakeCalliper::updatelocals() {
     if (!Calliper)
         return;
@@ -86,9 +93,23 @@ void QORInputGetTrafficAILow::OnAIUpdate(float steering, float brake, float thro
         Drive(steering, crashed ? 0.f : brake, crashed ? 0.f : throttle, speed, playerDetected);
     // A wreck stands on its brakes, as a stalled car would. Rolling free it was shoved along the street by any car
     // that kept its throttle against it, a light one against a lorry too, where a push must go by the masses and grip.
+    Jam(crashed && !basicPhysics && trafficAI && trafficAI->rammed);
     if (crashed && !basicPhysics)
         for (const Ref<WheelCollider>& wheel : tractorWheels)
-            wheel->brakeTorque = BrakeFactor;
+            wheel->brakeTorque = BrakeFactor * (m_jammed ? JammedGrip * JammedGrip : 1.f);
+}
+
+void QORInputGetTrafficAILow::Jam(bool jammed) {
+    // A rammed car's wheels are bent into their arches and drag: on locked tyres alone the same car, throttle held,
+    // shoved a wreck of its own mass 30 m down the street at 25 km/h. One that the player only brushed past keeps its
+    // tyres, and the player can push it aside.
+    if (std::exchange(m_jammed, jammed) == jammed)
+        return;
+    const float scale = jammed ? JammedGrip : 1.f / JammedGrip;
+    for (const VornSimplePhysicsCarWheel& wheel : wheels) {
+        wheel.colliderWheel->forwardFriction.stiffness *= scale;
+        wheel.colliderWheel->sidewaysFriction.stiffness *= scale;
+    }
 }
 
 void QORInputGetTrafficAILow::SetCrashed(bool isCrashed) {

@@ -40,6 +40,7 @@ public:
     Engine::Ref<TrafficCarAudioManager> audioManager;
     bool debugInfoMode = false;
     bool crashed = false;  ///< Such a car gets neither throttle nor the AI's brake, and stands on its full brakes.
+                           ///< A rammed one stands on jammed wheels.
 
     bool basicPhysics = false;
     float basicPhysicsLinearSpeed = 10.f;   ///< m/s at full throttle.
@@ -83,11 +84,13 @@ private:
     void Drive(float steering, float brake, float throttle, float speed, bool playerDetected);
     void Glide(float steering, float brake, float throttle, const Engine::Vec3& targetPoint);
     void SetCrashed(bool isCrashed);
+    void Jam(bool jammed);
     void Blink(Engine::TaskHandle& blinking, const Engine::Ref<Engine::SceneObject>& light, bool on);
 
     Engine::Ref<Engine::Rigidbody> m_body;
     float m_glideSpeed = 0.f;
     float m_armedImpulse = 0.f;
+    bool m_jammed = false;
     Engine::TaskHandle m_leftBlinking;
     Engine::TaskHandle m_rightBlinking;
 };

@@ -30,7 +30,9 @@ struct CarInfo {
     std::shared_ptr<Engine::Template> GarageTemplate;  ///< The display car.
     std::shared_ptr<Engine::Texture> AOTexture;        ///< Ambient occlusion of the body.
     std::shared_ptr<Engine::Material> DetailMaterial;
-    std::shared_ptr<Engine::Sprite> CarSprite;
+    std::shared_ptr<Engine::Sprite> CarSprite;  ///< In the stock colour.
+    /// The picture's paint alone, in white, to be laid over it tinted with another colour. Optional.
+    std::shared_ptr<Engine::Sprite> PaintSprite;
     std::shared_ptr<Engine::CubeMap> GarageCubeMap;
     std::shared_ptr<Engine::CubeMap> ActionPhaseCubeMap;
 
@@ -47,7 +49,7 @@ struct CarInfo {
                                               const AvailableCarColors* carColors) const;
 
     ENGINE_RECORD(CarInfo, CarType, StockColor, ActionTemplate, GarageTemplate, AOTexture, DetailMaterial, CarSprite,
-                  GarageCubeMap, ActionPhaseCubeMap)
+                  PaintSprite, GarageCubeMap, ActionPhaseCubeMap)
 };
 
 /// Every car of the game.

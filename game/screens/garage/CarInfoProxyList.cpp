@@ -4,6 +4,7 @@
 #include "game/screens/GameData.h"
 #include "game/screens/garage/GarageStandCarSelector.h"
 #include "game/screens/garage/M200_GarageWindowViewController.h"
+#include "game/screens/widgets/CarPicture.h"
 #include "game/screens/widgets/Icons.h"
 
 #include <algorithm>
@@ -41,8 +42,6 @@ bool CarInfoProxyListItem::CanUpgradeCar(const ZEPHONTweaksData& tweaks, const Z
 void CarInfoProxyListItem::SetDataImpl() {
     m_tweaksData = FindTweaksData();
     const CarType car = Item()->CarType;
-    if (CarImage)
-        CarImage->sprite = Item()->CarSprite;
     if (CarClassIcon && CarClasses && m_tweaksData)
         CarClassIcon->sprite =
             CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(m_tweaksData->GetCarClassFromCarId(car)));
@@ -54,6 +53,8 @@ void CarInfoProxyListItem::SetDataImpl() {
     if (m_theSlot)
         m_theSlot->OnCarPurchaseEvent.AddUniqueListener(this, &CarInfoProxyListItem::OnCarPurchase);
     m_carData = m_theSlot ? m_theSlot->GetCarData(car) : nullptr;
+    ShowCarPicture(Item().get(), m_carData ? m_carData->SelectedCarColor : Item()->StockColor, CarColors.get(),
+                   CarImage, CarPaintImage);
     RefreshUI();
 }
 

@@ -10,6 +10,7 @@
 
 namespace QOR::ZEPHON {
 class AvailableCarClasses;
+class AvailableCarColors;
 class AvailableCars;
 class CarData;
 struct CarInfo;
@@ -50,6 +51,8 @@ public:
     Engine::Ref<Engine::Image> BaseImage;
     Engine::Color BaseOwnedColor, BaseNotOwnedColor;
     Engine::Ref<Engine::Image> CarImage, CarClassIcon;
+    std::shared_ptr<ZEPHON::AvailableCarColors> CarColors;
+    Engine::Ref<Engine::Image> CarPaintImage;  ///< Optional: over `CarImage`, the paint in the car's own colour.
     Engine::Ref<Engine::SceneObject> OwnedGizmo, SelectedGizmo, UpgradeableGizmo;
 
     /// Whether one of the car's stats has a next step that the wallet and the car meet. Raises no shortfall.
@@ -58,7 +61,7 @@ public:
     void HandleDestroyed() override;
 
     ENGINE_CLASS(CarInfoProxyListItem, LocalizableComponent, CarClasses, BaseImage, BaseOwnedColor, BaseNotOwnedColor,
-                 CarImage, CarClassIcon, OwnedGizmo, SelectedGizmo, UpgradeableGizmo)
+                 CarImage, CarClassIcon, CarColors, CarPaintImage, OwnedGizmo, SelectedGizmo, UpgradeableGizmo)
 
 protected:
     void DoTranslateImpl() override {}

@@ -3,6 +3,7 @@
 #include "game/progression/cars/CarStatus.h"
 #include "game/screens/GameData.h"
 #include "game/screens/garage/CarInfoProxyList.h"
+#include "game/screens/widgets/CarPicture.h"
 #include "game/screens/widgets/Icons.h"
 #include "ui/UIBackendAddon.h"
 
@@ -73,8 +74,9 @@ void CurrentCarInfo::UpdateUI() {
     if (!m_currentCarData)
         return;
     const CarType car = m_currentCarData->CarType;
-    if (CarSprite && Cars)
-        CarSprite->sprite = Cars->GetSprite4CarType(car);
+    if (Cars)
+        ShowCarPicture(Cars->GetCarInfo4CarType(car), m_currentCarData->SelectedCarColor, CarColors.get(), CarSprite,
+                       CarPaintSprite);
     if (CarClassIcon && CarClasses && tweaks)
         CarClassIcon->sprite =
             CarClasses->GetSprite4CarClassType(static_cast<CarClassType>(tweaks->GetCarClassFromCarId(car)));

@@ -52,13 +52,14 @@ public:
     std::shared_ptr<AvailableCars> Cars;
     std::shared_ptr<AvailableCarColors> CarColors;
     Engine::Ref<Engine::Image> CarSprite, CarClassIcon, CarColorSprite;  ///< Each optional.
+    Engine::Ref<Engine::Image> CarPaintSprite;  ///< Optional: over `CarSprite`, the paint in the car's own colour.
 
     void UpdateUI();
 
     void HandleEnabled() override { UpdateUI(); }
 
     ENGINE_CLASS(CurrentCarInfo, Engine::Component, CarClasses, Cars, CarColors, CarSprite, CarClassIcon,
-                 CarColorSprite, UpdateUI)
+                 CarColorSprite, CarPaintSprite, UpdateUI)
 
 private:
     std::shared_ptr<CarData> m_currentCarData;

@@ -206,24 +206,36 @@ TEST(Crash, NeverPassesThroughAWallNorFlies) {
     }
 }
 
-TEST(Crash, SlidesAlongAWallItGrazesAndBacksAwayFromOne) {
+// Steered into a wall, a car scrapes along it: the body rubs the wall as hard as the wall's surface, so that it loses
+// speed that it keeps on open road, and under throttle gains far less than there.
+TEST(Crash, ScrapesAlongAWallItGrazesAndBacksAwayFromOne) {
     for (const bool ofTriangles : {false, true}) {
-        TestWorld world;
-        AddGround();
-        AddWall(ofTriangles);
-        PlainCar grazing{{-150, 0, -2}, Euler(0, 82, 0)};
-        grazing.Launch(120.f);
-        grazing.SetSteering(-2.f);
-        PlainCar headOn{{150, 0, -10}};
-        headOn.Launch(100.f);
-        Simulate(4.f);
-        // Pressed against the wall, its tyres slip sideways and scrub off a little speed.
-        EXPECT_GT(grazing.Kmh(), 90.f);
-        EXPECT_GT(grazing.Position().z, -1.5f);
+        for (const float motor : {0.f, 1000.f}) {
+            SCOPED_TRACE(testing::Message() << (ofTriangles ? "triangles, " : "box, ") << "motor " << motor);
+            TestWorld world;
+            AddGround();
+            AddWall(ofTriangles);
+            PlainCar grazing{{-150, 0, -2}, Euler(0, 82, 0)};
+            grazing.Launch(120.f);
+            grazing.SetSteering(-2.f);
+            grazing.SetMotor(motor);
+            PlainCar open{{-150, 0, -60}, Euler(0, 82, 0)};
+            open.Launch(120.f);
+            open.SetMotor(motor);
+            PlainCar headOn{{150, 0, -10}};
+            headOn.Launch(100.f);
+            Simulate(4.f);
+            EXPECT_GT(grazing.Position().z, -1.5f) << "it stays against the wall";
+            EXPECT_GT(grazing.Kmh(), 50.f) << "it slides on along the wall";
+            if (motor == 0.f)
+                EXPECT_LT(grazing.Kmh(), open.Kmh() - 15.f) << "the wall takes speed";
+            else
+                EXPECT_LT(grazing.Kmh() - 120.f, 0.5f * (open.Kmh() - 120.f)) << "the wall holds it back";
 
-        headOn.SetMotor(-500.f);
-        Simulate(3.f);
-        EXPECT_LT(headOn.Position().z, -8.f);
+            headOn.SetMotor(-500.f);
+            Simulate(3.f);
+            EXPECT_LT(headOn.Position().z, -8.f);
+        }
     }
 }
 

@@ -1,11 +1,17 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
+#include "engine/content/Template.h"
+#include "engine/runtime/EnumNames.h"
+#include "game/progression/cars/CarColor.h"
+#include "game/progression/cars/CarInfo.h"
 #include "game/progression/save/ZEPHONAppConfig.h"
 #include "game/progression/store/ZEPHONStoreItems.h"
 #include "game/screens/GameData.h"
 #include "game/screens/garage/CarInfoProxyList.h"
 #include "game/screens/garage/DistanceBanner.h"
+#include "game/screens/garage/GarageStandCarSelector.h"
 #include "game/screens/garage/M210_GarageWindowViewController.h"
 #include "game/screens/garage/PurchaseCarButton.h"
 #include "game/screens/store/PurchaseInAppWithButton.h"
@@ -279,6 +285,51 @@ children: {Price: {components: {Text: }}})");
         const auto amounts = object.GetComponentsInChildren<Widgets::PurchaseItemDetail>();
         ASSERT_EQ(amounts.size(), 1u) << "the picture of the product before is gone";
         EXPECT_EQ(amounts.front()->AmountLabel->text, c.amount);
+    }
+}
+
+TEST_F(Garage, EveryCarsPictureWearsThePaintTheCarHas) {
+    const auto cars = LoadAsset<AvailableCars>("cars/catalogue");
+    const auto colors = LoadAsset<AvailableCarColors>("cars/colors");
+    const auto tileTemplate = LoadAsset<Template>("garage/car-tile");
+    const auto paintOf = [](SceneObject& object, std::string_view path) -> std::pair<bool, const Image*> {
+        const auto paint = object.GetTransform().Find(path);
+        return {paint->GetSceneObject().IsActiveSelf(), paint->GetComponent<Image>().Get()};
+    };
+    SceneObject& current = game.World().Instantiate(R"(
+components:
+  Image:
+  CurrentCarInfo: {Cars: cars/catalogue, CarColors: cars/colors, CarSprite: ., CarPaintSprite: ./Paint}
+children: {Paint: {active: false, components: {Image: }}})");
+    const auto info = current.GetComponent<Widgets::CurrentCarInfo>();
+    for (const CarInfo& car : cars->Cars) {
+        SCOPED_TRACE(std::string(EnumName(car.CarType)));
+        ASSERT_TRUE(car.CarSprite && car.PaintSprite) << "the pack holds a picture of the paint of every car";
+        const auto data = Slot().GetCarData(car.CarType);
+        const CarColorType other = car.StockColor == CarColorType::BLUE ? CarColorType::RED : CarColorType::BLUE;
+        SceneObject& tile = tileTemplate->Instantiate();
+        const auto item = tile.GetComponent<Widgets::CarInfoProxyListItem>();
+        const auto bind = [&] {
+            item->ProxyItem<const CarInfo>::SetData(std::make_shared<const CarInfo>(car));
+            data->Owned = true;
+            ASSERT_TRUE(Slot().SelectCarByType(car.CarType));
+            info->UpdateUI();
+        };
+        data->SelectedCarColor = other;
+        bind();
+        EXPECT_EQ(tile.GetTransform().Find("Picture")->GetComponent<Image>()->sprite, car.CarSprite);
+        EXPECT_EQ(current.GetComponent<Image>()->sprite, car.CarSprite);
+        for (const auto& [shown, paint] : {paintOf(tile, "Picture/Paint"), paintOf(current, "Paint")}) {
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(paint->sprite, car.PaintSprite);
+            EXPECT_EQ(paint->color, colors->GetColor4CarColor(other));
+        }
+        // In the stock colour the picture is the car as it is.
+        data->SelectedCarColor = car.StockColor;
+        bind();
+        EXPECT_FALSE(paintOf(tile, "Picture/Paint").first);
+        EXPECT_FALSE(paintOf(current, "Paint").first);
+        Destroy(tile);
     }
 }
 

@@ -315,6 +315,29 @@ TEST_F(Traffic, ARammedCarCrashesAndLetsGoOfTheRoadAhead) {
     EXPECT_TRUE(car.forcedRespawn);
 }
 
+// A car that drives into a standing saloon rams it, and the wreck's bent wheels hold it where it stands; one that
+// brushes along its side crashes it too, but leaves it its tyres, so that a driver who scrapes past is not walled in.
+TEST_F(Traffic, ACarDrivenIntoIsRammedAndOneBrushedPastIsNot) {
+    for (const bool headOn : {true, false}) {
+        SCOPED_TRACE(headOn ? "head on" : "brushed past");
+        Build(TwoLanes(true));
+        KVTrafficAI& saloon = AddCar(0, 5);
+        saloon.Navigation().currentMaxSpeed = 0.f;
+        world.Run(2.);
+        auto& car = *world.Instantiate("from: cars/pipit/driving").GetComponent<VCT_CarControllerV3>();
+        const Vec3 standing = saloon.GetTransform().Position();
+        car.GetTransform().SetPosition(standing + Vec3{headOn ? 0.f : -1.75f, 0.f, -18.f});
+        world.Run(1.5);
+        car.GetComponent<Rigidbody>()->SetVelocity({headOn ? 0.f : 0.4f, 0.f, 60.f / 3.6f});
+        ASSERT_TRUE(world.RunUntil([&] { return saloon.crashed; }, 3.));
+        EXPECT_EQ(saloon.rammed, headOn);
+        Destroy(car.GetSceneObject());
+        Destroy(saloon.GetSceneObject());
+        Destroy(roads->GetSceneObject());
+        world.Run(0.1);
+    }
+}
+
 TEST_F(Traffic, AnEventCarWaitsForThePlayerAndThenRunsTheRedLight) {
     Build(Crossroads());
     AddLight("lights: [{lightType: Red, lightTime: 99}]");
@@ -428,51 +451,92 @@ TEST_F(TrafficInRealTime, TheScanThreadEndsWithTheSpawnerOrTheRoads) {
 
 }  // namespace
 
-class ALorryRammedBy : public Traffic, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+/// One of the player's cars at 60 km/h into a standing traffic car, throttle held.
+class RammedBy : public Traffic, public testing::WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    struct Shove {
+        float massShare;     ///< km/h that sharing the blow by the masses gives the wreck...
+        float afterBlow;     ///< ...and its speed a tenth of a second after the blow.
+        float thrown;        ///< Metres from where it stood 3 s later...
+        float shoved;        ///< ...and then in 5 s more of throttle against it.
+        float fastestShove;  ///< ...and its top speed meanwhile.
+    };
 
-// Any of the player's cars at 60 km/h into a standing lorry, throttle held, at a low, the usual and a high frame rate:
-// the blow shares the speed by the masses, and then the wreck stands on its brakes, so that the car stops against it
+    Shove Ram(const char* vehicle) {
+        const auto [name, framesPerSecond] = GetParam();
+        Build(TwoLanes(true));
+        KVTrafficAI& wreck =
+            *world.Instantiate(fmt::format("from: traffic/{}/car", vehicle)).GetComponent<KVTrafficAI>();
+        wreck.Navigation().Place(*roads, {0, -1, 20}, 4, 0.f);
+        wreck.Navigation().currentMaxSpeed = 0.f;
+        wreck.Enable(true);
+        wreck.OnCloserRangeMethod();
+        world.Run(2.);
+        auto& car = *world.Instantiate(fmt::format("from: cars/{}/driving", name)).GetComponent<VCT_CarControllerV3>();
+        const Vec3 standing = wreck.GetTransform().Position();
+        car.GetTransform().SetPosition(standing - Vec3{0.f, 0.f, 18.f});
+        world.Run(1.5);
+        car.GetComponent<Rigidbody>()->SetVelocity({0.f, 0.f, 60.f / 3.6f});
+        const double frame = 1. / framesPerSecond;
+        Shove shove{};
+        bool shoving = false;
+        const auto holdGas = [&](
+                                 double seconds, const std::function<bool()>& done = [] { return false; }) {
+            for (double held = 0.; held < seconds && !done(); held += frame) {
+                car.gasInput = 1.f;
+                world.Run(frame, frame);
+                if (shoving)
+                    shove.fastestShove = std::max(shove.fastestShove, wreck.Speed() * 3.6f);
+            }
+        };
+        holdGas(3., [&] { return wreck.crashed; });
+        EXPECT_TRUE(wreck.crashed) << "it never met the " << vehicle;
+        const float mass = car.GetComponent<Rigidbody>()->Mass(), wreckMass = wreck.GetComponent<Rigidbody>()->Mass();
+        shove.massShare = 60.f * mass / (mass + wreckMass);
+        holdGas(0.1);
+        shove.afterBlow = wreck.Speed() * 3.6f;
+        holdGas(2.9);
+        const Vec3 after = wreck.GetTransform().Position();
+        shove.thrown = glm::distance(after, standing);
+        shoving = true;
+        holdGas(5.);
+        shove.shoved = glm::distance(wreck.GetTransform().Position(), after);
+        return shove;
+    }
+
+    static void ExpectHeldAgainst(const Shove& shove, float farthestThrown, float farthestShoved) {
+        EXPECT_LT(shove.afterBlow, shove.massShare + 5.f) << "the blow gave it more than the car's share";
+        EXPECT_LT(shove.thrown, farthestThrown);
+        EXPECT_LT(shove.shoved, farthestShoved) << "shoved along";
+        EXPECT_LT(shove.fastestShove, 3.f) << "pushed down the street";
+    }
+};
+
+class ALorryRammedBy : public RammedBy {};
+
+// The blow shares the speed by the masses, and then the wreck stands on its brakes, so that the car stops against it
 // rather than shoving it down the street.
 TEST_P(ALorryRammedBy, ACarThatKeepsItsThrottleOnDoesNotShoveItAlong) {
-    const auto [name, framesPerSecond] = GetParam();
-    Build(TwoLanes(true));
-    KVTrafficAI& lorry = *world.Instantiate("from: traffic/truck/car").GetComponent<KVTrafficAI>();
-    lorry.Navigation().Place(*roads, {0, -1, 20}, 4, 0.f);
-    lorry.Navigation().currentMaxSpeed = 0.f;
-    lorry.Enable(true);
-    lorry.OnCloserRangeMethod();
-    world.Run(2.);
-    auto& car = *world.Instantiate(fmt::format("from: cars/{}/driving", name)).GetComponent<VCT_CarControllerV3>();
-    const Vec3 standing = lorry.GetTransform().Position();
-    car.GetTransform().SetPosition(standing - Vec3{0.f, 0.f, 18.f});
-    world.Run(1.5);
-    car.GetComponent<Rigidbody>()->SetVelocity({0.f, 0.f, 60.f / 3.6f});
-    const double frame = 1. / framesPerSecond;
-    const auto holdGas = [&](
-                             double seconds, const std::function<bool()>& done = [] { return false; }) {
-        for (double held = 0.; held < seconds && !done(); held += frame) {
-            car.gasInput = 1.f;
-            world.Run(frame, frame);
-        }
-    };
-    holdGas(3., [&] { return lorry.crashed; });
-    ASSERT_TRUE(lorry.crashed) << "it never met the lorry";
-    const float mass = car.GetComponent<Rigidbody>()->Mass(), lorryMass = lorry.GetComponent<Rigidbody>()->Mass();
-    holdGas(0.1);
-    EXPECT_LT(lorry.Speed() * 3.6f, 60.f * mass / (mass + lorryMass) + 5.f)
-        << "the blow gave it more than the car's share";
-    holdGas(2.9);
-    const Vec3 after = lorry.GetTransform().Position();
-    EXPECT_LT(glm::distance(after, standing), 6.f);
-    holdGas(5.);
-    EXPECT_LT(glm::distance(lorry.GetTransform().Position(), after), 1.5f) << "shoved along";
+    ExpectHeldAgainst(Ram("truck"), 6.f, 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cars, ALorryRammedBy,
-                         testing::Combine(testing::Values("aurex", "solenne", "falcata", "ionara", "tessark",
-                                                          "stingfly", "veldra", "rumbler", "marlowe", "amplet", "wisp",
-                                                          "pipit", "dunelark", "tuskar", "crag", "bastion"),
-                                          testing::Values(24, 60, 144)),
-                         [](const auto& test) {
-                             return fmt::format("{}_at_{}", std::get<0>(test.param), std::get<1>(test.param));
-                         });
+class ASaloonRammedBy : public RammedBy {};
+
+// A saloon of the car's own mass takes half its speed in the blow and slides a few metres on its locked wheels; then
+// the car, throttle held, pushes against a wreck that grips as hard as its own tyres, and moves it at a crawl if at
+// all.
+TEST_P(ASaloonRammedBy, ACarThatKeepsItsThrottleOnDoesNotShoveItAlong) {
+    ExpectHeldAgainst(Ram("berlina"), 8.f, 2.f);
+}
+
+const auto EveryCarAtThreeRates = testing::Combine(
+    testing::Values("aurex", "solenne", "falcata", "ionara", "tessark", "stingfly", "veldra", "rumbler", "marlowe",
+                    "amplet", "wisp", "pipit", "dunelark", "tuskar", "crag", "bastion"),
+    testing::Values(24, 60, 144));
+
+std::string CarAtRate(const testing::TestParamInfo<RammedBy::ParamType>& test) {
+    return fmt::format("{}_at_{}", std::get<0>(test.param), std::get<1>(test.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, ALorryRammedBy, EveryCarAtThreeRates, CarAtRate);
+INSTANTIATE_TEST_SUITE_P(Cars, ASaloonRammedBy, EveryCarAtThreeRates, CarAtRate);

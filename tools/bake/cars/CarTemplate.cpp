@@ -140,7 +140,11 @@ void GenerateCar(Job& job) {
     visual.Write();
     WriteRig(job, car.hull, car.front, car.rear);
 
-    WritePicture(job, car.Assembled(), {0.85f, 0.24f, 0.8f}, {512, 256}, PaintColour(job, design.paint));
+    constexpr glm::vec3 PictureFrom{0.85f, 0.24f, 0.8f};
+    constexpr glm::ivec2 PictureSize{512, 256};
+    const Mesh assembled = car.Assembled();
+    WritePicture(job, assembled, PictureFrom, PictureSize, PaintColour(job, design.paint));
+    WritePaintPicture(job, assembled, PictureFrom, PictureSize);
 }
 
 void GenerateTrafficCar(Job& job) {

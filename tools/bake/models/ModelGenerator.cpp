@@ -83,12 +83,26 @@ void Visual::Write() {
     m_job.WriteDocument(m_job.Folder() + "/visual", m_template);
 }
 
-void WritePicture(Job& job, const Mesh& mesh, glm::vec3 from, glm::ivec2 size, Colour paint) {
+namespace {
+
+Viewpoint PictureViewpoint(const Mesh& mesh, glm::vec3 from, glm::ivec2 size) {
     constexpr float FieldOfView = 16.f;
-    const Viewpoint viewpoint = Frame(mesh, -from, FieldOfView, float(size.x) / float(size.y));
-    Engine::Bitmap picture = Photograph(mesh, viewpoint, size, paint);
+    return Frame(mesh, -from, FieldOfView, float(size.x) / float(size.y));
+}
+
+void WriteFaded(Job& job, const std::string& name, Engine::Bitmap picture) {
     FadeMargin(picture);
-    job.Write(job.Folder() + "/picture.png", picture.EncodePng());
+    job.Write(job.Folder() + "/" + name, picture.EncodePng());
+}
+
+}  // namespace
+
+void WritePicture(Job& job, const Mesh& mesh, glm::vec3 from, glm::ivec2 size, Colour paint) {
+    WriteFaded(job, "picture.png", Photograph(mesh, PictureViewpoint(mesh, from, size), size, paint));
+}
+
+void WritePaintPicture(Job& job, const Mesh& mesh, glm::vec3 from, glm::ivec2 size) {
+    WriteFaded(job, "paint.png", PhotographPaint(mesh, PictureViewpoint(mesh, from, size), size));
 }
 
 void GenerateModel(Job& job) {

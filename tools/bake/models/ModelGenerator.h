@@ -32,6 +32,8 @@ private:
 
 /// Photographs a mesh from a direction into "picture.png" beside the job's source.
 void WritePicture(Job& job, const Mesh& mesh, glm::vec3 from, glm::ivec2 size, Colour paint = Colour{1.f});
+/// Its paint alone, as the picture shows it, into "paint.png".
+void WritePaintPicture(Job& job, const Mesh& mesh, glm::vec3 from, glm::ivec2 size);
 
 /// Builds a model of named `pieces`, each from solids and about its own pivot, and on request its `picture`.
 void GenerateModel(Job& job);

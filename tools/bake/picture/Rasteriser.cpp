@@ -59,7 +59,8 @@ public:
           m_focalLength(float(m_size.y) * 0.5f / std::tan(glm::radians(viewpoint.fieldOfView) * 0.5f)),
           m_samples(std::size_t(m_size.x * m_size.y)) {}
 
-    void Draw(const std::string& material, const std::vector<Triangle>& triangles, Colour tint) {
+    /// A surface that `covers` hides what lies behind it without showing itself.
+    void Draw(const std::string& material, const std::vector<Triangle>& triangles, Colour tint, bool covers = false) {
         const Look look = LookOf(material);
         for (Triangle triangle : triangles) {
             if (glm::dot(FaceNormal(triangle), m_eye - triangle[0].position) <= 0.f)
@@ -68,7 +69,7 @@ public:
                 vertex.colour = glm::convertSRGBToLinear(vertex.colour) * glm::convertSRGBToLinear(tint);
             const std::vector<Vertex> visible = ClipToNearPlane(triangle);
             for (std::size_t i = 2; i < visible.size(); ++i)
-                Fill({visible[0], visible[i - 1], visible[i]}, look);
+                Fill({visible[0], visible[i - 1], visible[i]}, look, covers);
         }
     }
 
@@ -101,7 +102,7 @@ private:
         return kept;
     }
 
-    void Fill(const Triangle& triangle, const Look& look) {
+    void Fill(const Triangle& triangle, const Look& look, bool covers) {
         std::array<glm::vec2, 3> at;
         glm::vec3 nearness;
         for (std::size_t i = 0; i < 3; ++i) {
@@ -128,7 +129,7 @@ private:
                 if (here <= sample.nearness)
                     continue;
                 const glm::vec4 light = Shade(triangle, weights / here, look);
-                sample = {light + sample.light * (1.f - light.a), here};
+                sample = {(covers ? glm::vec4{0.f} : light) + sample.light * (1.f - light.a), here};
             }
         }
     }
@@ -179,6 +180,14 @@ Engine::Bitmap Photograph(const Mesh& mesh, const Viewpoint& viewpoint, glm::ive
             studio.Draw(material, triangles, material == "paint" ? paint : Colour{1.f});
     if (const auto shadow = mesh.parts.find(ShadowMaterial); shadow != mesh.parts.end())
         studio.Draw(shadow->first, shadow->second, Colour{1.f});
+    return studio.Develop();
+}
+
+Engine::Bitmap PhotographPaint(const Mesh& mesh, const Viewpoint& viewpoint, glm::ivec2 size) {
+    Studio studio{viewpoint, size};
+    for (const auto& [material, triangles] : mesh.parts)
+        if (material != ShadowMaterial)
+            studio.Draw(material, triangles, Colour{1.f}, material != "paint");
     return studio.Develop();
 }
 

@@ -14,6 +14,8 @@ struct Viewpoint {
 /// Draws a mesh in a photographer's studio, antialiased, on a clear background. It needs no graphics driver, so the
 /// bake gives the same pixels everywhere. Materials look as their names promise; "paint" takes the given colour.
 Engine::Bitmap Photograph(const Mesh& mesh, const Viewpoint& viewpoint, glm::ivec2 size, Colour paint);
+/// The same picture's paint alone, in white and clear elsewhere, for a screen to lay over it in another colour.
+Engine::Bitmap PhotographPaint(const Mesh& mesh, const Viewpoint& viewpoint, glm::ivec2 size);
 
 /// The nearest view along `direction` that holds the whole mesh but its shadow, centred, with a small margin.
 Viewpoint Frame(const Mesh& mesh, glm::vec3 direction, float fieldOfView, float aspect);

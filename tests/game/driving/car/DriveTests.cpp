@@ -190,6 +190,63 @@ TEST_P(EveryCarAtEveryRate, StopsAtATreeAndCountsOnlyWhatItDrives) {
     EXPECT_NEAR(odometer, driven, 0.03f * driven + 2.f);
 }
 
+// Steered along a long wall at a few degrees into it, as a player holds a car against one, it scrapes: coasting, the
+// wall takes most of its speed in 3 s, and under throttle it gains far less than on open road. Slippery, it ran along
+// the wall as on open road.
+TEST_P(EveryCarAtEveryRate, ScrapesSpeedOffAlongAWall) {
+    constexpr float x = 1300.f, kmh = 80.f, seconds = 3.f;
+    drive.world.Instantiate(fmt::format("{{position: [{}, 2, 500], scale: [0.5, 4, 1200], components: {{BoxCollider: "
+                                        "{{material: physics/asphalt}}}}}}",
+                                        x + 1.75f));
+    const auto heading = [&] {
+        const Vec3 forward = drive.car->GetTransform().Forward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    const auto gained = [&](bool gas, bool alongTheWall) {
+        drive.Launch(kmh, {alongTheWall ? x : x - 60.f, 0.f, 0.f});
+        constexpr float tick = 0.05f;
+        for (float held = 0.f; held < seconds; held += tick)
+            drive.Hold({.gas = gas, .left = alongTheWall && heading() > 12.f, .right = alongTheWall && heading() < 6.f},
+                       tick);
+        EXPECT_LT(drive.Tilt(), 10.f);
+        return drive.Kmh() - kmh;
+    };
+    EXPECT_LT(gained(false, true), -50.f) << "the wall takes speed";
+    const float open = gained(true, false);
+    EXPECT_LT(gained(true, true), 0.6f * open) << "the wall holds it back";
+}
+
+// Head on into the test ground's wall at 50 km/h, or into a trunk's corner at 150, a car bounces back a little, as
+// the surfaces give back, and does not stand dead where it hit: its flat nose meets the corner squarely, and is not
+// thrown aside as off a wall at the angle of the trunk's face. Put on its roof at 80 km/h, the body digs into the
+// asphalt and stops within a few lengths: slippery, it slid a hundred metres.
+TEST_P(EveryCarAtEveryRate, BouncesOffAWallAndATrunkAndStopsShortOnItsRoof) {
+    drive.world.Instantiate("{position: [-1250, 2, 0.5], rotation: [0, 45, 0], scale: [0.7, 4, 0.7], components: "
+                            "{MeshCollider: {mesh: meshes/cube, material: physics/asphalt}}}");
+    for (const auto& [x, kmh] : {std::pair{-1100.f, 50.f}, std::pair{-1250.f, 150.f}}) {
+        SCOPED_TRACE(testing::Message() << kmh << " km/h");
+        drive.Launch(kmh, {x, 0.f, -6.f});
+        float rebound = 0.f, aside = 0.f;
+        drive.Hold({}, 1.5f, [&] {
+            rebound = std::max(rebound, -drive.car->rigid->Velocity().z * 3.6f);
+            aside = std::max(aside, std::abs(drive.car->rigid->Velocity().x) * 3.6f);
+            return false;
+        });
+        EXPECT_GT(rebound, 2.f) << "it bounces back";
+        EXPECT_LT(rebound, 0.2f * kmh) << "but only a little";
+        EXPECT_LT(aside, 10.f) << "thrown aside";
+    }
+
+    drive.car->GetTransform().SetPositionAndRotation({-1200.f, 1.2f, 200.f}, Euler(0.f, 0.f, 180.f));
+    drive.car->rigid->SetVelocity({0.f, 0.f, 80.f / 3.6f});
+    drive.car->rigid->SetAngularVelocity({});
+    const Vec3 start = drive.Position();
+    drive.Hold({}, 0.2f);
+    drive.Hold({}, 8.f, [&] { return drive.Kmh() < 1.f; });
+    EXPECT_GT(drive.Tilt(), 120.f) << "it slid on its roof";
+    EXPECT_LT(glm::distance(drive.Position(), start), 30.f);
+}
+
 // The last part of the climb to the top speed eases in: no car reaches it as a wall.
 TEST_P(EveryCarAtEveryRate, EasesIntoItsTopSpeed) {
     const float top = drive.TopSpeed();
