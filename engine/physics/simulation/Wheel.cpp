@@ -17,7 +17,7 @@ constexpr float BumpStopRecovery = 0.2f;  // The share of the overtravel that is
 constexpr float BumpStopMaxSpeed = 1.f;   // ...at no more than this many m/s, or a kerb would launch the car.
 constexpr float MinSlipSpeed = 3.f;       // Slip is measured against at least this speed, so it is calm at a crawl.
 constexpr float MinGripAlong = 0.03f;     // The share of its grip along that a tyre keeps however hard it corners.
-constexpr float CorneringDrag = 1.5f;     // The scrub for each unit of sideways force and of sideways slip.
+constexpr float CorneringDrag = 6.f;      // The scrub for each unit of sideways force and of sideways slip.
 
 struct Velocities {
     btVector3 linear;
@@ -173,10 +173,16 @@ private:
     }
 
     /// A tyre that is pushed sideways as it rolls squirms and scrubs: a drag along its rolling direction, against the
-    /// way it goes, that grows with its sideways force and with its slip angle. It stops the tyre, never turns it back.
+    /// way it goes, that grows with its sideways force and with its slip angle up to the peak of its curve, where
+    /// the tread is twisted most. Beyond the peak the tread slides instead, the squirm fades, and what drags is the
+    /// sideways force itself, which leans back the more the wider the tyre slides. A scrub that went on growing
+    /// there would cost a car that slides wide off the throttle far more than one that the throttle holds on its
+    /// line with its fronts only just past their peak. It stops the tyre, never turns it back.
     void SolveScrub(Velocities& v) {
         const float speed = m_scrub.FreeSpeed(v);
-        const float drag = CorneringDrag * std::abs(m_side.Impulse() * m_wheel.sidewaysSlip);
+        const float peak = m_wheel.sidewaysFriction.extremumSlip, slip = std::abs(m_wheel.sidewaysSlip);
+        const float squirm = slip <= peak ? slip : peak * (peak / slip) * (peak / slip);
+        const float drag = CorneringDrag * std::abs(m_side.Impulse()) * squirm;
         m_scrub.SetImpulse(-std::copysign(std::min(drag, std::abs(speed) / m_scrub.Mobility()), speed), v);
     }
 

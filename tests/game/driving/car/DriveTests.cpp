@@ -16,22 +16,32 @@ enum class Layout { Front, Rear, AllWheels, OffRoad };
 struct CarCase {
     const char* name;
     float quickest, slowest;  ///< Its class's seconds from 0 to 100 km/h, without upgrades.
-    float leastG, mostG;      ///< Its class's peak sideways pull.
+    float leastG, mostG;      ///< Its class's peak sideways pull: the least at 24 frames a second, the most at any.
+    float mostGainedOnLock;   ///< Its class's km/h gained in 2 s of throttle on full lock from 100 km/h.
     Layout layout;
     bool stepsOut = false;  ///< Has the power to push its tail out of a bend.
 };
 
 // Hypercars, then sports cars, then the classics and the light ones, then the off-roaders. The two electric cars have
-// nothing in common but their motor.
+// nothing in common but their motor. On full lock the throttle holds the speed within a few km/h, as far as the
+// scrub of a hard turn takes what the motor gives; the hypercars' motors give more, up to 0.7 g at 100 km/h.
 constexpr CarCase Cars[]{
-    {"aurex", 3.f, 4.4f, 1.3f, 1.8f, Layout::AllWheels},     {"solenne", 3.f, 4.4f, 1.3f, 1.8f, Layout::AllWheels},
-    {"falcata", 3.f, 4.4f, 1.3f, 1.8f, Layout::Rear, true},  {"ionara", 3.f, 4.4f, 1.3f, 1.8f, Layout::AllWheels},
-    {"tessark", 4.4f, 5.5f, 1.2f, 1.6f, Layout::AllWheels},  {"stingfly", 4.4f, 5.5f, 1.2f, 1.6f, Layout::Rear, true},
-    {"veldra", 4.4f, 5.5f, 1.2f, 1.6f, Layout::AllWheels},   {"rumbler", 5.5f, 7.f, 1.05f, 1.4f, Layout::Rear, true},
-    {"marlowe", 5.5f, 7.f, 1.05f, 1.4f, Layout::Rear, true}, {"amplet", 5.5f, 7.f, 1.05f, 1.4f, Layout::Front},
-    {"wisp", 6.f, 8.f, 1.05f, 1.4f, Layout::Rear},           {"pipit", 6.f, 8.f, 1.05f, 1.4f, Layout::Front},
-    {"dunelark", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},   {"tuskar", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},
-    {"crag", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},       {"bastion", 6.f, 9.f, 0.95f, 1.25f, Layout::OffRoad},
+    {"aurex", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::AllWheels},
+    {"solenne", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::AllWheels},
+    {"falcata", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::Rear, true},
+    {"ionara", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::AllWheels},
+    {"tessark", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::AllWheels},
+    {"stingfly", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::Rear, true},
+    {"veldra", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::AllWheels},
+    {"rumbler", 5.5f, 7.f, 1.05f, 1.35f, 3.f, Layout::Rear, true},
+    {"marlowe", 5.5f, 7.f, 1.05f, 1.35f, 3.f, Layout::Rear, true},
+    {"amplet", 5.5f, 7.f, 1.05f, 1.35f, 3.f, Layout::Front},
+    {"wisp", 6.f, 8.f, 1.05f, 1.35f, 3.f, Layout::Rear},
+    {"pipit", 6.f, 8.f, 1.05f, 1.35f, 3.f, Layout::Front},
+    {"dunelark", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
+    {"tuskar", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
+    {"crag", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
+    {"bastion", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
 };
 
 void ExpectRestsStill(TestDrive& drive) {
@@ -268,10 +278,12 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
 
     EXPECT_GT(f.lateralG, car.leastG);
     EXPECT_LT(f.lateralG, car.mostG);
-    EXPECT_LT(f.slipAtLimit, 12.f);
+    // The throttle that holds the speed there lets a rear-driven tail out a little.
+    EXPECT_LT(f.slipAtLimit, car.layout == Layout::Rear ? 15.f : 12.f);
     EXPECT_GT(f.pushWide, 0.f) << "the front lets go first";
     EXPECT_GT(f.lostLifting, 15.f) << "lifting in a hard turn loses speed";
-    EXPECT_LT(f.gainedOnLock, 0.6f * f.gainedStraight) << "full lock leaves little grip to drive with";
+    EXPECT_LT(f.lostLifting, 50.f) << "but it is no brake";
+    EXPECT_LT(f.gainedOnLock, car.mostGainedOnLock) << "a hard turn scrubs off what the throttle gives";
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
     EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);
