@@ -149,7 +149,17 @@ bool RectTransform::Survey(LayoutKey& key, std::uint64_t layout) {
         placed &= m_children.back()->Survey(key, layout);
     }
 
-    key.Add(anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition, grow, floating, m_fits, m_children.size());
+    // The rectangle's own fields in one piece, since every object of a canvas adds them in every survey.
+    struct Own {
+        Vec2 anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition;
+        float grow;
+        std::uint32_t flags;
+        std::uint64_t children;
+    };
+    static_assert(sizeof(Own) == 5 * sizeof(Vec2) + 2 * sizeof(float) + sizeof(std::uint64_t), "no padding");
+    key.Add(Own{anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition, grow,
+                std::uint32_t{floating} | std::uint32_t{m_fits.x} << 1 | std::uint32_t{m_fits.y} << 2,
+                m_children.size()});
     m_keySpan.to = key.Size();
     return placed;
 }
