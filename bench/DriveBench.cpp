@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Time.h"
 #include "tools/script/Player.h"
@@ -75,6 +76,7 @@ void Simulate(benchmark::State& state, std::string_view route) {
     std::uint64_t frames = 0, laps = 0;
     player.TakeLongestFrame();
     player.TakeLongestWait();
+    const std::uint64_t layoutsBefore = Service<Canvases>().counters.layouts;
     for (auto _ : state) {
         const double from = Time::RealTime();
         const std::uint64_t firstFrame = Time::FrameCount();
@@ -92,6 +94,7 @@ void Simulate(benchmark::State& state, std::string_view route) {
     state.counters["longest_wait_ms"] = longestWait * 1000.;
     state.counters["frames"] = double(frames);
     state.counters["laps"] = double(laps);
+    state.counters["layouts"] = double(Service<Canvases>().counters.layouts - layoutsBefore);
     state.counters["traffic_cars"] = player.State().value("/traffic/active"_json_pointer, 0);
 }
 

@@ -42,9 +42,18 @@ void Canvas::UpdateLayout() {
     const bool placed = root.Survey(m_key, m_lastLayout);
     if (m_key != m_previousKey || !placed) {
         m_lastLayout = ++Service<Canvases>().counters.layouts;
+        // Where only a part has changed, and nothing outside it depends on it, only that part is laid out again. The
+        // key begins with the canvas's size, so a new size lays out everything.
+        RectTransform& part = placed ? root.ChangedPart(m_key.DifferenceFrom(m_previousKey)) : root;
         Guarded(this, [&] {
-            root.Place(Horizontal, 0.f, size.x);
-            root.Place(Vertical, 0.f, size.y);
+            if (&part == &root) {
+                root.Place(Horizontal, 0.f, size.x);
+                root.Place(Vertical, 0.f, size.y);
+            } else {
+                const Vec2 room = part.GetTransform().Parent()->GetComponent<RectTransform>()->LaidOutSize();
+                part.PlaceByAnchors(Horizontal, room.x);
+                part.PlaceByAnchors(Vertical, room.y);
+            }
         });
         root.MarkPlaced(m_lastLayout);
         std::swap(m_key, m_previousKey);

@@ -111,6 +111,7 @@ Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const {
 
 // A widget's refresh may switch objects on, and their callbacks may add anything: hence the indices.
 bool RectTransform::Survey(LayoutKey& key, std::uint64_t layout) {
+    m_keySpan.from = key.Size();
     m_widgets.clear();
     const auto& components = GetSceneObject().Components();
     for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
@@ -130,13 +131,36 @@ bool RectTransform::Survey(LayoutKey& key, std::uint64_t layout) {
     const auto& children = GetTransform().Children();
     for (std::size_t i = 0; i < children.size(); ++i) {  // NOLINT(modernize-loop-convert)
         SceneObject& child = children[i]->GetSceneObject();
-        if (!child.IsActiveSelf() || FindOn<Canvas>(child))
+        if (!child.IsActiveSelf())
             continue;
-        m_children.push_back(&RectOf(child));
+        // One look at the child's components tells both whether it starts a canvas of its own and where its rectangle
+        // is.
+        RectTransform* rect = nullptr;
+        bool startsCanvas = false;
+        for (const auto& component : child.Components()) {
+            Component* found = component.get();
+            if (!rect)
+                rect = CastTo<RectTransform>(found);
+            startsCanvas = startsCanvas || CastTo<Canvas>(found);
+        }
+        if (startsCanvas)
+            continue;
+        m_children.push_back(rect ? rect : &child.AddComponent<RectTransform>());
         placed &= m_children.back()->Survey(key, layout);
     }
 
-    key.Add(anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition, grow, floating, m_fits, m_children.size());
+    // The rectangle's own fields in one piece, since every object of a canvas adds them in every survey.
+    struct Own {
+        Vec2 anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition;
+        float grow;
+        std::uint32_t flags;
+        std::uint64_t children;
+    };
+    static_assert(sizeof(Own) == 5 * sizeof(Vec2) + 2 * sizeof(float) + sizeof(std::uint64_t), "no padding");
+    key.Add(Own{anchorMin, anchorMax, sizeDelta, pivot, anchoredPosition, grow,
+                std::uint32_t{floating} | std::uint32_t{m_fits.x} << 1 | std::uint32_t{m_fits.y} << 2,
+                m_children.size()});
+    m_keySpan.to = key.Size();
     return placed;
 }
 
@@ -144,6 +168,21 @@ void RectTransform::MarkPlaced(std::uint64_t layout) {
     m_placedBy = layout;
     for (RectTransform* child : m_children)
         child->MarkPlaced(layout);
+}
+
+RectTransform& RectTransform::ChangedPart(LayoutKey::Span changed) {
+    // An insertion or a removal lies between two bytes: take both, so that it is inside whatever holds it.
+    if (changed.from == changed.to)
+        changed = {changed.from - std::min<std::size_t>(changed.from, 1), changed.to + 1};
+    const auto holds = [&](const RectTransform* rect) {
+        return rect->m_keySpan.from <= changed.from && changed.to <= rect->m_keySpan.to;
+    };
+    for (RectTransform* child : m_children) {
+        // A child that a layout arranges is measured with its siblings: the change is this one's then.
+        if (!m_arranges && holds(child))
+            return child->ChangedPart(changed);
+    }
+    return *this;
 }
 
 std::vector<RectTransform*> RectTransform::Flow() const {
@@ -175,6 +214,10 @@ void RectTransform::Place(Direction direction, float offset, float size) {
     m_offset[direction] = offset;
     m_size[direction] = std::max(size, 0.f);
     const bool arranged = std::ranges::any_of(m_widgets, [=](Widget* widget) { return widget->Arrange(direction); });
+    if (direction == Horizontal)
+        m_arranges = arranged;
+    else
+        m_arranges |= arranged;
     for (RectTransform* child : m_children)
         if (!arranged || child->floating)
             child->PlaceByAnchors(direction, m_size[direction]);

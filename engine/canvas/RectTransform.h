@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Widget.h"
+#include "engine/canvas/layout/LayoutKey.h"
 
 #include <optional>
 
@@ -70,6 +71,10 @@ private:
     bool Survey(LayoutKey& key, std::uint64_t layout);
     /// Notes that the layout `layout` placed everything here and below.
     void MarkPlaced(std::uint64_t layout);
+    /// After a survey that found everything placed by the last layout, and a key that differs from that layout's in
+    /// `changed` alone: the smallest part, here or below, that has to be laid out again for the results to be those of
+    /// a layout of everything. The rest depends on nothing in it.
+    RectTransform& ChangedPart(LayoutKey::Span changed);
     void PlaceByAnchors(Direction direction, float parentSize);
     Mat4 ToScreen() const;
 
@@ -77,6 +82,10 @@ private:
     float m_x = 0.f, m_y = 0.f;  ///< To the right and down.
 
     glm::bvec2 m_fits{false};
+    /// Whether a widget of this one placed the children in its flow, in the last layout.
+    bool m_arranges = false;
+    /// Where the survey wrote what this object and those below add to the key.
+    LayoutKey::Span m_keySpan;
     Vec2 m_offset, m_size;
     /// The layout, counted over all canvases, that gave the two above: 0 for none yet.
     std::uint64_t m_placedBy = 0;

@@ -212,8 +212,18 @@ void SceneGraph::DestroyObjects(std::span<const Ref<SceneObject>> doomed) {
 
 std::vector<Component*> SceneGraph::FindComponents(bool (*matches)(Component&), Inactive inactive) const {
     std::vector<Component*> found;
-    for (const ClassList& list : m_classes) {
-        if (list.components.empty() || !matches(*list.components.front()))
+    auto verdicts = std::ranges::find(m_verdicts, matches, &Verdicts::matches);
+    if (verdicts == m_verdicts.end())
+        verdicts = m_verdicts.insert(m_verdicts.end(), {matches, {}});
+    std::vector<signed char>& ofClass = verdicts->ofClass;
+    ofClass.resize(m_classes.size(), -1);
+    for (std::size_t i = 0; i < m_classes.size(); ++i) {
+        const ClassList& list = m_classes[i];
+        if (ofClass[i] == 0 || list.components.empty())
+            continue;
+        if (ofClass[i] < 0)
+            ofClass[i] = matches(*list.components.front()) ? 1 : 0;
+        if (ofClass[i] == 0)
             continue;
         std::ranges::copy_if(list.components, std::back_inserter(found), [inactive](const Component* component) {
             return !component->m_destroyed &&

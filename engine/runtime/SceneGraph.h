@@ -51,6 +51,12 @@ private:
         std::vector<Component*> components;
     };
 
+    /// For one search, whether each of `m_classes` is what it looks for, asked of the first component that a class has.
+    struct Verdicts {
+        bool (*matches)(Component&) = nullptr;
+        std::vector<signed char> ofClass;  ///< 1 yes, 0 no, -1 not asked yet.
+    };
+
     static void Propagate(SceneObject& object, std::vector<Component*>& affected);
     static void CreateIfDue(Component& component);
     void EnableOrDisable(Component& component);
@@ -64,6 +70,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<ClassList> m_classes;
+    /// A class is what it is: the answer for it is kept, since the same searches come in every frame.
+    mutable std::vector<Verdicts> m_verdicts;
     std::array<UpdateList, 3> m_updates;
     std::vector<Ref<Component>> m_toStart;
     std::vector<Ref<SceneObject>> m_doomedObjects;

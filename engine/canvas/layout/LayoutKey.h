@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Engine {
@@ -15,6 +17,23 @@ public:
 
     void Clear() { m_bytes.clear(); }
     bool operator==(const LayoutKey&) const = default;
+    /// How much has been added, which marks where the next addition begins.
+    std::size_t Size() const { return m_bytes.size(); }
+
+    /// The bytes of this key that another one lacks: all but what the two begin and end with alike.
+    struct Span {
+        std::size_t from = 0, to = 0;
+    };
+    Span DifferenceFrom(const LayoutKey& other) const {
+        const std::string_view mine = m_bytes, theirs = other.m_bytes;
+        const std::size_t shorter = std::min(mine.size(), theirs.size());
+        std::size_t front = 0, back = 0;
+        while (front < shorter && mine[front] == theirs[front])
+            ++front;
+        while (back < shorter - front && mine[mine.size() - 1 - back] == theirs[theirs.size() - 1 - back])
+            ++back;
+        return {front, mine.size() - back};
+    }
 
 private:
     template <class Value>

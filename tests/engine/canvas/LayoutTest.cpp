@@ -120,7 +120,11 @@ std::vector<Vec4> Places(const Transform& transform) {
 TEST_F(CanvasLayout, WhatIsLeftAsItWasIsWhereAFullLayoutPutsIt) {
     Show(R"(Column: {rect: {left: 0, top: 0, width: 400, height: fit}, components: {Column: {gap: 10}}, children: {
         Title: {components: {Text: {text: Store, size: 30}}}, Box: {rect: {height: 60}},
-        Twin: {rect: {height: 40}}, Note: {rect: {height: fit}, components: {Text: {text: short, wrap: true}}}}})");
+        Twin: {rect: {height: 40}}, Note: {rect: {height: fit}, components: {Text: {text: short, wrap: true}}}}},
+        Bar: {rect: {left: 0, top: 400, width: 300, height: 20}, children: {Fill: {rect: {left: 0, width: 10%}}}},
+        Tags: {rect: {left: 0, top: 500, width: fit, height: 40}, components: {Row: {gap: 5}}, children: {
+            Tag: {rect: {width: 80}, children: {Label: {rect: {width: fit}, components: {Text: {text: new}}}}},
+            Price: {rect: {width: fit}, components: {Text: {text: "5"}}}}})");
     SceneObject& other = world.Instantiate(R"({components: {Canvas: }, children: {
         Narrow: {rect: {left: 0, top: 0, width: 120, height: 300}, children: {Twin: {rect: {height: 40}}}}}})");
     world.Step();
@@ -138,6 +142,13 @@ TEST_F(CanvasLayout, WhatIsLeftAsItWasIsWhereAFullLayoutPutsIt) {
              twin.SetParent(get("Column").Get(), Keep::LocalPose);
          }},
         {"the hidden one back", [&] { get("Column/Title")->GetSceneObject().SetActive(true); }},
+        {"an anchor", [&] { Get<RectTransform>("Bar/Fill").anchorMax.x = 0.6f; }},
+        {"a label inside a part of a row", [&] { Get<Text>("Tags/Tag/Label").text = "brand new"; }},
+        {"a label of a row", [&] { Get<Text>("Tags/Price").text = "1,250"; }},
+        {"a part of a row", [&] { Get<RectTransform>("Tags/Tag").sizeDelta.x = 120.f; }},
+        {"a child that floats", [&] { Get<RectTransform>("Tags/Tag").floating = true; }},
+        {"a new parent", [&] { get("Bar/Fill")->SetParent(get("Tags/Tag").Get(), Keep::LocalPose); }},
+        {"a hidden part of a row", [&] { get("Tags/Price")->GetSceneObject().SetActive(false); }},
     };
     for (const auto& [change, make] : changes) {
         make();

@@ -109,6 +109,22 @@ children:
     EXPECT_THAT(names(FindAll<Probe>()), ElementsAre("C", "D"));
 }
 
+TEST_F(LifeCycle, ASearchFindsClassesThatCameIntoTheSceneAfterItWasFirstMade) {
+    SceneObject::Create("A").AddComponent<Probe>();
+    EXPECT_TRUE(FindAll<FrameProbe>().empty());
+    SceneObject& b = SceneObject::Create("B");
+    b.AddComponent<FrameProbe>();
+    EXPECT_EQ(FindFirst<FrameProbe>()->GetSceneObject().Name(), "B");
+    EXPECT_EQ(FindAll<Probe>().size(), 2u);
+
+    // A class whose last one has gone, and that comes back.
+    Destroy(b);
+    world.Step();
+    EXPECT_TRUE(FindAll<FrameProbe>().empty());
+    SceneObject::Create("C").AddComponent<FrameProbe>();
+    EXPECT_EQ(FindFirst<FrameProbe>()->GetSceneObject().Name(), "C");
+}
+
 TEST_F(LifeCycle, ADestroyedObjectReadsAsAbsentToReferencesAndEvents) {
     const Ref probe = &SceneObject::Create("A").AddComponent<Probe>();
     const Ref transform = &probe->GetTransform();
