@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/runtime/BackgroundJob.h"
+
 #include <GLES3/gl3.h>
 
 namespace Engine {
@@ -25,12 +27,13 @@ Texture::Texture(const ContentSource::File& file, Sampling sampling) : m_samplin
     m_size = header.size;
     m_isGrey = header.format == PixelFormat::R8;
     m_isCompact = glm::all(glm::lessThanEqual(Bitmap::SignificantBits(file.bytes), Bitmap::Rgb565));
-    if (file.keeper) {
+    if (file.keeper)
         m_file = file;
+    // A job that reads a scene is there so that the frames need not decode its pictures.
+    if (file.keeper && !BackgroundJob::IsCalledFromOne())
         m_isUndecoded = true;
-    } else {
+    else
         m_pixels = Bitmap::Decode(file.bytes, Bitmap::Layout::AsStored);
-    }
 }
 
 const Bitmap& Texture::Pixels() const {

@@ -22,7 +22,8 @@ public:
     /// A PNG or JPEG file, which throws when its header is damaged. A grey one is kept as R8 and read as grey, one
     /// without alpha as RGB; one whose colours mean no more than 5, 6 and 5 bits (as its "sBIT" chunk says) is held in
     /// 16 bits a pixel on the GPU. With a keeper it is decoded only when its pixels are first wanted, mostly when it
-    /// is first drawn, so that a picture that is never shown costs neither the time nor the memory; once its pixels
+    /// is first drawn, so that a picture that is never shown costs neither the time nor the memory, unless it is read
+    /// in a background job, which decodes it at once so that the frame that first draws it need not; once its pixels
     /// are on the GPU it lets go of them, and decodes the file again when they are wanted: in a new GL context or to
     /// be written to. Without a keeper it is decoded at once and holds on to its pixels.
     Texture(const ContentSource::File& file, Sampling sampling);

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/StripRenderer.h"
 #include "engine/render/passes/Compositor.h"
+#include "engine/runtime/BackgroundJob.h"
 #include "tools/bake/pipeline/Job.h"
 
 #include <GLES3/gl3.h>
@@ -235,6 +236,11 @@ TEST_F(Pixels, APictureWhoseFileIsKeptIsDecodedOnlyWhenItsPixelsAreFirstWanted) 
     EXPECT_THROW(damaged.Pixels(), std::runtime_error);
     EXPECT_THROW((Texture{kept(header), {}}), std::runtime_error);
     EXPECT_THROW((Texture{ContentSource::File{"picture.png", cut, nullptr}, {}}), std::runtime_error);
+
+    // A job that reads a scene decodes its pictures itself, so that the frame that first draws them need not.
+    BackgroundJob reading{[&] { Texture{kept(cut), {}}; }};
+    reading.Finish();
+    EXPECT_TRUE(reading.Error());
 }
 
 TEST_F(Pixels, APictureOfFiveSixAndFiveBitsIsHeldInThemAndShowsThemAsTheyAre) {
