@@ -44,22 +44,28 @@ Bitmap::Bitmap(PixelSize size, PixelFormat format, Color fill) : m_size(size), m
         m_bytes[i] = m_bytes[i - Channels()];
 }
 
-Bitmap Bitmap::Decode(std::span<const std::uint8_t> file, Layout layout) {
-    const auto* bytes = file.data();
-    const int length = static_cast<int>(file.size());
-    PixelSize size;
+Bitmap::Header Bitmap::ReadHeader(std::span<const std::uint8_t> file, Layout layout) {
+    Header header{.size{}, .format = PixelFormat::Rgba8};
     int channels = 0;
-    PixelFormat format = PixelFormat::Rgba8;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
-    if (stbi_info_from_memory(bytes, length, &size.x, &size.y, &channels) && IsSensible(size)) {
-        if (layout == Layout::AsStored && (channels == 1 || channels == 3))
-            format = channels == 1 ? PixelFormat::R8 : PixelFormat::Rgb8;
-        pixels.reset(stbi_load_from_memory(bytes, length, &size.x, &size.y, nullptr, static_cast<int>(format)));
-    }
-    if (!pixels)
+    if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &header.size.x, &header.size.y, &channels) ||
+        !IsSensible(header.size))
+        throw std::runtime_error("the picture is damaged or too large");
+    if (layout == Layout::AsStored && (channels == 1 || channels == 3))
+        header.format = channels == 1 ? PixelFormat::R8 : PixelFormat::Rgb8;
+    return header;
+}
+
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> file, Layout layout) {
+    const Header header = ReadHeader(file, layout);
+    PixelSize size;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr,
+                              static_cast<int>(header.format)),
+        stbi_image_free};
+    if (!pixels || size != header.size)
         throw std::runtime_error("the picture is damaged or too large");
 
-    Bitmap bitmap{size, format};
+    Bitmap bitmap{size, header.format};
     std::copy_n(pixels.get(), bitmap.m_bytes.size(), bitmap.m_bytes.begin());
     return bitmap;
 }

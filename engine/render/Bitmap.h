@@ -27,6 +27,12 @@ public:
 
     /// Reads a PNG or JPEG file. Throws when it is damaged.
     static Bitmap Decode(std::span<const std::uint8_t> file, Layout layout = Layout::Rgba);
+    struct Header {
+        PixelSize size;
+        PixelFormat format;
+    };
+    /// What `Decode` will make of a file, from its header alone. Throws when that is damaged.
+    static Header ReadHeader(std::span<const std::uint8_t> file, Layout layout = Layout::Rgba);
     static ColorDepth SignificantBits(std::span<const std::uint8_t> file);
     /// Says `depth` in the file when it is less than 8 bits a colour.
     std::vector<std::uint8_t> EncodePng(ColorDepth depth = ColorDepth{8}) const;

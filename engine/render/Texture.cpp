@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/runtime/BackgroundJob.h"
+
 #include <GLES3/gl3.h>
 
 namespace Engine {
@@ -20,19 +22,32 @@ GLint Storage(PixelFormat format, bool compact) {
 Texture::Texture(Bitmap pixels, Sampling sampling)
     : m_pixels(std::move(pixels)), m_size(m_pixels.Size()), m_sampling(sampling) {}
 
-Texture::Texture(const ContentSource::File& file, Sampling sampling)
-    : Texture(Bitmap::Decode(file.bytes, Bitmap::Layout::AsStored), sampling) {
-    m_isGrey = m_pixels.Format() == PixelFormat::R8;
+Texture::Texture(const ContentSource::File& file, Sampling sampling) : m_sampling(sampling) {
+    const Bitmap::Header header = Bitmap::ReadHeader(file.bytes, Bitmap::Layout::AsStored);
+    m_size = header.size;
+    m_isGrey = header.format == PixelFormat::R8;
     m_isCompact = glm::all(glm::lessThanEqual(Bitmap::SignificantBits(file.bytes), Bitmap::Rgb565));
     if (file.keeper)
         m_file = file;
+    // A job that reads a scene is there so that the frames need not decode its pictures.
+    if (file.keeper && !BackgroundJob::IsCalledFromOne())
+        m_isUndecoded = true;
+    else
+        m_pixels = Bitmap::Decode(file.bytes, Bitmap::Layout::AsStored);
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (m_isUndecoded)
+        m_pixels = Bitmap::Decode(m_file->bytes, Bitmap::Layout::AsStored);
+    m_isUndecoded = false;
+    return m_pixels;
 }
 
 void Texture::SetPixels(Bitmap pixels) {
     m_pixels = std::move(pixels);
     m_size = m_pixels.Size();
     m_file.reset();
-    m_isGrey = m_isCompact = false;
+    m_isUndecoded = m_isGrey = m_isCompact = false;
     m_handle = {};
     ++m_version;
 }
@@ -110,6 +125,7 @@ void Texture::UploadSmallerLevels() const {
 void Texture::RestorePixels() {
     if (m_file && m_pixels.IsEmpty())
         m_pixels = Bitmap::Decode(m_file->bytes, Bitmap::Layout::AsStored);
+    m_isUndecoded = false;
 }
 
 }  // namespace Engine

@@ -19,18 +19,22 @@ class Texture : public Asset {
 public:
     Texture() = default;
     explicit Texture(Bitmap pixels, Sampling sampling = {});
-    /// A PNG or JPEG file, decoded at once, which throws when it is damaged. A grey one is kept as R8 and read as
-    /// grey, one without alpha as RGB; one whose colours mean no more than 5, 6 and 5 bits (as its "sBIT" chunk says)
-    /// is held in 16 bits a pixel on the GPU. Once its pixels are on the GPU it lets go of them, and decodes the file
-    /// again when they are wanted: in a new GL context or to be written to. Without a keeper it holds on to its pixels.
+    /// A PNG or JPEG file, which throws when its header is damaged. A grey one is kept as R8 and read as grey, one
+    /// without alpha as RGB; one whose colours mean no more than 5, 6 and 5 bits (as its "sBIT" chunk says) is held in
+    /// 16 bits a pixel on the GPU. With a keeper it is decoded only when its pixels are first wanted, mostly when it
+    /// is first drawn, so that a picture that is never shown costs neither the time nor the memory, unless it is read
+    /// in a background job, which decodes it at once so that the frame that first draws it need not; once its pixels
+    /// are on the GPU it lets go of them, and decodes the file again when they are wanted: in a new GL context or to
+    /// be written to. Without a keeper it is decoded at once and holds on to its pixels.
     Texture(const ContentSource::File& file, Sampling sampling);
 
     virtual PixelSize Size() const { return m_size; }
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
 
-    /// Empty for a texture that only exists on the GPU, and for a picture from a file once it has gone there.
-    const Bitmap& Pixels() const { return m_pixels; }
+    /// Empty for a texture that only exists on the GPU, and for a picture from a file once it has gone there. A
+    /// picture from a file that has not been decoded yet is decoded here.
+    const Bitmap& Pixels() const;
     /// The texture keeps these.
     void SetPixels(Bitmap pixels);
     /// Replaces a part, with its top left corner at (x, y). Only the rows it touches are sent again. From then on
@@ -57,7 +61,10 @@ private:
     /// Decodes the file again if the pixels were let go of.
     void RestorePixels();
 
-    Bitmap m_pixels;
+    /// Decoded from `m_file` when first wanted.
+    mutable Bitmap m_pixels;
+    /// Whether the pixels of `m_file` are still to be decoded for the first time.
+    mutable bool m_isUndecoded = false;
     PixelSize m_size{0};
     /// Where the pixels can be decoded from again; null while they are the texture's own.
     std::optional<ContentSource::File> m_file;

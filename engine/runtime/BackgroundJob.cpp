@@ -31,6 +31,10 @@ void BackgroundJob::Run(const std::function<void()>& work) {
     m_ended = true;
 }
 
+bool BackgroundJob::IsCalledFromOne() {
+    return currentJob != nullptr;
+}
+
 bool BackgroundJob::IsDone() {
     if (!m_clock->IsVirtual())
         return m_ended;

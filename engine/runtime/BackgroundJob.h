@@ -30,6 +30,9 @@ public:
     /// What the work threw, if anything. Valid once it is done.
     std::exception_ptr Error() const { return m_error; }
 
+    /// Whether the calling thread is a job's.
+    static bool IsCalledFromOne();
+
     /// Lets the calling job rest. On the virtual clock it goes on at once, and counts as done that much later.
     /// Outside a job this does nothing.
     static void Pause(double seconds);

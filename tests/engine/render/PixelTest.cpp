@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/StripRenderer.h"
 #include "engine/render/passes/Compositor.h"
+#include "engine/runtime/BackgroundJob.h"
 #include "tools/bake/pipeline/Job.h"
 
 #include <GLES3/gl3.h>
@@ -203,6 +204,43 @@ TEST_F(Pixels, AGreyPictureIsHeldInOneChannelAndShowsGrey) {
         material.SetTexture("_MainTex", shown);
         EXPECT_THAT(Middle(), Is(Color{0.5f, 0.5f, 0.5f}));
     }
+}
+
+TEST_F(Pixels, APictureWhoseFileIsKeptIsDecodedOnlyWhenItsPixelsAreFirstWanted) {
+    AddCamera();
+    Bitmap stripes{{64, 32}, PixelFormat::R8};
+    for (int y = 0; y < stripes.Height(); ++y)
+        for (int x = 0; x < stripes.Width(); ++x)
+            stripes.Set(x, y, Color{x % 2 ? 0.7f : 0.3f, 0.f, 0.f});
+    const Bytes file = stripes.EncodePng();
+    const Bytes cut(file.begin(), file.begin() + std::ssize(file) / 2), header(file.begin(), file.begin() + 12);
+    const auto kept = [](const Bytes& bytes) {
+        const auto held = std::make_shared<const Bytes>(bytes);
+        return ContentSource::File{"picture.png", *held, held};
+    };
+
+    // Its header alone tells its size and that it is grey: that is all it reads until it is drawn.
+    const auto picture = std::make_shared<Texture>(kept(file), Sampling{.mipmaps = true});
+    EXPECT_EQ(picture->Size(), stripes.Size());
+    AddSquare({0, 0, 4}, Colors::White, "materials/picture").OwnMaterial().SetTexture("_MainTex", picture);
+    EXPECT_THAT(Middle(), Is(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(picture->Pixels().IsEmpty()) << "the driver has them";
+
+    const Texture undrawn{kept(file), {}};
+    EXPECT_TRUE(std::ranges::equal(undrawn.Pixels().Bytes(), stripes.Bytes()));
+
+    // A file whose body is damaged is found out when it is decoded; one whose header is damaged, or one that is not
+    // kept and so is decoded at once, at once.
+    const Texture damaged{kept(cut), {}};
+    EXPECT_EQ(damaged.Size(), stripes.Size());
+    EXPECT_THROW(damaged.Pixels(), std::runtime_error);
+    EXPECT_THROW((Texture{kept(header), {}}), std::runtime_error);
+    EXPECT_THROW((Texture{ContentSource::File{"picture.png", cut, nullptr}, {}}), std::runtime_error);
+
+    // A job that reads a scene decodes its pictures itself, so that the frame that first draws them need not.
+    BackgroundJob reading{[&] { Texture{kept(cut), {}}; }};
+    reading.Finish();
+    EXPECT_TRUE(reading.Error());
 }
 
 TEST_F(Pixels, APictureOfFiveSixAndFiveBitsIsHeldInThemAndShowsThemAsTheyAre) {
