@@ -11,11 +11,27 @@ namespace {
 /// Gives the enabled animators their turn in each frame.
 class Animators : public Tracked {
 public:
-    Animators() { Runtime::Current().On(FramePhase::Animation).AddListener(this, &Animators::Update); }
+    Animators() {
+        Runtime::Current().On(FramePhase::Animation).AddListener(this, &Animators::Update);
+        Runtime::Current().On(FramePhase::Layout).AddListener(this, &Animators::EnterStartStates);
+        Runtime::Current().On(FramePhase::Cleanup).AddListener(this, &Animators::EnterStartStates);
+    }
 
     std::vector<Ref<Animator>> enabled;
 
 private:
+    // One that came on after its turn in this frame, in a late update or a task, would otherwise be laid out, drawn or
+    // touched at the rest pose, and jump to its start only in the next frame's turn: a panel that pops in would show
+    // at full size for a frame, and a finger that came down on one of its buttons before the jump would lift off it
+    // as the button shrank away from under it, and the tap would be lost. Those that came on at the end of the frame
+    // take their pose before the next one reads the touches.
+    void EnterStartStates() {
+        m_due = enabled;
+        for (const Ref<Animator>& animator : m_due)
+            if (animator && animator->IsActiveAndEnabled())
+                Guarded(animator.Get(), [&] { animator->EnterStartState(); });
+    }
+
     void Update() {
         // The frame in which a window is loaded can be long enough to swallow the whole of its entrance.
         const float unscaled = std::min(Time::UnscaledDeltaTime(), Time::MaxDeltaTime);
@@ -127,9 +143,13 @@ void Animator::BindTracks(Run& run) {
         });
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::EnterStartState() {
     if (!m_run && controller && !controller->start.empty())
         Play(controller->start);
+}
+
+void Animator::Update(float deltaTime) {
+    EnterStartState();
     if (m_run && !m_fade)
         TakeTransition();
     const float step = deltaTime * speed;

@@ -28,6 +28,9 @@ public:
     void CrossFade(std::string_view state, float normalizedDuration);
     /// Moves on by hand, enabled or not. An event may call this and the two above.
     void Update(float deltaTime);
+    /// Takes the start state's pose, unless a state has been entered already. An enabled animator does so by itself
+    /// before the frame is laid out, even when it came on after its turn to move on.
+    void EnterStartState();
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const { return m_switches.contains(name); }

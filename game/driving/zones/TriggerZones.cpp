@@ -34,8 +34,25 @@ bool HUDTriggerZone::IsHUDShowing() const {
 }
 
 void ChallengeTrigger::HandleEnabled() {
+    FollowManager();
+}
+
+void ChallengeTrigger::HandleDisabledImpl() {
+    m_playerInside = nullptr;
+    m_offerIsDue = false;
+    StopListeningToManager();
+    m_challengesMgr = nullptr;
+}
+
+// Each game that begins, new or loaded, has a manager of its own, and it may begin after the scene has come in: a sign
+// that kept the one it found would never again offer its challenge, since the old manager is gone.
+void ChallengeTrigger::FollowManager() {
     const auto addon = FindAddon<RozuVeviviv::ChallengesBackendAddon>();
-    m_challengesMgr = addon && addon->ChallengesMgr ? Ref(addon->ChallengesMgr.get()) : nullptr;
+    RozuVeviviv::ChallengesManager* current = addon ? addon->ChallengesMgr.get() : nullptr;
+    if (m_challengesMgr && m_challengesMgr.Get() == current)
+        return;
+    StopListeningToManager();
+    m_challengesMgr = current ? Ref(current) : nullptr;
     if (!m_challengesMgr)
         return;
     m_challengesMgr->OnChallengeLoadEvent.AddUniqueListener(this, &ChallengeTrigger::HideZone);
@@ -43,7 +60,7 @@ void ChallengeTrigger::HandleEnabled() {
     SetChildrenActive(!m_challengesMgr->IsAnyChallengeActive());
 }
 
-void ChallengeTrigger::HandleDisabledImpl() {
+void ChallengeTrigger::StopListeningToManager() {
     if (!m_challengesMgr)
         return;
     m_challengesMgr->OnChallengeLoadEvent.RemoveListener(this, &ChallengeTrigger::HideZone);
@@ -59,17 +76,41 @@ bool ChallengeTrigger::NoChallengeRuns() const {
     return m_challengesMgr && !m_challengesMgr->IsAnyChallengeActive();
 }
 
+bool ChallengeTrigger::MayOffer() const {
+    return Record() && IsHUDShowing() && NoChallengeRuns();
+}
+
 bool ChallengeTrigger::PlayerEnteredImpl(Collider& other) {
-    const auto record = Record();
-    if (!record || !IsHUDShowing() || !NoChallengeRuns() || !HUDTriggerZone::PlayerEnteredImpl(other))
+    FollowManager();
+    m_playerInside = Ref(&other);
+    m_offerIsDue = !MayOffer();
+    if (m_offerIsDue || !HUDTriggerZone::PlayerEnteredImpl(other))
         return false;
+    const auto record = Record();
     record->Clean();
     record->Challenge2Load = Challenge2Load;
     return true;
 }
 
 bool ChallengeTrigger::PlayerLeftImpl(Collider& other) {
-    return Record() && IsHUDShowing() && NoChallengeRuns() && HUDTriggerZone::PlayerLeftImpl(other);
+    FollowManager();
+    if (m_playerInside.Get() == &other) {
+        m_playerInside = nullptr;
+        m_offerIsDue = false;
+    }
+    return MayOffer() && HUDTriggerZone::PlayerLeftImpl(other);
+}
+
+// The engine tells of a car coming in once; one that stopped on the sign while the HUD was away (another window, a
+// run) would otherwise never see the offer. Coming in again goes the whole way, through the checks of the bounds.
+void ChallengeTrigger::HandleUpdate() {
+    FollowManager();
+    if (!m_playerInside)
+        return;
+    if (!MayOffer())
+        m_offerIsDue = true;
+    else if (std::exchange(m_offerIsDue, false))
+        HandleTriggerEnter(*m_playerInside);
 }
 
 bool ChallengeTrigger::OnCloseImpl() {

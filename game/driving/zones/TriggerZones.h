@@ -32,13 +32,16 @@ protected:
     bool IsHUDShowing() const;
 };
 
-/// Offers its challenge. Its children, the sign, are hidden while any challenge is in progress.
+/// Offers its challenge. Its children, the sign, are hidden while any challenge is in progress. A car that stays in
+/// the zone while the offer cannot be made, or is taken away, with the HUD gone or a challenge running, is offered it
+/// once that has passed: it need not drive out and back in.
 class ChallengeTrigger : public HUDTriggerZone {
 public:
     std::shared_ptr<RozuVeviviv::Challenge> Challenge2Load;
     RozuVeviviv::WindowCfgPtr G000_HUD;  ///< The free-drive HUD's window.
 
     void HandleEnabled() override;
+    void HandleUpdate() override;
 
     ENGINE_CLASS(ChallengeTrigger, HUDTriggerZone, Challenge2Load, G000_HUD)
 
@@ -50,11 +53,17 @@ protected:
 
 private:
     bool NoChallengeRuns() const;
+    bool MayOffer() const;
+    /// Listens to the challenges manager of the game that is on, and shows the sign by it.
+    void FollowManager();
+    void StopListeningToManager();
     void HideZone() { SetChildrenActive(false); }
     void ShowZone() { SetChildrenActive(true); }
     void SetChildrenActive(bool active) const;
 
     Engine::Ref<RozuVeviviv::ChallengesManager> m_challengesMgr;
+    Engine::Ref<Engine::Collider> m_playerInside;  ///< The player's collider that came in and has not left.
+    bool m_offerIsDue = false;                     ///< While it is in, the offer could not be made or was taken away.
 };
 
 /// Suggests going back to the garage.

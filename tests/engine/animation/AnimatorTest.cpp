@@ -32,11 +32,36 @@ public:
     void HandleStateExit(Animator& animator) override { animator.GetComponent<Probe>()->heard += ')'; }
 };
 
+/// Switches another object on at a chosen point of the frame, after the animators have had their turn.
+class Switcher : public Component {
+public:
+    enum class When { Never, LateUpdate, EndOfFrame };
+
+    Ref<SceneObject> target;
+    When when = When::Never;
+
+    void HandleLateUpdate() override {
+        const When now = std::exchange(when, When::Never);
+        if (now == When::LateUpdate)
+            target->SetActive(true);
+        else if (now == When::EndOfFrame)
+            StartTask(AtEndOfFrame());
+    }
+
+    ENGINE_CLASS(Switcher, Component)
+
+private:
+    Task AtEndOfFrame() {
+        co_await EndOfFrame{};
+        target->SetActive(true);
+    }
+};
+
 class Animation : public testing::Test {
 protected:
     Animation() {
         RegisterAnimationClasses(world.Types());
-        world.Types().Add<Probe, Doorbell>();
+        world.Types().Add<Probe, Doorbell, Switcher>();
         world.AddDocument("rise", R"(
             class: AnimationClip
             linear: true
@@ -159,6 +184,26 @@ TEST_F(Animation, DisablingFreezesAndDeactivatingForgets) {
     world.Step(2);
     EXPECT_TRUE(animator->IsState("Idle"));
     EXPECT_EQ(probe->level, 7.f);
+}
+
+// The frame after it came on, before the animators' turn, is when the touches are read: what a finger lands on then
+// must be what was drawn.
+TEST_F(Animation, OneSwitchedOnAfterItsTurnTakesItsStartPoseBeforeTheNextFrame) {
+    Make("start: A, states: {A: {clip: rise}}");
+    Switcher& switcher = *world.Instantiate("{components: {Switcher: }}").GetComponent<Switcher>();
+    switcher.target = &probe->GetSceneObject();
+    for (const Switcher::When when : {Switcher::When::LateUpdate, Switcher::When::EndOfFrame}) {
+        world.Run(2.);
+        ASSERT_EQ(probe->level, 10.f);
+        probe->GetSceneObject().SetActive(false);
+        const std::string heard = probe->heard;
+        switcher.when = when;
+        world.Step();
+        EXPECT_TRUE(probe->IsActiveAndEnabled());
+        EXPECT_TRUE(animator->IsState("A"));
+        EXPECT_EQ(probe->level, 0.f) << static_cast<int>(when);
+        EXPECT_EQ(probe->heard, heard) << "the events at its start wait for the clip to move on";
+    }
 }
 
 TEST_F(Animation, ATrackThatLeadsNowhereIsReportedAndTheRestPlays) {

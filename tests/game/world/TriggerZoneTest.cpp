@@ -47,7 +47,7 @@ protected:
     Testing::TestGame game{{.addons = {R"({class: UIBackendAddonConfig, LocaleDomain: zephon,
         CanvasTemplate: {layer: UI, components: {RectTransform: , Canvas: }},
         InitialWindow: windows/G000_HUD, LoadingWindow: windows/Loading,
-        WindowsCfg: [windows/Loading, windows/G000_HUD, windows/M100_Home]})",
+        WindowsCfg: [windows/Loading, windows/G000_HUD, windows/M100_Home, windows/G100_HUD]})",
                                        "addons/challenges", "addons/balance"},
                             .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                                        {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
@@ -119,6 +119,64 @@ TEST_F(TriggerZones, AChallengeIsOfferedOnlyWhileNoneRunsAndItsSignHidesMeanwhil
     EXPECT_TRUE(flag.GetSceneObject().IsActiveSelf());
     sign.HandleTriggerEnter(player);
     EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load);
+}
+
+// A game that begins, loaded or new, after the scene has come in has a challenges manager of its own.
+TEST_F(TriggerZones, ASignGoesByTheManagerOfTheGameThatBeganAfterIt) {
+    auto& sign = Place<ChallengeTrigger>("ChallengeTrigger",
+                                         "G000_HUD: windows/G000_HUD, Challenge2Load: challenges/courses#city-sprint");
+    const Transform& flag = game.World().Instantiate("name: Flag", &sign.GetTransform()).GetTransform();
+    const auto addon = RozuVeviviv::FindAddon<RozuVeviviv::ChallengesBackendAddon>();
+    addon->SetUpChallengesManager();
+    const auto manager = addon->ChallengesMgr;
+    Collider& player = Player();
+
+    sign.HandleTriggerEnter(player);
+    game.Run(0.1);
+    EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load);
+    sign.HandleTriggerExit(player);
+    ASSERT_TRUE(manager->LoadChallenge(sign.Challenge2Load));
+    EXPECT_FALSE(flag.GetSceneObject().IsActiveSelf()) << "hidden while the new game's run goes on";
+    ASSERT_TRUE(manager->UnloadChallenge(sign.Challenge2Load));
+    EXPECT_TRUE(flag.GetSceneObject().IsActiveSelf());
+}
+
+// The car stops on the sign while the offer cannot be made, or is taken away by a run, and does not drive out.
+TEST_F(TriggerZones, ACarThatStaysOnTheSignIsOfferedItsChallengeOnceNothingStandsInTheWay) {
+    auto& sign = Place<ChallengeTrigger>("ChallengeTrigger",
+                                         "G000_HUD: windows/G000_HUD, Challenge2Load: challenges/courses#city-sprint");
+    const auto manager = RozuVeviviv::FindAddon<RozuVeviviv::ChallengesBackendAddon>()->ChallengesMgr;
+    const auto hud = windows->CurrentWindow()->Cfg();
+    const auto runHUD = LoadAsset<RozuVeviviv::WindowConfiguration>("windows/G100_HUD");
+    Collider& player = Player();
+    const auto goTo = [&](const RozuVeviviv::WindowCfgPtr& window) {
+        windows->NavigateTo(window);
+        game.Run(1.);
+        EXPECT_EQ(windows->CurrentWindow()->Cfg(), window);
+    };
+
+    goTo(runHUD);
+    sign.HandleTriggerEnter(player);
+    game.Run(0.5);
+    EXPECT_FALSE(record->Challenge2Load);
+    goTo(hud);
+    EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load) << "the HUD came back with the car on the sign";
+    record->Clean();
+    game.Run(0.5);
+    EXPECT_FALSE(record->Challenge2Load) << "offered once";
+
+    ASSERT_TRUE(manager->LoadChallenge(sign.Challenge2Load));
+    game.Run(0.5);
+    EXPECT_FALSE(record->Challenge2Load);
+    ASSERT_TRUE(manager->UnloadChallenge(sign.Challenge2Load));
+    game.Run(0.5);
+    EXPECT_EQ(record->Challenge2Load, sign.Challenge2Load) << "the run was left with the car on the sign";
+
+    sign.HandleTriggerExit(player);
+    record->Clean();
+    goTo(runHUD);
+    goTo(hud);
+    EXPECT_FALSE(record->Challenge2Load) << "a car that has left is not offered anything";
 }
 
 TEST_F(TriggerZones, AnEntryPointCanLoadItsSceneBehindTheLoadingWindow) {
