@@ -32,20 +32,36 @@ Ref<RozuVeviviv::RewardBackendAddonConfig> RewardConfig() {
 }  // namespace
 
 void ChallengeFeedback::HandleEnabled() {
+    FollowManager();
+}
+
+void ChallengeFeedback::HandleDisabled() {
+    OnEndChallenge();
+    StopListeningToManager();
+    m_challengesMgr = nullptr;
+}
+
+// Each game that begins has a manager of its own, and it may begin after the scene has come in: feedback that kept the
+// one it found would never again hear of a run.
+void ChallengeFeedback::FollowManager() {
     const auto addon = FindAddon<RozuVeviviv::ChallengesBackendAddon>();
-    m_challengesMgr = addon && addon->ChallengesMgr ? Ref(addon->ChallengesMgr.get()) : nullptr;
+    RozuVeviviv::ChallengesManager* current = addon ? addon->ChallengesMgr.get() : nullptr;
+    if (m_challengesMgr && m_challengesMgr.Get() == current)
+        return;
+    OnEndChallenge();
+    StopListeningToManager();
+    m_challengesMgr = current ? Ref(current) : nullptr;
     if (!m_challengesMgr)
         return;
     m_challengesMgr->OnChallengeLoadEvent.AddUniqueListener(this, &ChallengeFeedback::OnStartChallenge);
     m_challengesMgr->OnChallengeUnloadEvent.AddUniqueListener(this, &ChallengeFeedback::OnEndChallenge);
 }
 
-void ChallengeFeedback::HandleDisabled() {
-    OnEndChallenge();
-    if (m_challengesMgr) {
-        m_challengesMgr->OnChallengeLoadEvent.RemoveListener(this, &ChallengeFeedback::OnStartChallenge);
-        m_challengesMgr->OnChallengeUnloadEvent.RemoveListener(this, &ChallengeFeedback::OnEndChallenge);
-    }
+void ChallengeFeedback::StopListeningToManager() {
+    if (!m_challengesMgr)
+        return;
+    m_challengesMgr->OnChallengeLoadEvent.RemoveListener(this, &ChallengeFeedback::OnStartChallenge);
+    m_challengesMgr->OnChallengeUnloadEvent.RemoveListener(this, &ChallengeFeedback::OnEndChallenge);
 }
 
 void ChallengeFeedback::OnStartChallenge() {
@@ -64,6 +80,7 @@ void ChallengeFeedback::OnEndChallenge() {
         return;
     m_theChallengeHelper->OnActionFXEvent.RemoveListener(this, &ChallengeFeedback::OnChallengeCheckPointCross);
     m_theChallengeHelper->OnFinalFXEvent.RemoveListener(this, &ChallengeFeedback::OnChallengeFinishLineCross);
+    m_theChallengeHelper = nullptr;
 }
 
 void QOR_CarRewardFX::HandleEnabled() {
@@ -81,6 +98,7 @@ void QOR_CarRewardFX::HandleDisabled() {
 }
 
 void QOR_CarRewardFX::HandleUpdate() {
+    FollowManager();
     if (DevelopmentKey("U"))
         OnChallengeCheckPointCross();
     if (DevelopmentKey("I"))
@@ -108,6 +126,7 @@ void QorUIFX_ChallengeCheckpointFeedbackFX::OnChallengeFinishLineCross() {
 }
 
 void QorUIFX_ChallengeCheckpointFeedbackFX::HandleUpdate() {
+    FollowManager();
     if (DevelopmentKey("U"))
         OnChallengeCheckPointCross();
 }

@@ -36,8 +36,14 @@ public:
     ENGINE_CLASS(ChallengeFeedback, Engine::Component, OnChallengeCheckPointCross, OnChallengeFinishLineCross)
 
 protected:
+    /// Listens to the manager of the game now begun, leaving any earlier one.
+    void FollowManager();
+
     Engine::Ref<RozuVeviviv::ChallengesManager> m_challengesMgr;
     Engine::Ref<Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper> m_theChallengeHelper;
+
+private:
+    void StopListeningToManager();
 };
 
 /// Bursts of particles on the player's car when it picks up a box, and at each checkpoint and finish of a challenge.

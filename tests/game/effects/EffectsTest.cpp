@@ -121,18 +121,23 @@ components:
     fx.OnChallengeCheckPointCross();
 }
 
-TEST(ChallengeEffects, BurstAtTheCheckpointsOfTheRunInProgressOnly) {
+// Bursts at a run's checkpoints, on a game with the challenges and their manager.
+class ChallengeEffects : public testing::Test {
+protected:
     Testing::TestGame game{{.addons = {"addons/ui", "addons/challenges"},
                             .fields = {{"UserDataClassName", "QOR.ZEPHON.ZEPHONUser"},
                                        {"AppDataClassName", "QOR.ZEPHON.ZEPHONAppConfig"}}}};
-    auto& fx = *game.World()
-                    .Instantiate(R"(
+    QOR_CarRewardFX& fx = *game.World()
+                               .Instantiate(R"(
 children:
   Burst: {components: {ParticleSystem: {playOnAwake: false, looping: false, rate: 0, burst: 5, startLifetime: 0.5}}}
 components:
   QOR_CarRewardFX: {ItemFX: [], ChallengeFX: [./Burst]}
 )")
-                    .GetComponent<QOR_CarRewardFX>();
+                               .GetComponent<QOR_CarRewardFX>();
+};
+
+TEST_F(ChallengeEffects, BurstAtTheCheckpointsOfTheRunInProgressOnly) {
     const auto manager = RozuVeviviv::FindAddon<RozuVeviviv::ChallengesBackendAddon>()->ChallengesMgr;
     const auto challenge = manager->Challenges().front();
     ParticleSystem& burst = *fx.ChallengeFX.front();
@@ -156,6 +161,24 @@ components:
     helper->OnActionFXEvent.Raise();
     game.World().Step(2);
     EXPECT_EQ(burst.ParticleCount(), 0) << "the run is over";
+}
+
+// A game that begins after the scene came in brings a manager of its own: its runs burst as well.
+TEST_F(ChallengeEffects, BurstAtTheCheckpointsOfAGameThatBeganAfterThem) {
+    game.Run(0.1);
+    const auto addon = RozuVeviviv::FindAddon<RozuVeviviv::ChallengesBackendAddon>();
+    addon->SetUpChallengesManager();
+    const auto manager = addon->ChallengesMgr;
+    const auto challenge = manager->Challenges().front();
+    ParticleSystem& burst = *fx.ChallengeFX.front();
+
+    game.Run(0.1);
+    ASSERT_TRUE(manager->LoadChallenge(challenge));
+    const auto helper = challenge->ChallengeHelper.As<Gameplay::Challenges::ZEPHON_CheckpointChallengeHelper>();
+    game.Run(1.);
+    helper->OnActionFXEvent.Raise();
+    game.World().Step(2);
+    EXPECT_EQ(burst.ParticleCount(), 5);
 }
 
 TEST_F(Effects, TheBigWheelAndTheWindTurbinesTurnAboutTheirHubs) {
