@@ -281,6 +281,11 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     // The throttle that holds the speed there lets a rear-driven tail out a little.
     EXPECT_LT(f.slipAtLimit, car.layout == Layout::Rear ? 15.f : 12.f);
     EXPECT_GT(f.pushWide, 0.f) << "the front lets go first";
+    // The heavy off-roaders are given more lock at speed than their tyres can use, and run wide at the limit.
+    if (car.layout == Layout::OffRoad)
+        EXPECT_GT(f.pushWide, 5.5f) << "it pushes wide";
+    else
+        EXPECT_LT(f.pushWide, 5.f);
     EXPECT_GT(f.lostLifting, 15.f) << "lifting in a hard turn loses speed";
     EXPECT_LT(f.lostLifting, 50.f) << "but it is no brake";
     EXPECT_LT(f.gainedOnLock, car.mostGainedOnLock) << "a hard turn scrubs off what the throttle gives";
