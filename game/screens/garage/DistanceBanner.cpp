@@ -77,8 +77,13 @@ void DistanceBanner::Initialize() {
     if (!reached && PendingSlider) {
         PendingSlider->maxValue = static_cast<float>(best);
         PendingSlider->SetValue(static_cast<float>(slot->TotalDistance()));
-        SetText(PendingSliderLabel, FormatDistance(PendingSlider->Value(), static_cast<float>(best), true));
+        WriteProgress();
     }
+}
+
+void DistanceBanner::WriteProgress() {
+    if (PendingSlider)
+        SetText(PendingSliderLabel, FormatDistance(PendingSlider->Value(), PendingSlider->maxValue, true));
 }
 
 void DistanceBanner::DoTranslateImpl() {
@@ -86,6 +91,8 @@ void DistanceBanner::DoTranslateImpl() {
     SetText(FreeLabel, TranslationMgr->GetString("STR_FREE_KM_REWARD"));
     SetText(FullfilledDescriptionLabeL, TranslationMgr->GetString("STR_DISTANCE_BANNER_DESCRIPTION_FULLFILL"));
     SetText(ClaimButtonLabel, TranslationMgr->GetString("STR_DISTANCE_BANNER_CLAIM_BUTTON"));
+    // A new language brings its own way of writing numbers.
+    WriteProgress();
 }
 
 void DistanceBanner::OnConfigurationEventHandler(const std::shared_ptr<RozuVeviviv::WindowViewConfiguration>& cfg) {

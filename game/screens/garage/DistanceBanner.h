@@ -58,6 +58,9 @@ protected:
     void DoTranslateImpl() override;
 
 private:
+    /// The progress towards the car under the bar, in the unit and the language of the settings.
+    void WriteProgress();
+
     void Initialize();
 
     CarType m_candidateCarId = CarType::INVALID;
