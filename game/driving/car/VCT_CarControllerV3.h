@@ -93,6 +93,9 @@ public:
     bool ABS = true, TCS = true, ESP = true, steeringHelper = true, tractionHelper = true;
     float ABSThreshold = 0.35f;
     float TCSStrength = 1.f;
+    /// Traction control also cuts the drive, in this proportion to how far the front tyres slide past their grip
+    /// beyond the rear's: on full lock under power the front would push wide and the car still gain speed.
+    float TCSFrontSlideStrength = 0.f;
     float ESPThreshold = 0.5f, ESPStrength = 0.25f;
     CarTypeForAsistance carTypeForAssistances = CarTypeForAsistance::FrontWheelDrive;
     float steerHelperLinearVelStrength = 0.1f, steerHelperAngularVelStrength = 0.1f;
@@ -181,6 +184,9 @@ public:
     /// The share of the drive left near the top speed. The last part of the climb eases in, as against the air,
     /// rather than ending at a wall.
     float TopSpeedEase() const { return std::sqrt(Engine::Clamp01((maxspeed - speed) / (topSpeedEasing * maxspeed))); }
+    /// The share of the drive that traction control takes while the front tyres slide past their grip, and further
+    /// than the rear ones: 0 while they hold, or while the tail is the one that is out.
+    float FrontSlideCut() const;
     /// The factor on the torque in the present gear, at a wheel's speed.
     float GearFactor(float wheelSpeed) const;
     /// Called by each driven wheel as it takes its torque.
@@ -207,7 +213,7 @@ public:
                  minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
                  allWheelDrive_CounterSteerginPercentage, antiRollFrontHorizontal, antiRollRearHorizontal,
                  antiRollVertical, ABS, TCS, ESP, steeringHelper, tractionHelper, ABSThreshold, TCSStrength,
-                 ESPThreshold, ESPStrength, carTypeForAssistances, steerHelperLinearVelStrength,
+                 TCSFrontSlideStrength, ESPThreshold, ESPStrength, carTypeForAssistances, steerHelperLinearVelStrength,
                  steerHelperAngularVelStrength, minSteerHelperAngularVelStrength, maxSteerHelperAngularVelStrength,
                  tractionHelperStrength, steeringStraighterConstant, maxSlipForSteerHelp, limitSteerHelperBySlip,
                  maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer, useDamage, deformableMeshes,

@@ -233,6 +233,19 @@ void VCT_CarControllerV3::TractionHelper() {
         wheel->tractionHelpedSidewaysStiffness = angle * wheel->wheelCollider->steerAngle < 0.f ? 1.f - relief : 1.f;
 }
 
+float VCT_CarControllerV3::FrontSlideCut() const {
+    // How far an axle's tyres slide, in units of the slip where their sideways grip peaks.
+    const auto slide = [](const VCT_WheelCollider& left, const VCT_WheelCollider& right) {
+        const auto past = [](const VCT_WheelCollider& wheel) {
+            return std::abs(SidewaysSlip(wheel)) / std::max(wheel.wheelCollider->sidewaysFriction.extremumSlip, 1e-3f);
+        };
+        return 0.5f * (past(left) + past(right));
+    };
+    const float front = slide(*FrontLeftWheelCollider, *FrontRightWheelCollider);
+    const float rear = slide(*RearLeftWheelCollider, *RearRightWheelCollider);
+    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, 1.f)));
+}
+
 void VCT_CarControllerV3::ESPCheck() {
     frontSlip = SidewaysSlip(*FrontLeftWheelCollider) + SidewaysSlip(*FrontRightWheelCollider);
     rearSlip = SidewaysSlip(*RearLeftWheelCollider) + SidewaysSlip(*RearRightWheelCollider);

@@ -77,6 +77,7 @@ void VCT_WheelCollider::ApplyMotorTorque(float torque) {
         car.TCSAct = slip > 0.25f;
         if (car.TCSAct || slip < 0.f)
             torque -= Clamp(std::abs(slip) * torque * car.TCSStrength, 0.f, car.engineTorque);
+        torque *= 1.f - car.FrontSlideCut();
     }
     if (car.OverTorque())
         torque = 0.f;

@@ -24,12 +24,13 @@ struct CarCase {
 
 // Hypercars, then sports cars, then the classics and the light ones, then the off-roaders. The two electric cars have
 // nothing in common but their motor. On full lock the throttle holds the speed within a few km/h, as far as the
-// scrub of a hard turn takes what the motor gives; the hypercars' motors give more, up to 0.7 g at 100 km/h.
+// scrub of a hard turn takes what the motor gives; where a hypercar's motor gives more, its traction control cuts
+// the drive while the front tyres slide past their grip.
 constexpr CarCase Cars[]{
-    {"aurex", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::AllWheels},
-    {"solenne", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::AllWheels},
-    {"falcata", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::Rear, true},
-    {"ionara", 3.f, 4.4f, 1.2f, 1.55f, 12.f, Layout::AllWheels},
+    {"aurex", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::AllWheels},
+    {"solenne", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::AllWheels},
+    {"falcata", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::Rear, true},
+    {"ionara", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::AllWheels},
     {"tessark", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::AllWheels},
     {"stingfly", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::Rear, true},
     {"veldra", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::AllWheels},
