@@ -287,6 +287,7 @@ private:
     Engine::Vec3 velocityThing;
     float m_sinceCounterSteer = 0.f;  ///< Seconds since the player last steered into the held drift.
     float m_caughtAt = 0.f;  ///< The slide at which the player's counter-steer last held the drift; 0 before it has.
+    bool m_holdingDrift = false;  ///< The drift helper steered the car at this step.
     double m_driftClock = 0.;
     float m_driftHeading = 0.f;  ///< Radians: where the car went at the last step.
 

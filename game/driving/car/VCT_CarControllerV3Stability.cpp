@@ -13,15 +13,42 @@ constexpr float Step = Time::FixedDeltaTime;
 
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
-// The slide that the drift swings out to while the player lets the tail go, and the one that full counter-steer holds.
-constexpr float FreeDriftAngle = 42.f, HeldDriftAngle = 34.f;
-// Degrees by which the slide may swing out past where the player's counter-steer last caught it.
-constexpr float DriftSwing = 6.f;
-// Degrees a second by which the nose turns for each degree the slide is short of those, and how quickly it does so.
-constexpr float DriftGain = 3.f, DriftResponse = 15.f;
+// How a car holds a drift comes from its own figures. The slide that full counter-steer holds is this many degrees
+// for each unit of the front's peak sideways grip over the rear's, so a tail that grips less than the nose holds a
+// wider slide, and a few more for each N m per kg that the drive puts through the rear, which pushes the tail out.
+constexpr float HeldDriftPerBalance = 36.f, HeldDriftPerPush = 2.5f;
+// Before the first counter-steer the tail swings out this much wider; between taps, past where the last one caught it,
+// by a few degrees and more on a car whose drive pushes the tail.
+constexpr float FreeDriftMargin = 6.f, DriftSwing = 4.f, DriftSwingPerPush = 0.8f;
+// Degrees a second by which the nose turns for each degree the slide is short of those, and how quickly it does so,
+// for a car of this mass; a heavier one swings more slowly.
+constexpr float DriftGain = 3.f, DriftResponse = 15.f, DriftMass = 1400.f;
 // Seconds that a drift keeps between two taps of counter-steer, and how fast it then gives the rear its grip back:
 // slowly once the player lets go of the steering, at once when they lift off the throttle or the slide is over.
 constexpr float DriftPause = 0.25f, DriftFade = 3.f, DriftEnd = 9.f;
+
+struct DriftManners {
+    float held, free, swing, gain, response;
+};
+
+DriftManners MannersOf(const VCT_CarControllerV3& car) {
+    using enum VCT_CarControllerV3::WheelType;
+    const float rearShare = car._wheelTypeChoise == RWD      ? 1.f
+                            : car._wheelTypeChoise == AWD    ? 0.5f
+                            : car._wheelTypeChoise == BIASED ? car.biasedWheelTorque / 100.f
+                                                             : 0.f;
+    const float mass = std::max(car.rigid->Mass(), 1.f);
+    // Each layout gives its driven wheels twice the engine's torque between them.
+    const float push = rearShare * 2.f * car.engineTorque / mass;
+    const auto peak = [](const VCT_WheelCollider& wheel) {
+        return wheel.wheelCollider->sidewaysFriction.extremumValue;
+    };
+    const float balance = peak(*car.FrontLeftWheelCollider) / std::max(peak(*car.RearLeftWheelCollider), 1e-3f);
+    const float held = HeldDriftPerBalance * balance + HeldDriftPerPush * push;
+    const float lightness = DriftMass / mass;
+    return {held, held + FreeDriftMargin, DriftSwing + DriftSwingPerPush * push, DriftGain * lightness,
+            DriftResponse * lightness};
+}
 
 float SlideDegrees(const Vec3& localVelocity) {
     return localVelocity.z > 0.f ? std::atan2(localVelocity.x, localVelocity.z) * RadToDeg : 0.f;
@@ -66,8 +93,9 @@ void VCT_CarControllerV3::DriftVariables() {
 }
 
 // The handbrake swings the tail out; while the player keeps the throttle down and steers into the slide, even in
-// taps, the rear keeps the looseness that the handbrake gave it and the nose follows the travel at the slide that the
-// steering asks for. Letting go of the steering ends it, and the car straightens.
+// taps and with the handbrake still pulled, the rear keeps the looseness that the handbrake gave it and the nose
+// follows the travel at the slide that the steering and the car ask for. Letting go of the steering ends it, and the
+// car straightens; a handbrake held without counter-steer is left to spin the car.
 void VCT_CarControllerV3::HoldDrift() {
     const float slide = SlideDegrees(rigid->LocalVelocity());
     const Vec3 velocity = rigid->Velocity();
@@ -77,20 +105,24 @@ void VCT_CarControllerV3::HoldDrift() {
     const float headingBefore = std::exchange(m_driftHeading, heading);
     const float travelTurn =
         elapsed > 0.f && elapsed < 0.2f ? std::remainder(heading - headingBefore, 2.f * Pi) / elapsed : 0.f;
+    m_holdingDrift = false;
 
     const bool sliding = speed > LeastDriftKmh && std::abs(slide) > LeastDriftAngle;
-    if (sliding && handbrakeInput > 0.1f) {
+    const bool pulled = handbrakeInput > 0.1f;
+    const float counterSteer = _steerInput * slide > 0.f ? std::abs(_steerInput) : 0.f;
+    if (sliding && pulled) {
         driftHold = std::max(driftHold, handbrakeInput);
-        m_sinceCounterSteer = 0.f;
-        m_caughtAt = 0.f;
-        return;
+        if (counterSteer <= 0.f || gasInput < 0.5f) {
+            m_sinceCounterSteer = 0.f;
+            m_caughtAt = 0.f;
+            return;
+        }
     }
     // The pedal, not the drive: a gear change under way does not end the drift.
     if (!sliding || gasInput < 0.5f) {
         driftHold = MoveTowards(driftHold, 0.f, elapsed * DriftEnd);
         return;
     }
-    const float counterSteer = _steerInput * slide > 0.f ? std::abs(_steerInput) : 0.f;
     m_sinceCounterSteer = counterSteer > 0.f ? 0.f : m_sinceCounterSteer + elapsed;
     if (counterSteer > 0.f)
         m_caughtAt = std::abs(slide);
@@ -100,12 +132,14 @@ void VCT_CarControllerV3::HoldDrift() {
         driftHold = MoveTowards(driftHold, 0.f, elapsed * DriftFade);
     if (driftHold <= 0.f)
         return;
+    const DriftManners manners = MannersOf(*this);
     // Between taps the tail swings out again, but only a little wider than where the last one caught it.
-    const float free = m_caughtAt > 0.f ? std::min(FreeDriftAngle, m_caughtAt + DriftSwing) : FreeDriftAngle;
-    const float wanted = letGo ? 0.f : Lerp(free, HeldDriftAngle, counterSteer);
-    const float yaw = travelTurn - glm::sign(slide) * DriftGain * (wanted - std::abs(slide)) * DegToRad;
-    const float turn = (yaw - rigid->AngularVelocity().y) * Clamp01(elapsed * DriftResponse) * driftHold;
+    const float free = m_caughtAt > 0.f ? std::min(manners.free, m_caughtAt + manners.swing) : manners.free;
+    const float wanted = letGo ? 0.f : Lerp(free, manners.held, counterSteer);
+    const float yaw = travelTurn - glm::sign(slide) * manners.gain * (wanted - std::abs(slide)) * DegToRad;
+    const float turn = (yaw - rigid->AngularVelocity().y) * Clamp01(elapsed * manners.response) * driftHold;
     rigid->AddTorque(Axis::Up * turn, ForceMode::VelocityChange);
+    m_holdingDrift = true;
 }
 
 void VCT_CarControllerV3::SteerHelper() {
@@ -161,7 +195,7 @@ bool VCT_CarControllerV3::HelpYaw(float leftTurnBoost) {
     if (wheelAngle < 0.f)
         strength *= 1.f + leftTurnBoost;
     // A drift held on the throttle has its own help, which this one would fight.
-    if (handbrakeInput <= 0.1f)
+    if (handbrakeInput <= 0.1f || m_holdingDrift)
         strength *= 1.f - driftHold;
     const float shortfall = (steering.y > turning.y ? 1.f : -1.f) * Angle(steering, turning);
     rigid->AddRelativeTorque(Axis::Up * (strength * shortfall * Clamp(velocity.z, -10.f, 10.f) / 500.f),

@@ -272,10 +272,11 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     const CarCase& car = std::get<0>(GetParam());
     const TestDrive::Figures f = drive.Measure();
     std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %+.1f | %.1f | %+.1f | %.0f | %.0f %.0f | "
-                "%.0f %.0f %.0f | %.0f |\n",
+                "%.0f %.0f %.0f | %.0f %.0f %.0f |\n",
                 car.name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed, f.lateralG,
                 f.slipAtLimit, f.pushWide, f.gainedOnLock, f.lostLifting, f.gainedStraight, f.spinWithoutHandbrake,
-                f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin);
+                f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin[0],
+                f.handbrakeSpin[1], f.handbrakeSpin[2]);
 
     EXPECT_GT(f.lateralG, car.leastG);
     EXPECT_LT(f.lateralG, car.mostG);
@@ -303,22 +304,50 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_LT(f.driftAngle, 50.f);
     EXPECT_LT(f.driftWidest, 100.f) << "counter-steer holds the drift short of a spin";
     EXPECT_LT(f.afterDrift, 5.f) << "it comes out of the drift";
-    EXPECT_GT(f.handbrakeSpin, 90.f) << "a handbrake held on full lock spins it";
-    EXPECT_LT(f.handbrakeSpin, 160.f);
+    // From 90, 110 and 130 km/h.
+    for (const float spin : f.handbrakeSpin) {
+        EXPECT_GT(spin, 90.f) << "a handbrake held on full lock spins it";
+        EXPECT_LT(spin, 160.f);
+    }
 
-    // With the arrow keys, steered into the slide past 20 degrees, in taps or all along, the drift holds; let go, the
-    // car comes out straight, and it is caught rather than swung out the other way.
-    constexpr const char* ways[]{"past twenty degrees", "in taps", "all along"};
-    for (int i = 0; i < 3; ++i) {
+    // With the arrow keys, steered into the slide past 20 degrees, in taps or all along, with the handbrake let go or
+    // still pulled, the drift holds; let go, the car comes out straight, and it is caught rather than swung out the
+    // other way.
+    for (std::size_t i = 0; i < std::size(TestDrive::KeyWays); ++i) {
         const TestDrive::KeyDrift& drift = f.onKeys[i];
+        const char* const way = TestDrive::KeyWays[i].name;
         std::printf("  keys, %s: %.0f mean, %.0f widest, straight in %.1f s, %.0f wider first, %.0f the other way\n",
-                    ways[i], drift.mean, drift.widest, drift.straighten, drift.swingsWider, drift.otherWay);
-        EXPECT_GT(drift.mean, 20.f) << ways[i];
-        EXPECT_LT(drift.mean, 50.f) << ways[i];
-        EXPECT_LT(drift.widest, 60.f) << ways[i];
-        EXPECT_LT(drift.straighten, 3.f) << ways[i] << ": it comes out of the drift";
-        EXPECT_LT(drift.swingsWider, 8.f) << ways[i] << ": without swinging wider first";
-        EXPECT_LT(drift.otherWay, 10.f) << ways[i] << ": it is caught";
+                    way, drift.mean, drift.widest, drift.straighten, drift.swingsWider, drift.otherWay);
+        EXPECT_GT(drift.mean, 20.f) << way;
+        EXPECT_LT(drift.mean, 50.f) << way;
+        EXPECT_LT(drift.widest, 60.f) << way;
+        EXPECT_LT(drift.straighten, 3.f) << way << ": it comes out of the drift";
+        EXPECT_LT(drift.swingsWider, 8.f) << way << ": without swinging wider first";
+        EXPECT_LT(drift.otherWay, 10.f) << way << ": it is caught";
+    }
+}
+
+// The layouts hold a drift as they would on paper. The rear-driven sports and hypercars, whose power pushes out a
+// tail that grips no more than the nose, hold a far wider one than the small front-driven cars, whose tail grips more
+// than the nose and has no drive to push it; an all-wheel-driven hypercar and a heavy off-roader fall between.
+TEST(Cars, HoldADriftAsTheirLayoutsDo) {
+    const auto means = [](const char* name) {
+        TestDrive drive{name};
+        std::vector<float> mean;
+        for (const TestDrive::KeyWay& way : TestDrive::KeyWays)
+            mean.push_back(drive.DriftOnKeys(way).mean);
+        return mean;
+    };
+    const auto falcata = means("falcata"), stingfly = means("stingfly"), pipit = means("pipit"),
+               amplet = means("amplet"), aurex = means("aurex"), bastion = means("bastion");
+    for (std::size_t i = 0; i < std::size(TestDrive::KeyWays); ++i) {
+        SCOPED_TRACE(TestDrive::KeyWays[i].name);
+        const float rear = std::min(falcata[i], stingfly[i]), front = std::max(pipit[i], amplet[i]);
+        EXPECT_GT(rear, front + 6.f) << "the rear-driven cars hold it wider";
+        for (const float between : {aurex[i], bastion[i]}) {
+            EXPECT_GT(between, front);
+            EXPECT_LT(between, rear);
+        }
     }
 }
 

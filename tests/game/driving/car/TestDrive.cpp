@@ -119,7 +119,7 @@ float TestDrive::HandbrakeSlide() {
     return widest;
 }
 
-TestDrive::KeyDrift TestDrive::DriftOnKeys(CounterSteer counterSteer) {
+TestDrive::KeyDrift TestDrive::DriftOnKeys(const KeyWay& way) {
     KeyDrift drift{};
     // The pull turns the car right, so its tail goes out to the left: a slide to the right is the other way.
     const auto watch = [&] {
@@ -134,9 +134,9 @@ TestDrive::KeyDrift TestDrive::DriftOnKeys(CounterSteer counterSteer) {
     int frames = 0;
     for (double time = 0.; time < 2.; time += m_frameSeconds, ++frames) {
         const float slide = SlideAngle();
-        const bool left = counterSteer == CounterSteer::Held ||
-                          (counterSteer == CounterSteer::PastTwenty ? slide > 20.f : std::fmod(time, 0.3) < 0.15);
-        Hold({.gas = true, .left = left}, static_cast<float>(m_frameSeconds));
+        const bool left = way.counterSteer == CounterSteer::Held ||
+                          (way.counterSteer == CounterSteer::PastTwenty ? slide > 20.f : std::fmod(time, 0.3) < 0.15);
+        Hold({.gas = true, .left = left, .handbrake = way.onHandbrake}, static_cast<float>(m_frameSeconds));
         watch();
         sum += SlideAngle();
         drift.widest = std::max(drift.widest, SlideAngle());
@@ -240,18 +240,19 @@ TestDrive::Figures TestDrive::Measure() {
     Hold({.gas = true}, 2.f);
     figures.afterDrift = SlideAngle();
 
-    Launch(110.f);
-    const float heading = car->GetTransform().EulerAngles().y;
-    float turned = 0.f, last = heading;
-    Hold({.right = true, .handbrake = true}, 2.f, [&] {
-        const float now = car->GetTransform().EulerAngles().y;
-        turned += std::remainder(now - std::exchange(last, now), 360.f);
-        return false;
-    });
-    figures.handbrakeSpin = std::abs(turned);
+    for (int i = 0; const float kmh : {90.f, 110.f, 130.f}) {
+        Launch(kmh);
+        float turned = 0.f, last = car->GetTransform().EulerAngles().y;
+        Hold({.right = true, .handbrake = true}, 2.f, [&] {
+            const float now = car->GetTransform().EulerAngles().y;
+            turned += std::remainder(now - std::exchange(last, now), 360.f);
+            return false;
+        });
+        figures.handbrakeSpin[i++] = std::abs(turned);
+    }
 
-    for (const CounterSteer counterSteer : {CounterSteer::PastTwenty, CounterSteer::Taps, CounterSteer::Held})
-        figures.onKeys[static_cast<int>(counterSteer)] = DriftOnKeys(counterSteer);
+    for (std::size_t i = 0; i < std::size(KeyWays); ++i)
+        figures.onKeys[i] = DriftOnKeys(KeyWays[i]);
     return figures;
 }
 

@@ -50,13 +50,24 @@ public:
     /// How a player on the arrow keys steers into a slide: the other arrow held while the slide is wider than 20
     /// degrees, tapped in a steady rhythm, or held down all along.
     enum class CounterSteer { PastTwenty, Taps, Held };
+    /// A way of holding a drift on the keys: the arrow, and whether the handbrake stays pulled all through.
+    struct KeyWay {
+        CounterSteer counterSteer;
+        bool onHandbrake;
+        const char* name;
+    };
+    static constexpr KeyWay KeyWays[]{{CounterSteer::PastTwenty, false, "past twenty degrees"},
+                                      {CounterSteer::Taps, false, "in taps"},
+                                      {CounterSteer::Held, false, "all along"},
+                                      {CounterSteer::PastTwenty, true, "past twenty on the handbrake"},
+                                      {CounterSteer::Held, true, "all along on the handbrake"}};
     struct KeyDrift {
         float mean, widest;  ///< The slide in the 2 s after a pull on the handbrake in a bend at 110 km/h...
         float straighten;    ///< ...the seconds to under 5 degrees once the keys are let go, on the throttle...
         float swingsWider;   ///< ...how much wider than when they were let go it slides after that...
         float otherWay;      ///< ...and the widest slide to the other side, from the pull to 1 s after that.
     };
-    KeyDrift DriftOnKeys(CounterSteer counterSteer);
+    KeyDrift DriftOnKeys(const KeyWay& way);
 
     /// What docs/cars.md gives for each car, and how it behaves at the limit.
     struct Figures {
@@ -69,8 +80,8 @@ public:
         float powerSlide, afterCatch;     ///< Flooring it in a bend at 60 km/h, then counter-steering for 2 s.
         float driftAngle, driftWidest;    ///< Held with the handbrake and counter-steer: the mean and the widest...
         float afterDrift;                 ///< ...and 2 s after letting go.
-        float handbrakeSpin;              ///< Degrees turned in 2 s of handbrake on full lock from 110 km/h.
-        KeyDrift onKeys[3];               ///< For each way of counter-steering with the keys.
+        float handbrakeSpin[3];           ///< Degrees turned in 2 s of handbrake on full lock from 90, 110, 130 km/h.
+        KeyDrift onKeys[std::size(KeyWays)];  ///< For each way of holding a drift with the keys.
     };
     Figures Measure();
     /// Flat out from rest until the speed stops rising.
