@@ -110,6 +110,11 @@ TEST_P(EveryCar, DrivesWellWithoutAndWithAllUpgrades) {
         EXPECT_GT(drive.HandbrakeSlide(), 12.f);
         EXPECT_LT(drive.SlideAngle(), 5.f) << "it comes out of the slide";
         ExpectNeitherSpinsNorRolls(drive);
+        // More power pushes the tail wider in a drift on the keys, but not past what a player can hold.
+        const TestDrive::KeyDrift drift = drive.DriftOnKeys(TestDrive::KeyWays[1]);
+        EXPECT_GT(drift.mean, 20.f);
+        EXPECT_LT(drift.mean, 50.f);
+        EXPECT_LT(drift.widest, 60.f);
 
         const float seconds = drive.SecondsTo100();
         EXPECT_GT(seconds, upgrades.power > 0.f ? 2.5f : GetParam().quickest);
@@ -329,25 +334,29 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
 
 // The layouts hold a drift as they would on paper. The rear-driven sports and hypercars, whose power pushes out a
 // tail that grips no more than the nose, hold a far wider one than the small front-driven cars, whose tail grips more
-// than the nose and has no drive to push it; an all-wheel-driven hypercar and a heavy off-roader fall between.
+// than the nose and has no drive to push it; an all-wheel-driven hypercar and a heavy off-roader fall between. The
+// off-roader's weight swings slowly: let go, it comes back to the travel later than the lighter cars.
 TEST(Cars, HoldADriftAsTheirLayoutsDo) {
-    const auto means = [](const char* name) {
+    const auto drifts = [](const char* name) {
         TestDrive drive{name};
-        std::vector<float> mean;
+        std::vector<TestDrive::KeyDrift> drift;
         for (const TestDrive::KeyWay& way : TestDrive::KeyWays)
-            mean.push_back(drive.DriftOnKeys(way).mean);
-        return mean;
+            drift.push_back(drive.DriftOnKeys(way));
+        return drift;
     };
-    const auto falcata = means("falcata"), stingfly = means("stingfly"), pipit = means("pipit"),
-               amplet = means("amplet"), aurex = means("aurex"), bastion = means("bastion");
+    const auto falcata = drifts("falcata"), stingfly = drifts("stingfly"), pipit = drifts("pipit"),
+               amplet = drifts("amplet"), aurex = drifts("aurex"), bastion = drifts("bastion");
     for (std::size_t i = 0; i < std::size(TestDrive::KeyWays); ++i) {
         SCOPED_TRACE(TestDrive::KeyWays[i].name);
-        const float rear = std::min(falcata[i], stingfly[i]), front = std::max(pipit[i], amplet[i]);
+        const float rear = std::min(falcata[i].mean, stingfly[i].mean);
+        const float front = std::max(pipit[i].mean, amplet[i].mean);
         EXPECT_GT(rear, front + 6.f) << "the rear-driven cars hold it wider";
-        for (const float between : {aurex[i], bastion[i]}) {
-            EXPECT_GT(between, front);
-            EXPECT_LT(between, rear);
+        for (const TestDrive::KeyDrift& between : {aurex[i], bastion[i]}) {
+            EXPECT_GT(between.mean, front);
+            EXPECT_LT(between.mean, rear);
         }
+        EXPECT_GT(bastion[i].straighten, std::max(pipit[i].straighten, aurex[i].straighten) + 0.08f)
+            << "the heavy car swings back slowly";
     }
 }
 
