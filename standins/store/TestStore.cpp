@@ -80,8 +80,9 @@ TestStore::Product TestStore::DescribeProduct(const ProductDefinition& definitio
     const auto found = listings.find(definition.id);
     if (found == listings.end())
         return {definition};
-    const auto& [title, description, price] = found->second;
-    return {definition, true, title, description, price, Engine::Format("${0:N2}", price)};
+    const Listing& listing = found->second;
+    const std::string price = Engine::Format("${0:N2}", listing.price);
+    return {definition, true, listing.title, listing.description, listing.price, price};
 }
 
 std::shared_ptr<const TestStore::Product> TestStore::ProductWithID(const std::string& id) const {
@@ -102,7 +103,15 @@ void TestStore::InitiatePurchase(const Product& product) {
 
     m_inDialog = product;
     productLabel->text = product.localizedTitle;
-    priceLabel->text = m_ledger.owned.contains(product.definition.id) ? "Already yours" : product.localizedPriceString;
+    if (productTitle) {
+        const auto found = listings.find(product.definition.id);
+        productTitle->LocalizationKey = found != listings.end() ? found->second.titleKey : "";
+    }
+    const bool owned = m_ledger.owned.contains(product.definition.id);
+    priceLabel->text = product.localizedPriceString;
+    priceLabel->GetSceneObject().SetActive(!owned);
+    if (ownedNote)
+        ownedNote->SetActive(owned);
     dialog->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/runtime/SceneObject.h"
 #include "services/purchases/StoreService.h"
+#include "ui/localization/LocalizableComponent.h"
 
 #include <set>
 
@@ -22,14 +23,18 @@ public:
         std::string title;
         std::string description;
         double price = 0;  ///< Dollars.
+        /// The title as the dialog shows it, in the game's language, as a device's dialog speaks the device's.
+        std::string titleKey;
 
-        ENGINE_RECORD(Listing, title, description, price)
+        ENGINE_RECORD(Listing, title, description, price, titleKey)
     };
 
     std::map<std::string, Listing> listings;  ///< By product identifier. Any other product is unavailable.
     Engine::Ref<Engine::SceneObject> dialog;
     Engine::Ref<Engine::Text> productLabel;
+    Engine::Ref<RozuVeviviv::LocalizableText> productTitle;  ///< Translates `productLabel` by the listing's key.
     Engine::Ref<Engine::Text> priceLabel;
+    Engine::Ref<Engine::SceneObject> ownedNote;  ///< Shown in place of the price when the product is already owned.
 
     void Initialize(Engine::Ref<RozuVeviviv::IStoreListener> listener,
                     std::vector<RozuVeviviv::ProductDefinition> products) override;
@@ -44,7 +49,8 @@ public:
     void Cancel() { Refuse(RozuVeviviv::PurchaseFailureReason::UserCancelled); }
     void Decline() { Refuse(RozuVeviviv::PurchaseFailureReason::PaymentDeclined); }
 
-    ENGINE_CLASS(TestStore, Engine::Component, listings, dialog, productLabel, priceLabel, Confirm, Cancel, Decline)
+    ENGINE_CLASS(TestStore, Engine::Component, listings, dialog, productLabel, productTitle, priceLabel, ownedNote,
+                 Confirm, Cancel, Decline)
 
 private:
     /// What a real store would remember on its servers.
