@@ -3,6 +3,7 @@
 
 #include "core/app/GameApp.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/EnumNames.h"
@@ -83,6 +84,29 @@ Json Eye(const QOR::ZEPHON::VCT_Camera& rig, int hiddenFrames) {
             {"hiddenFrames", hiddenFrames}};
 }
 
+/// The traffic car nearest the player's: what it is, where it stands, how fast it goes and whether it is a wreck.
+Json NearestTrafficCar(const Engine::Vec3& from) {
+    const QOR::ZEPHON::KVTrafficAI* nearest = nullptr;
+    for (const auto& ai : Engine::FindAll<QOR::ZEPHON::KVTrafficAI>())
+        if (ai->GetSceneObject().IsActiveInHierarchy() &&
+            (!nearest || glm::distance(ai->GetTransform().Position(), from) <
+                             glm::distance(nearest->GetTransform().Position(), from)))
+            nearest = ai.Get();
+    if (!nearest)
+        return Json();
+    const Engine::Vec3 at = nearest->GetTransform().Position();
+    const auto body = nearest->GetComponent<Engine::Rigidbody>();
+    return {{"type", Engine::EnumName(nearest->myVehicleType)},
+            {"x", at.x},
+            {"z", at.z},
+            {"gap", glm::distance(at, from)},
+            {"speed", nearest->Speed() * 3.6f},
+            {"mass", body ? body->Mass() : 0.f},
+            {"onWheels", !nearest->simplePhysics},
+            {"crashed", nearest->crashed},
+            {"rammed", nearest->rammed}};
+}
+
 void ObserveCar(Json& state) {
     Json car;
     if (const auto controller = Engine::FindFirst<QOR::ZEPHON::VCT_CarControllerV3>()) {
@@ -117,6 +141,8 @@ void ObserveCar(Json& state) {
         std::ranges::count_if(Engine::FindAll<QOR::ZEPHON::KVTrafficAI>(), [](const auto& ai) { return ai->crashed; });
     state["traffic"] =
         spawner ? Json{{"active", spawner->ActiveCars()}, {"crashed", crashed}, {"target", spawner->amount}} : Json();
+    if (const auto controller = Engine::FindFirst<QOR::ZEPHON::VCT_CarControllerV3>(); controller && spawner)
+        state["traffic"]["nearest"] = NearestTrafficCar(controller->GetTransform().Position());
 }
 
 /// The groups of tweens that are playing, by the paths of their objects.

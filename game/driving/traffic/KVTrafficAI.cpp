@@ -17,6 +17,7 @@ using namespace Engine;
 void KVTrafficAI::HandleCreated() {
     m_navigation = GetComponent<KVNavigation>();
     m_bodies = GetComponentsInChildren<Rigidbody>();
+    m_body = GetComponent<Rigidbody>();
     if (!simplePhysicsBehaviour)
         simplePhysicsBehaviour = GetComponent<QORInputGetTrafficAILow>();
     m_laneOffset = TrafficRandom().Range(myLaneOffsetMin, myLaneOffsetMax);
@@ -57,6 +58,7 @@ void KVTrafficAI::CreatePlayerSensor() {
 void KVTrafficAI::Enable(bool enable) {
     crashed = rammed = forcedRespawn = isUpSideDown = playerDetected = false;
     steering = throttle = brake = m_speed = 0.f;
+    m_velocityBeforeStep = {};
     m_overturnedFor = m_stalledFor = m_releasedFor = 0.f;
     m_decidedAt = Time::GameTime();
     m_players.clear();
@@ -117,9 +119,12 @@ void KVTrafficAI::HandleCollisionEnter(const Collision& collision) {
         glm::length(collision.relativeVelocity) <= CrashSpeed)
         return;
     crashed = true;
-    // The normal points out of the other car towards this one: a car that drives into this one closes along it.
+    // The normal points out of the other car towards this one: a car that drives into this one closes along it with
+    // its own speed. A lorry that drives into a standing car closes on it as fast, but is not rammed by it: its wheels
+    // are sound, and it carries its speed on into the car it struck.
+    const Vec3 otherVelocity = collision.relativeVelocity + m_velocityBeforeStep;
     for (const ContactPoint& contact : collision.contacts)
-        rammed = rammed || glm::dot(collision.relativeVelocity, contact.normal) > CrashSpeed;
+        rammed = rammed || glm::dot(otherVelocity, contact.normal) > CrashSpeed;
 }
 
 /// The metres between the car's nose and the nearest player in the sensor.

@@ -123,6 +123,8 @@ private:
 
     Engine::Ref<KVNavigation> m_navigation;
     std::vector<Engine::Ref<Engine::Rigidbody>> m_bodies;
+    Engine::Ref<Engine::Rigidbody> m_body;
+    Engine::Vec3 m_velocityBeforeStep{};
     Engine::Ref<Engine::BoxCollider> playerSensor;
     std::vector<Engine::Ref<Engine::Collider>> m_players;  ///< Those inside the sensor.
     KVLaneConnector::Direction m_indicated = KVLaneConnector::Direction::Straight;

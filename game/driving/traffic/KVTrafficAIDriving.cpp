@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "game/driving/traffic/KVTrafficAI.h"
@@ -27,6 +28,8 @@ float SpeedToStopWithin(float metres) {
 }  // namespace
 
 void KVTrafficAI::HandleFixedUpdate() {
+    // Before the step's contacts, which tell only how fast the two cars closed, not which of them drove into which.
+    m_velocityBeforeStep = m_body && !m_body->IsKinematic() ? m_body->Velocity() : Vec3{};
     if (!simplePhysics && std::exchange(m_decidedInFrame, Time::FrameCount()) != Time::FrameCount())
         Decide(float(Time::GameTime() - m_decidedAt));
 }

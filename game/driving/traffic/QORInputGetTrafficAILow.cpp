@@ -17,6 +17,10 @@ namespace {
 
 /// How much harder than its tyres a rammed car's bent wheels hold it.
 constexpr float JammedGrip = 3.f;
+/// A wreck that slides off a blow slower than this, in m/s, has come to a stand.
+constexpr float CrawlSpeed = 1.f;
+/// m/s² by which a wreck that slides free on its locked tyres slows at the least; one that slows less is pushed on.
+constexpr float SlidingDeceleration = 4.f;
 
 }  // namespace
 
@@ -93,10 +97,26 @@ void QORInputGetTrafficAILow::OnAIUpdate(float steering, float brake, float thro
         Drive(steering, crashed ? 0.f : brake, crashed ? 0.f : throttle, speed, playerDetected);
     // A wreck stands on its brakes, as a stalled car would. Rolling free it was shoved along the street by any car
     // that kept its throttle against it, a light one against a lorry too, where a push must go by the masses and grip.
-    Jam(crashed && !basicPhysics && trafficAI && trafficAI->rammed);
+    Jam(m_bitten && !basicPhysics && trafficAI && trafficAI->rammed);
     if (crashed && !basicPhysics)
         for (const Ref<WheelCollider>& wheel : tractorWheels)
             wheel->brakeTorque = BrakeFactor * (m_jammed ? JammedGrip * JammedGrip : 1.f);
+}
+
+// A rammed wreck slides off the blow on its locked tyres, with the share of the speed that the masses gave it: held
+// at once by its bent wheels, a bus that a heavy car struck at 60 km/h stopped within a fifth of a second and a third
+// of a metre, as a wall would. They bite once it has come to a stand, or as soon as something pushes it on instead of
+// letting it slow down as a sliding car does.
+void QORInputGetTrafficAILow::HandleFixedUpdate() {
+    if (basicPhysics || !m_body || !trafficAI || !trafficAI->rammed) {
+        m_bitten = false;
+        m_slideSpeed.reset();
+        return;
+    }
+    const float speed = glm::length(ProjectOnPlane(m_body->Velocity(), Axis::Up));
+    if (!m_bitten && m_slideSpeed)
+        m_bitten = speed < CrawlSpeed || speed > *m_slideSpeed - SlidingDeceleration * Time::FixedDeltaTime;
+    m_slideSpeed = speed;
 }
 
 void QORInputGetTrafficAILow::Jam(bool jammed) {

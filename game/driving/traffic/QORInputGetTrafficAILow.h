@@ -3,6 +3,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/runtime/Transform.h"
 
+#include <optional>
+
 namespace QOR::ZEPHON {
 
 class KVTrafficAI;
@@ -72,6 +74,7 @@ public:
     void HandleCreated() override;
     void HandleEnabled() override;
     void HandleStarted() override;
+    void HandleFixedUpdate() override;
     void HandleUpdate() override;
     void HandleDisabled() override;
 
@@ -91,6 +94,8 @@ private:
     float m_glideSpeed = 0.f;
     float m_armedImpulse = 0.f;
     bool m_jammed = false;
+    bool m_bitten = false;              ///< A rammed wreck's bent wheels hold it.
+    std::optional<float> m_slideSpeed;  ///< How fast it slid off the blow at the last step.
     Engine::TaskHandle m_leftBlinking;
     Engine::TaskHandle m_rightBlinking;
 };

@@ -338,6 +338,39 @@ TEST_F(Traffic, ACarDrivenIntoIsRammedAndOneBrushedPastIsNot) {
     }
 }
 
+// A bus that runs into a standing saloon rams it, but is not rammed by it: it carries most of its speed on and shoves
+// the saloon off ahead of it, rather than stopping dead on the jammed wheels of a wreck.
+TEST_F(Traffic, ABusThatRunsIntoACarShovesItOffAndIsNotRammed) {
+    Build(TwoLanes(true));
+    KVTrafficAI& saloon = AddCar(0, 10);
+    KVTrafficAI& bus = *world.Instantiate("from: traffic/bus/car").GetComponent<KVTrafficAI>();
+    bus.Navigation().Place(*roads, {0, -1, 7}, 4, 0.f);
+    bus.Enable(true);
+    bus.OnCloserRangeMethod();
+    for (KVTrafficAI* car : {&saloon, &bus})
+        car->Navigation().currentMaxSpeed = 0.f;
+    world.Run(2.);
+    const auto busBody = bus.GetComponent<Rigidbody>(), saloonBody = saloon.GetComponent<Rigidbody>();
+    busBody->SetVelocity({0.f, 0.f, 40.f / 3.6f});
+    float before = 0.f;
+    for (double run = 0.; run < 2. && !saloon.crashed; run += 1. / 60.) {
+        before = busBody->Velocity().z;
+        world.Run(1. / 60., 1. / 60.);
+    }
+    ASSERT_TRUE(saloon.crashed);
+    const float after = busBody->Velocity().z;
+    float fastest = 0.f;
+    for (double run = 0.; run < 0.3; run += 1. / 60.) {
+        fastest = std::max(fastest, saloonBody->Velocity().z);
+        world.Run(1. / 60., 1. / 60.);
+    }
+    EXPECT_TRUE(saloon.rammed);
+    EXPECT_FALSE(bus.rammed) << "rammed by the car it ran into";
+    const float share = before * busBody->Mass() / (busBody->Mass() + saloonBody->Mass());
+    EXPECT_GT(after, 0.8f * share) << "it gave more than its share";
+    EXPECT_GT(fastest, 0.8f * share) << "it was shoved off with less than the bus's share";
+}
+
 TEST_F(Traffic, AnEventCarWaitsForThePlayerAndThenRunsTheRedLight) {
     Build(Crossroads());
     AddLight("lights: [{lightType: Red, lightTime: 99}]");
@@ -451,6 +484,35 @@ TEST_F(TrafficInRealTime, TheScanThreadEndsWithTheSpawnerOrTheRoads) {
 
 }  // namespace
 
+/// How much of the speed with which two car bodies meet they give back.
+constexpr float CarBodyBounce = 0.12f;
+
+/// A traffic car that stands on its wheels on a lane, and one of the player's cars lined up 18 m behind it.
+struct LinedUp {
+    KVTrafficAI& struck;
+    VCT_CarControllerV3& car;
+    Vec3 standing;
+
+    float StruckMass() const { return struck.GetComponent<Rigidbody>()->Mass(); }
+    float CarMass() const { return car.GetComponent<Rigidbody>()->Mass(); }
+    /// The km/h that both would have after the car struck it at that speed, sharing it by their masses.
+    float MassShare(float kmh) const { return kmh * CarMass() / (CarMass() + StruckMass()); }
+};
+
+LinedUp LineUp(Testing::TestWorld& world, KVMainManager& roads, std::string_view vehicle, std::string_view name) {
+    KVTrafficAI& struck = *world.Instantiate(fmt::format("from: traffic/{}/car", vehicle)).GetComponent<KVTrafficAI>();
+    struck.Navigation().Place(roads, {0, -1, 20}, 4, 0.f);
+    struck.Navigation().currentMaxSpeed = 0.f;
+    struck.Enable(true);
+    struck.OnCloserRangeMethod();
+    world.Run(2.);
+    auto& car = *world.Instantiate(fmt::format("from: cars/{}/driving", name)).GetComponent<VCT_CarControllerV3>();
+    const Vec3 standing = struck.GetTransform().Position();
+    car.GetTransform().SetPosition(standing - Vec3{0.f, 0.f, 18.f});
+    world.Run(1.5);
+    return {struck, car, standing};
+}
+
 /// One of the player's cars at 60 km/h into a standing traffic car, throttle held.
 class RammedBy : public Traffic, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
@@ -464,18 +526,10 @@ protected:
 
     Shove Ram(const char* vehicle) {
         const auto [name, framesPerSecond] = GetParam();
-        Build(TwoLanes(true));
-        KVTrafficAI& wreck =
-            *world.Instantiate(fmt::format("from: traffic/{}/car", vehicle)).GetComponent<KVTrafficAI>();
-        wreck.Navigation().Place(*roads, {0, -1, 20}, 4, 0.f);
-        wreck.Navigation().currentMaxSpeed = 0.f;
-        wreck.Enable(true);
-        wreck.OnCloserRangeMethod();
-        world.Run(2.);
-        auto& car = *world.Instantiate(fmt::format("from: cars/{}/driving", name)).GetComponent<VCT_CarControllerV3>();
-        const Vec3 standing = wreck.GetTransform().Position();
-        car.GetTransform().SetPosition(standing - Vec3{0.f, 0.f, 18.f});
-        world.Run(1.5);
+        const LinedUp lined = LineUp(world, Build(TwoLanes(true)), vehicle, name);
+        KVTrafficAI& wreck = lined.struck;
+        VCT_CarControllerV3& car = lined.car;
+        const Vec3 standing = lined.standing;
         car.GetComponent<Rigidbody>()->SetVelocity({0.f, 0.f, 60.f / 3.6f});
         const double frame = 1. / framesPerSecond;
         Shove shove{};
@@ -491,8 +545,7 @@ protected:
         };
         holdGas(3., [&] { return wreck.crashed; });
         EXPECT_TRUE(wreck.crashed) << "it never met the " << vehicle;
-        const float mass = car.GetComponent<Rigidbody>()->Mass(), wreckMass = wreck.GetComponent<Rigidbody>()->Mass();
-        shove.massShare = 60.f * mass / (mass + wreckMass);
+        shove.massShare = lined.MassShare(60.f);
         holdGas(0.1);
         shove.afterBlow = wreck.Speed() * 3.6f;
         holdGas(2.9);
@@ -505,7 +558,8 @@ protected:
     }
 
     static void ExpectHeldAgainst(const Shove& shove, float farthestThrown, float farthestShoved) {
-        EXPECT_LT(shove.afterBlow, shove.massShare + 5.f) << "the blow gave it more than the car's share";
+        EXPECT_LT(shove.afterBlow, (1.f + CarBodyBounce) * shove.massShare + 3.f)
+            << "the blow gave it more than the car's share";
         EXPECT_LT(shove.thrown, farthestThrown);
         EXPECT_LT(shove.shoved, farthestShoved) << "shoved along";
         EXPECT_LT(shove.fastestShove, 3.f) << "pushed down the street";
@@ -540,3 +594,45 @@ std::string CarAtRate(const testing::TestParamInfo<RammedBy::ParamType>& test) {
 
 INSTANTIATE_TEST_SUITE_P(Cars, ALorryRammedBy, EveryCarAtThreeRates, CarAtRate);
 INSTANTIATE_TEST_SUITE_P(Cars, ASaloonRammedBy, EveryCarAtThreeRates, CarAtRate);
+
+/// One of the player's cars, coasting at 60 km/h, into a standing traffic car.
+class ABlowOf : public Traffic, public testing::WithParamInterface<std::tuple<const char*, const char*, int>> {};
+
+// The blow shares the speed by the masses: the struck car moves off with the car's share of it, a little more for
+// the bounce, and the car keeps no more than that share. The wreck then slides off on its locked tyres as far as tyres
+// let it, so that the heavy off-roader moves a bus a metre, and a light car barely moves it and comes away.
+TEST_P(ABlowOf, ACarIntoATrafficCarSharesTheSpeedByTheMasses) {
+    const auto [name, vehicle, framesPerSecond] = GetParam();
+    constexpr float Speed = 60.f;
+    constexpr float GrippiestTyre = 1.5f;  // No tyre slides on asphalt with more friction than this.
+    const LinedUp lined = LineUp(world, Build(TwoLanes(true)), vehicle, name);
+    const auto car = lined.car.GetComponent<Rigidbody>();
+    const auto struck = lined.struck.GetComponent<Rigidbody>();
+    car->SetVelocity({0.f, 0.f, Speed / 3.6f});
+    const double frame = 1. / framesPerSecond;
+    for (double run = 0.; run < 3. && !lined.struck.crashed; run += frame)
+        world.Run(frame, frame);
+    ASSERT_TRUE(lined.struck.crashed) << "it never met the " << vehicle;
+    const float carAfter = car->Velocity().z * 3.6f;
+    float fastest = 0.f;
+    for (double run = 0.; run < 0.3; run += frame) {
+        fastest = std::max(fastest, struck->Velocity().z * 3.6f);
+        world.Run(frame, frame);
+    }
+    world.Run(2.7, frame);
+
+    const float share = lined.MassShare(Speed);
+    EXPECT_GT(fastest, 0.7f * share) << "it took less than the car's share of the blow";
+    EXPECT_LT(fastest, (1.f + CarBodyBounce) * share + 3.f) << "it took more than the car's share of the blow";
+    EXPECT_LT(carAfter, share + 3.f) << "the car kept more than its share";
+    const float slid = glm::distance(lined.struck.GetTransform().Position(), lined.standing);
+    EXPECT_GT(slid, std::pow(share / 3.6f, 2.f) / (2.f * GrippiestTyre * 9.81f)) << "held as if it were a wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ABlowOf,
+                         testing::Combine(testing::Values("bastion", "pipit", "aurex"),
+                                          testing::Values("bus", "truck", "berlina"), testing::Values(24, 60, 144)),
+                         [](const testing::TestParamInfo<ABlowOf::ParamType>& test) {
+                             return fmt::format("{}_into_{}_at_{}", std::get<0>(test.param), std::get<1>(test.param),
+                                                std::get<2>(test.param));
+                         });
