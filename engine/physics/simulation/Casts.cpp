@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Simulation {
@@ -116,6 +117,65 @@ bool Overlap(const Fixture& a, const Fixture& b) {
     const bool apart = btGjkEpaSolver2::Distance(&shapeA, a.pose, &shapeB, b.pose, btVector3{1, 0, 0}, result);
     // The distance is measured without margins, and a sphere is all margin.
     return !apart || result.distance <= shapeA.getMargin() + shapeB.getMargin();
+}
+
+std::optional<Hit> OnARoundedCorner(const Hit& hit, const btConvexShape& shape, const btTransform& pose) {
+    // Seen from above, a car's corner curves across a share of its nose and back along its side for longer.
+    constexpr float across = 0.6f, along = 1.f;
+    // How far out the probes look: far enough to see a wall that meets the corner at any angle, as one.
+    constexpr float forward = across + 0.1f, outward = along + 0.1f;
+    constexpr float first = 0.02f;  // A probe that grazes the side itself would find a wall that the car runs along.
+    constexpr int probes = 10;
+    btVector3 low, high;
+    shape.getAabb(btTransform::getIdentity(), low, high);
+    const btVector3 middle = 0.5f * (low + high), point = pose.invXform(hit.point);
+    const float side = point.x() > middle.x() ? high.x() : low.x(), inward = side > middle.x() ? -1.f : 1.f;
+    const float end = point.z() > middle.z() ? high.z() : low.z(), back = end > middle.z() ? -1.f : 1.f;
+    if (std::abs(hit.normal.dot(pose.getBasis().getColumn(1))) > 0.5f || high.x() - low.x() < 2.f * across ||
+        high.z() - low.z() < 2.f * along || (point.x() - side) * inward > across || (point.z() - end) * back > along)
+        return std::nullopt;
+    const auto meets = [&](const btVector3& from, const btVector3& to) {
+        return CastLine(*hit.fixture, pose * btVector3{from.x(), point.y(), from.z()},
+                        pose * btVector3{to.x(), point.y(), to.z()})
+            .has_value();
+    };
+    // A wall that the car runs along reaches back along its side past the curve. The lines start inside the car,
+    // where the obstacle cannot be.
+    const float centreX = side + inward * across, centreZ = end + back * along;
+    if (meets({centreX, 0.f, centreZ}, {side - inward * outward, 0.f, centreZ}))
+        return std::nullopt;
+    // Lines from the curve's middle out through the nose, at steps from the inner end of the curve towards the side,
+    // find where the obstacle ends.
+    const auto reaches = [&](float in) {
+        const float x = side + inward * in;
+        return meets({x, 0.f, centreZ}, {x, 0.f, end - back * forward});
+    };
+    if (reaches(across))
+        return std::nullopt;  // The nose's flat meets it, as a wall or a trunk met squarely.
+    float inside = -1.f, outside = across;
+    for (int i = probes - 1; i >= 0 && inside < 0.f; --i) {
+        const float in = first + (across - first) * static_cast<float>(i) / probes;
+        (reaches(in) ? inside : outside) = in;
+    }
+    Hit glance = hit;
+    if (inside < 0.f) {
+        if ((point.x() - side) * inward > first)
+            return std::nullopt;
+        // Beside the curve, where the car has slid on past the obstacle's face: it pushes the car's side away.
+        glance.normal = pose.getBasis().getColumn(0) * inward;
+        return glance;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float in = 0.5f * (inside + outside);
+        (reaches(in) ? inside : outside) = in;
+    }
+
+    // The curve meets the edge where the edge lies across it, and pushes the edge along the curve's normal there.
+    const float x = across - 0.5f * (inside + outside), z = along * std::sqrt(1.f - (x * x) / (across * across));
+    glance.normal =
+        pose.getBasis() * btVector3{inward * x / (across * across), 0.f, back * z / (along * along)}.normalized();
+    glance.point = pose * btVector3{centreX - inward * x, point.y(), centreZ - back * z};
+    return glance;
 }
 
 }  // namespace Engine::Simulation

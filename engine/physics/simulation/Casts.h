@@ -28,6 +28,14 @@ btDbvtVolume SweptVolume(const btConvexShape& shape, const btTransform& from, co
 /// Whether two convex fixtures share any space.
 bool Overlap(const Fixture& a, const Fixture& b);
 
+/// A car's nose and tail are rounded where they meet its sides. Clipped there by something narrower than the rounding,
+/// as a post or a thin trunk, the curve meets the obstacle's edge, and the car is pushed away from the edge: it glances
+/// off, turned aside, and loses only the speed with which it went into the post. Taken as the flat corner of a box on
+/// the post's face, the blow fell head on and a post clipped by a hand's breadth of the nose stopped the car dead.
+/// `hit` is on the obstacle, with its face's normal towards the car's `shape` at `pose`. Gives the blow on the edge,
+/// with its normal and where it falls on the curve, or none where the corner meets a face.
+std::optional<Hit> OnARoundedCorner(const Hit& hit, const btConvexShape& shape, const btTransform& pose);
+
 /// A tie goes to the newer fixture, whatever the order of the search: a road laid on the ground wins over it.
 inline void KeepNearer(std::optional<Hit>& nearest, const std::optional<Hit>& hit) {
     if (hit &&

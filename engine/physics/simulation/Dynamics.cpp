@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/Dynamics.h"
 
 #include "engine/physics/simulation/Body.h"
+#include "engine/physics/simulation/Casts.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -48,6 +49,25 @@ void PreferFaceNormal(btManifoldPoint& point, const btCollisionObjectWrapper& tr
         point.m_normalWorldOnB = normal * towardsFirst;
 }
 
+/// A car's body and scenery: the car glances off an edge that the curve of its nose or tail clips, as the sweep
+/// strikes it, and otherwise scrapes. `towardsCar` turns the contact's normal towards the car.
+void TouchScenery(btManifoldPoint& point, const btCollisionObjectWrapper& car, const Fixture& scenery,
+                  float towardsCar) {
+    const Body& body = *FixtureOf(car).body;
+    const btVector3 onScenery = towardsCar > 0.f ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+    if (!body.wheels.empty() && car.getCollisionShape()->isConvex()) {
+        if (const std::optional<Hit> glance = OnARoundedCorner(
+                Hit{&scenery, 0.f, onScenery, point.m_normalWorldOnB * towardsCar},
+                static_cast<const btConvexShape&>(*car.getCollisionShape()), car.getWorldTransform())) {
+            point.m_normalWorldOnB = glance->normal * towardsCar;
+            point.m_combinedFriction = 0.f;
+            return;
+        }
+    }
+    point.m_combinedFriction =
+        body.RubbingFriction(point.m_normalWorldOnB * towardsCar, point.m_combinedFriction, scenery.friction);
+}
+
 bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                       const btCollisionObjectWrapper* second, int, int) {
     const Fixture &a = FixtureOf(*first), &b = FixtureOf(*second);
@@ -62,11 +82,9 @@ bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* fi
         PreferFaceNormal(point, *second, *first, 1.f);
     // The normal points out of the second into the first.
     if (a.body && !b.body)
-        point.m_combinedFriction =
-            a.body->RubbingFriction(point.m_normalWorldOnB, point.m_combinedFriction, b.friction);
+        TouchScenery(point, *first, b, 1.f);
     else if (b.body && !a.body)
-        point.m_combinedFriction =
-            b.body->RubbingFriction(-point.m_normalWorldOnB, point.m_combinedFriction, a.friction);
+        TouchScenery(point, *second, a, -1.f);
     return true;
 }
 

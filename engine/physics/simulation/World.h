@@ -67,8 +67,9 @@ private:
 
     void PrepareForStep(Body& body, float step);
     void StopAtScenery(Body& body);
-    /// Takes an impact that the sweep found at once, with the body's centre of mass at `centre`.
-    void Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre);
+    /// Takes an impact that the sweep found at once, with the body's centre of mass at `centre`. Where the body `rubs`
+    /// along the surface, it loses some of its slide too.
+    void Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre, bool rubs);
     void FindGround(Body& body);
 
     void FindNewCollisions(std::vector<Meeting>& meetings);

@@ -48,6 +48,13 @@ btVector3 MiddleOfContact(const btConvexShape& shape, const btTransform& pose, c
     return count > 0 ? sum / static_cast<float>(count) : hit.point;
 }
 
+/// A car's body that clips a post or a thin trunk with the curve of its nose or tail slides off the edge.
+std::optional<Hit> GlanceOffAnEdge(const Body& body, const Fixture& part, const Hit& hit, const btTransform& pose) {
+    if (body.wheels.empty() || hit.fixture->body || !part.shape.surface->isConvex())
+        return std::nullopt;
+    return OnARoundedCorner(hit, static_cast<const btConvexShape&>(*part.shape.surface), pose);
+}
+
 bool CanCarry(const Fixture& ground, const Body& car) {
     return !ground.body || (ground.body != &car && ground.body->build.mass >= 0.1f * car.build.mass);
 }
@@ -131,10 +138,15 @@ void World::StopAtScenery(Body& body) {
         }
         if (!nearest)
             break;
-        nearest = OnTheFace(*nearest, motion);
         const btVector3 travelled = motion * nearest->fraction;
-        nearest->point = MiddleOfContact(*struck->shape.core, Translation(travelled) * struck->pose, *nearest);
-        Strike(body, *struck, *nearest, start + travelled);
+        const btTransform pose = Translation(travelled) * struck->pose;
+        nearest = OnTheFace(*nearest, motion);
+        const std::optional<Hit> glance = GlanceOffAnEdge(body, *struck, *nearest, pose);
+        if (glance)
+            nearest = glance;
+        else
+            nearest->point = MiddleOfContact(*struck->shape.core, pose, *nearest);
+        Strike(body, *struck, *nearest, start + travelled, !glance);
         if (surface + 1 < maxSurfaces)
             motion -= nearest->normal * (motion.dot(nearest->normal) * (1.f - nearest->fraction));
         else
@@ -144,7 +156,7 @@ void World::StopAtScenery(Body& body) {
         body.SetFrame(Translation(motion - wanted) * body.Frame());
 }
 
-void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre) {
+void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre, bool rubs) {
     btRigidBody& bullet = body.bullet;
     const btVector3& normal = hit.normal;
     // A car's body crumples, and so a blow at its corner bears nearer its middle than where it fell: a rigid box
@@ -167,7 +179,7 @@ void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVect
     const float pushed = -(1.f + bounce) * approach / mobility(normal);
     btVector3 impulse = normal * pushed;
     const btVector3 slide = velocity - normal * approach;
-    if (const float slideSpeed = slide.length(); slideSpeed > 1e-4f) {
+    if (const float slideSpeed = slide.length(); rubs && slideSpeed > 1e-4f) {
         const btVector3 along = slide / slideSpeed;
         const float friction =
             hit.fixture->body
