@@ -64,6 +64,7 @@ public:
         float lateralG, slipAtLimit;      ///< On full lock at 100 km/h, throttle holding the speed.
         float pushWide;                   ///< Degrees by which the front slides more than the rear there.
         float gainedOnLock, lostLifting;  ///< km/h in 2 s of full lock from 100 km/h, with and without throttle...
+        float gainedOnLockFrom80;         ///< ...with throttle from 80 km/h, a player's corner speed...
         float gainedStraight;             ///< ...and in 2 s of throttle from 100 km/h straight on.
         float spinWithoutHandbrake;       ///< The widest slide on full lock from 90, 110 or 130 km/h under throttle.
         float powerSlide, afterCatch;     ///< Flooring it in a bend at 60 km/h, then counter-steering for 2 s.
