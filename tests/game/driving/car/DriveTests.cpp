@@ -277,7 +277,8 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
                 f.slipAtLimit, f.pushWide, f.gainedOnLock, f.lostLifting, f.gainedStraight, f.spinWithoutHandbrake,
                 f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin);
 
-    std::printf("  full lock from 80 km/h, 2 s under throttle: %+.1f km/h\n", f.gainedOnLockFrom80);
+    std::printf("  full lock from 80 km/h, 2 s: %+.1f km/h under throttle, %+.1f lifted\n", f.gainedOnLockFrom80,
+                -f.lostLiftingFrom80);
     EXPECT_GT(f.lateralG, car.leastG);
     EXPECT_LT(f.lateralG, car.mostG);
     // The throttle that holds the speed there lets a rear-driven tail out a little.
@@ -292,6 +293,7 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_LT(f.lostLifting, 50.f) << "but it is no brake";
     EXPECT_LT(f.gainedOnLock, car.mostGainedOnLock) << "a hard turn scrubs off what the throttle gives";
     EXPECT_LT(f.gainedOnLockFrom80, car.mostGainedOnLock) << "also at a corner's speed";
+    EXPECT_GT(f.gainedOnLockFrom80, -0.5f * f.lostLiftingFrom80) << "but the throttle is no lift";
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
     EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);

@@ -198,6 +198,9 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(80.f);
     Hold({.gas = true, .right = true}, 2.f);
     figures.gainedOnLockFrom80 = Kmh() - 80.f;
+    Launch(80.f);
+    Hold({.right = true}, 2.f);
+    figures.lostLiftingFrom80 = 80.f - Kmh();
     Launch(100.f);
     Hold({.right = true}, 2.f);
     figures.lostLifting = 100.f - Kmh();
