@@ -121,6 +121,7 @@ void VCT_CarControllerV3::HandleFixedUpdate() {
         return;
     TorqueCurve();
     CheckGroundedWheels();
+    MeasureSpeedGain();
     Engine();
     if (canControl) {
         GearBox();

@@ -94,7 +94,8 @@ public:
     float ABSThreshold = 0.35f;
     float TCSStrength = 1.f;
     /// Traction control also cuts the drive, in this proportion to how far the front tyres slide past their grip
-    /// beyond the rear's: on full lock under power the front would push wide and the car still gain speed.
+    /// beyond the rear's, while the car still gains speed: on full lock under power the front would push wide and the
+    /// car run on faster.
     float TCSFrontSlideStrength = 0.f;
     float ESPThreshold = 0.5f, ESPStrength = 0.25f;
     CarTypeForAsistance carTypeForAssistances = CarTypeForAsistance::FrontWheelDrive;
@@ -185,8 +186,11 @@ public:
     /// rather than ending at a wall.
     float TopSpeedEase() const { return std::sqrt(Engine::Clamp01((maxspeed - speed) / (topSpeedEasing * maxspeed))); }
     /// The share of the drive that traction control takes while the front tyres slide past their grip, and further
-    /// than the rear ones: 0 while they hold, or while the tail is the one that is out.
+    /// than the rear ones: 0 while they hold, while the tail is the one that is out, or while the car loses speed
+    /// anyway.
     float FrontSlideCut() const;
+    /// km/h per second by which the car has lately gone faster, read over a few tenths of a second.
+    float speedGain = 0.f;
     /// The factor on the torque in the present gear, at a wheel's speed.
     float GearFactor(float wheelSpeed) const;
     /// Called by each driven wheel as it takes its torque.
@@ -256,6 +260,7 @@ private:
     void QOr_SteerHelper_RearWheelDrive();
     void QOr_SteerHelper_AllWheelDrive();
     void TractionHelper();
+    void MeasureSpeedGain();
     void ESPCheck();
 
     // VCT_CarControllerV3Sounds.cpp
@@ -279,6 +284,7 @@ private:
     float orgSteerAngle = 0.f, orgMaxSpeed = 0.f, orgGearShiftingThreshold = 0.f;
     float acumulativeTime = 0.f;  ///< For which the steering has been held.
     float resetTime = 0.f;        ///< For which the car has lain overturned.
+    double m_speedTakenAt = -1.;  ///< Game time of the step that last took `speed`.
 
     Node velocityDirection, steeringDirection;
     float averageSlip = 0.f;

@@ -10,6 +10,9 @@ using namespace Engine;
 namespace {
 
 constexpr float Step = Time::FixedDeltaTime;
+// The km/h per second that a car on full lock loses for traction control to leave its drive alone, and the seconds
+// over which the speed's rise and fall is read: from one step to the next it shakes with the drive itself.
+constexpr float SpeedLossThatKeepsTheDrive = 5.f, SpeedGainSmoothing = 0.4f;
 
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
@@ -277,7 +280,19 @@ float VCT_CarControllerV3::FrontSlideCut() const {
     };
     const float front = slide(*FrontLeftWheelCollider, *FrontRightWheelCollider);
     const float rear = slide(*RearLeftWheelCollider, *RearRightWheelCollider);
-    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, 1.f)));
+    // A car that loses speed anyway is not being pushed wide by its drive: the lock alone is more than the tyres use.
+    const float losing = Clamp01(-speedGain / SpeedLossThatKeepsTheDrive);
+    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, 1.f))) * (1.f - losing);
+}
+
+void VCT_CarControllerV3::MeasureSpeedGain() {
+    const double now = Time::GameTime();
+    const float kmh = glm::length(rigid->Velocity()) * 3.6f;
+    if (m_speedTakenAt >= 0. && now > m_speedTakenAt) {
+        const auto elapsed = static_cast<float>(now - m_speedTakenAt);
+        speedGain = Lerp(speedGain, (kmh - speed) / elapsed, elapsed / SpeedGainSmoothing);
+    }
+    m_speedTakenAt = now;
 }
 
 void VCT_CarControllerV3::ESPCheck() {

@@ -18,7 +18,7 @@ struct CarCase {
     const char* name;
     float quickest, slowest;  ///< Its class's seconds from 0 to 100 km/h, without upgrades.
     float leastG, mostG;      ///< Its class's peak sideways pull: the least at 24 frames a second, the most at any.
-    float mostGainedOnLock;   ///< Its class's km/h gained in 2 s of throttle on full lock from 100 km/h.
+    float mostGainedOnLock;   ///< Its class's km/h gained in 2 s of throttle on full lock from 80 or 100 km/h.
     Layout layout;
     bool stepsOut = false;  ///< Has the power to push its tail out of a bend.
 };
@@ -284,6 +284,8 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
                 f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin[0],
                 f.handbrakeSpin[1], f.handbrakeSpin[2]);
 
+    std::printf("  full lock from 80 km/h, 2 s: %+.1f km/h under throttle, %+.1f lifted\n", f.gainedOnLockFrom80,
+                -f.lostLiftingFrom80);
     EXPECT_GT(f.lateralG, car.leastG);
     EXPECT_LT(f.lateralG, car.mostG);
     // The throttle that holds the speed there lets a rear-driven tail out a little.
@@ -297,6 +299,8 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_GT(f.lostLifting, 15.f) << "lifting in a hard turn loses speed";
     EXPECT_LT(f.lostLifting, 50.f) << "but it is no brake";
     EXPECT_LT(f.gainedOnLock, car.mostGainedOnLock) << "a hard turn scrubs off what the throttle gives";
+    EXPECT_LT(f.gainedOnLockFrom80, car.mostGainedOnLock) << "also at a corner's speed";
+    EXPECT_GT(f.gainedOnLockFrom80, -0.5f * f.lostLiftingFrom80) << "but the throttle is no lift";
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
     EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);

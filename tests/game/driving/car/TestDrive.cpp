@@ -195,6 +195,12 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(100.f);
     Hold({.gas = true, .right = true}, 2.f);
     figures.gainedOnLock = Kmh() - 100.f;
+    Launch(80.f);
+    Hold({.gas = true, .right = true}, 2.f);
+    figures.gainedOnLockFrom80 = Kmh() - 80.f;
+    Launch(80.f);
+    Hold({.right = true}, 2.f);
+    figures.lostLiftingFrom80 = 80.f - Kmh();
     Launch(100.f);
     Hold({.right = true}, 2.f);
     figures.lostLifting = 100.f - Kmh();
