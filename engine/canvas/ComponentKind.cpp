@@ -6,9 +6,7 @@
 
 namespace Engine {
 
-thread_local Detail::ByClass<ComponentKind> Detail::componentKinds;
-
-const ComponentKind& Detail::LearnKind(const Component& component) {
+ComponentKind Detail::LearnKind(const Component& component, ByClass<ComponentKind>& kinds) {
     ComponentKind kind;
     if (const auto* widget = dynamic_cast<const Widget*>(&component))
         kind.widget = reinterpret_cast<const char*>(widget) - reinterpret_cast<const char*>(&component);
@@ -16,7 +14,7 @@ const ComponentKind& Detail::LearnKind(const Component& component) {
     kind.isCanvas = dynamic_cast<const Canvas*>(&component) != nullptr;
     kind.handlesFingers = dynamic_cast<const PressHandler*>(&component) ||
                           dynamic_cast<const HoverHandler*>(&component) || dynamic_cast<const DragHandler*>(&component);
-    return componentKinds.Add(&typeid(component), kind);
+    return kinds.Add(&typeid(component), kind);
 }
 
 }  // namespace Engine

@@ -21,14 +21,14 @@ struct ComponentKind {
 };
 
 namespace Detail {
-/// Each thread has its own, so that no lock is needed.
-extern thread_local ByClass<ComponentKind> componentKinds;
-const ComponentKind& LearnKind(const Component& component);
+ComponentKind LearnKind(const Component& component, ByClass<ComponentKind>& kinds);
 }  // namespace Detail
 
 inline ComponentKind KindOf(const Component& component) {
-    const ComponentKind* known = Detail::componentKinds.Find(&typeid(component));
-    return known ? *known : Detail::LearnKind(component);
+    // Each thread has its own, so that no lock is needed; here rather than in one file, so that it is reached directly.
+    thread_local Detail::ByClass<ComponentKind> kinds;
+    const ComponentKind* known = kinds.Find(&typeid(component));
+    return known ? *known : Detail::LearnKind(component, kinds);
 }
 
 }  // namespace Engine
