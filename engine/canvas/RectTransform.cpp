@@ -1,6 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/ComponentKind.h"
 #include "engine/content/Decode.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -115,7 +116,8 @@ bool RectTransform::Survey(LayoutKey& key, std::uint64_t layout) {
     m_widgets.clear();
     const auto& components = GetSceneObject().Components();
     for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
-        auto* widget = CastTo<Widget>(components[i].get());
+        Component& component = *components[i];
+        Widget* widget = KindOf(component).AsWidget(component);
         if (!widget || !widget->IsEnabled())
             continue;
         Guarded(widget, [&] {
@@ -138,10 +140,10 @@ bool RectTransform::Survey(LayoutKey& key, std::uint64_t layout) {
         RectTransform* rect = nullptr;
         bool startsCanvas = false;
         for (const auto& component : child.Components()) {
-            Component* found = component.get();
-            if (!rect)
-                rect = CastTo<RectTransform>(found);
-            startsCanvas = startsCanvas || CastTo<Canvas>(found);
+            const ComponentKind kind = KindOf(*component);
+            if (!rect && kind.isRect)
+                rect = static_cast<RectTransform*>(component.get());  // A final class: the cast found it.
+            startsCanvas = startsCanvas || kind.isCanvas;
         }
         if (startsCanvas)
             continue;

@@ -11,23 +11,22 @@
 namespace Engine {
 namespace Detail {
 
-/// Where the part that one class stands for lies in objects of each class met so far, by the address of that class's
-/// description. It only grows: a game has a few hundred classes, and each is asked of the compiler once.
-class CastOffsets {
+/// Something learnt about each class of object met so far, by the address of that class's description. It only
+/// grows: a game has a few hundred classes, and each is asked of the compiler once.
+template <class Value>
+class ByClass {
 public:
-    static constexpr std::ptrdiff_t None = PTRDIFF_MIN;  ///< Objects of that class are not of the one wanted.
-
-    /// The offset, or null when that class has not been met yet.
-    const std::ptrdiff_t* Find(const std::type_info* type) const {
+    /// Null when that class has not been met yet.
+    const Value* Find(const std::type_info* type) const {
         for (std::size_t i = Home(type);; i = (i + 1) & (m_known.size() - 1)) {
             if (m_known[i].type == type)
-                return &m_known[i].offset;
+                return &m_known[i].value;
             if (!m_known[i].type)
                 return nullptr;
         }
     }
 
-    void Add(const std::type_info* type, std::ptrdiff_t offset) {
+    const Value& Add(const std::type_info* type, const Value& value) {
         // At most half full, so that a search ends after a step or two.
         if (2 * (m_count + 1) > m_known.size()) {
             std::vector<Known> known = std::exchange(m_known, std::vector<Known>(2 * m_known.size()));
@@ -35,14 +34,14 @@ public:
                 if (entry.type)
                     Place(entry);
         }
-        Place({type, offset});
         ++m_count;
+        return Place({type, value});
     }
 
 private:
     struct Known {
         const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = None;
+        Value value{};
     };
 
     std::size_t Home(const std::type_info* type) const {
@@ -51,16 +50,21 @@ private:
         return (address * 0x9E3779B97F4A7C15ull >> 32) & (m_known.size() - 1);
     }
 
-    void Place(const Known& entry) {
+    const Value& Place(const Known& entry) {
         std::size_t i = Home(entry.type);
         while (m_known[i].type)
             i = (i + 1) & (m_known.size() - 1);
         m_known[i] = entry;
+        return m_known[i].value;
     }
 
     std::vector<Known> m_known = std::vector<Known>(64);
     std::size_t m_count = 0;
 };
+
+/// Where the part that one class stands for lies in objects of each class: from the start of the whole object.
+constexpr std::ptrdiff_t NoPart = PTRDIFF_MIN;  ///< Objects of that class are not of the one wanted.
+using CastOffsets = ByClass<std::ptrdiff_t>;
 
 }  // namespace Detail
 
@@ -86,10 +90,10 @@ auto* CastTo(From* object) {
         const std::ptrdiff_t* known = offsets.Find(type);
         if (!known) {
             Target* cast = dynamic_cast<Target*>(object);
-            offsets.Add(type, cast ? reinterpret_cast<Byte*>(cast) - whole : Detail::CastOffsets::None);
+            offsets.Add(type, cast ? reinterpret_cast<Byte*>(cast) - whole : Detail::NoPart);
             return cast;
         }
-        return *known == Detail::CastOffsets::None ? nullptr : reinterpret_cast<Target*>(whole + *known);
+        return *known == Detail::NoPart ? nullptr : reinterpret_cast<Target*>(whole + *known);
     }
 }
 

@@ -123,6 +123,7 @@ void Runtime::EndServices() {
             m_servicesByType[type] = earlier->second.get();
         else
             m_servicesByType.erase(type);
+        ++Detail::serviceChanges;
         lock.unlock();
         service.reset();
     }
@@ -164,6 +165,7 @@ void Detail::AddService(const std::type_info& type, std::shared_ptr<void> servic
     // A service that is provided later takes the place of an earlier one.
     runtime.m_servicesByType[&type] = service.get();
     runtime.m_services.emplace_back(&type, std::move(service));
+    ++Detail::serviceChanges;
 }
 
 void Detail::ThrowMissingService(const std::type_info& type) {

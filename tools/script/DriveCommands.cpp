@@ -57,15 +57,21 @@ Vec2 Flat(Vec3 position) {
 /// The controls on the screen as a frame left them: the driver asks after several in each frame.
 class Controls {
 public:
-    void Look() { m_controls = TouchTargets().Controls(); }
+    void Look() {
+        m_targets.emplace();
+        m_found.clear();
+    }
 
-    std::optional<Control> Find(std::string_view name) const {
-        const auto found = std::ranges::find(m_controls, name, &Control::name);
-        return found != m_controls.end() ? std::optional{*found} : std::nullopt;
+    /// Only the controls that are asked after are sought, once in a frame.
+    std::optional<Control> Find(const std::string& name) const {
+        const auto found = m_found.find(name);
+        return found != m_found.end() ? found->second
+                                      : m_found.emplace(name, m_targets->FindControl(name)).first->second;
     }
 
 private:
-    std::vector<Control> m_controls;
+    std::optional<TouchTargets> m_targets;
+    mutable std::unordered_map<std::string, std::optional<Control>> m_found;
 };
 
 /// A finger that stays on one of the controls, or lifts, frame by frame.

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/ComponentKind.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/runtime/Service.h"
@@ -22,9 +23,7 @@ void WalkScreen(Canvas::Purpose purpose, const Canvas::Visitor& visit) {
 /// Whether one of the object's enabled components answers to a finger in any way, asked of each component once.
 bool IsControl(const SceneObject& object) {
     return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
-        Component* handler = component.get();
-        return handler->IsActiveAndEnabled() &&
-               (CastTo<PressHandler>(handler) || CastTo<HoverHandler>(handler) || CastTo<DragHandler>(handler));
+        return component->IsActiveAndEnabled() && KindOf(*component).handlesFingers;
     });
 }
 
@@ -81,6 +80,14 @@ std::vector<Control> TouchTargets::Controls() const {
 }
 
 std::optional<Control> TouchTargets::FindControl(std::string_view name) const {
+    // A plain name is the first control of that name that can be reached, so only those of that name need be tried.
+    if (name.find_first_of("/[") == std::string_view::npos) {
+        for (const Target& target : m_targets)
+            if (target.isControl && target.object->Name() == name)
+                if (auto control = Reach(target))
+                    return control;
+        return std::nullopt;
+    }
     const std::string pathEnd = fmt::format("/{}", name);
     const bool isPath = name.find('/') != std::string_view::npos;
     for (const Control& control : Controls())

@@ -104,6 +104,24 @@ TEST_F(Touches, OnlyAWholeTapOnAnOpenButtonClicks) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Touches, ControlsOfOneNameAreCountedAmongThoseThatCanBeReached) {
+    Show(R"(Low: {rect: {left: 0, width: 200}, children: {Ok: {from: ui/parts/button}}},
+            High: {rect: {right: 0, width: 200}, children: {Ok: {from: ui/parts/button}}})");
+    const auto under = [](std::string_view name) -> std::string {
+        const auto control = TouchTargets().FindControl(name);
+        return control ? control->object->GetTransform().Parent()->GetSceneObject().Name() : "none";
+    };
+    EXPECT_EQ(under("Ok"), "Low");
+    EXPECT_EQ(under("Ok[2]"), "High");
+    EXPECT_EQ(under("High/Ok"), "High");
+
+    Get<Button>("Low/Ok").interactable = false;
+    EXPECT_EQ(under("Ok"), "High") << "the first that can be pressed";
+    EXPECT_EQ(under("Ok[2]"), "none");
+    EXPECT_EQ(under("Low/Ok"), "none");
+    EXPECT_EQ(under("Missing"), "none");
+}
+
 TEST_F(Touches, LosingTheFocusLetsGoOfEverythingWithoutAClick) {
     ShowPedals();
     input.FingerDown(1, Middle("Pause"));
