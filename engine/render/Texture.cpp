@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <mutex>
+#include <unordered_set>
+
 namespace Engine {
 namespace {
 
@@ -15,6 +18,17 @@ GLint Storage(PixelFormat format, bool compact) {
     if (format == PixelFormat::Rgb8 && compact)
         return GL_RGB565;
     return format == PixelFormat::R8 ? GL_R8 : format == PixelFormat::Rgb8 ? GL_RGB8 : GL_RGBA8;
+}
+
+/// The pictures from files that are on a GPU. They may be dropped on any thread, and are let go of on the main one.
+struct Uploaded {
+    std::mutex mutex;
+    std::unordered_set<Texture*> textures;
+};
+
+Uploaded& GetUploaded() {
+    static Uploaded uploaded;
+    return uploaded;
 }
 
 }  // namespace
@@ -34,6 +48,30 @@ Texture::Texture(const ContentSource::File& file, Sampling sampling) : m_samplin
         m_isUndecoded = true;
     else
         m_pixels = Bitmap::Decode(file.bytes, Bitmap::Layout::AsStored);
+}
+
+Texture::~Texture() {
+    Uploaded& uploaded = GetUploaded();
+    const std::scoped_lock lock(uploaded.mutex);
+    uploaded.textures.erase(this);
+}
+
+bool Texture::LetGoOfIdle(const Gl::Device& device, std::uint64_t frames) {
+    Uploaded& uploaded = GetUploaded();
+    const std::scoped_lock lock(uploaded.mutex);
+    bool any = false;
+    std::erase_if(uploaded.textures, [&](Texture* texture) {
+        if (texture->m_device != &device || device.frame - texture->m_boundInFrame <= frames)
+            return false;
+        // One that has been written to since holds its own pixels, and the driver has them.
+        if (texture->m_file) {
+            texture->m_handle = {};
+            any = true;
+        }
+        texture->m_device = nullptr;
+        return true;
+    });
+    return any;
 }
 
 const Bitmap& Texture::Pixels() const {
@@ -73,6 +111,7 @@ std::shared_ptr<Asset> Texture::FindPart(std::string_view name) {
 }
 
 void Texture::Bind(Gl::Device& device, int unit) {
+    m_boundInFrame = device.frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (m_handle)
         glBindTexture(GL_TEXTURE_2D, m_handle.Id());
@@ -85,6 +124,12 @@ void Texture::Bind(Gl::Device& device, int unit) {
 void Texture::Upload(Gl::Device& device) {
     RestorePixels();
     m_handle = Gl::Handle{device, Gl::Kind::Texture};
+    if (m_file) {
+        Uploaded& uploaded = GetUploaded();
+        const std::scoped_lock lock(uploaded.mutex);
+        uploaded.textures.insert(this);
+        m_device = &device;
+    }
     glBindTexture(GL_TEXTURE_2D, m_handle.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, Storage(m_pixels.Format(), m_isCompact), m_pixels.Width(), m_pixels.Height(), 0,
                  Layout(m_pixels.Format()), GL_UNSIGNED_BYTE, nullptr);

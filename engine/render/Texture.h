@@ -27,6 +27,7 @@ public:
     /// are on the GPU it lets go of them, and decodes the file again when they are wanted: in a new GL context or to
     /// be written to. Without a keeper it is decoded at once and holds on to its pixels.
     Texture(const ContentSource::File& file, Sampling sampling);
+    ~Texture() override;
 
     virtual PixelSize Size() const { return m_size; }
     int Width() const { return Size().x; }
@@ -47,6 +48,12 @@ public:
     virtual bool IsPremultiplied() const { return false; }
 
     virtual void Bind(Gl::Device& device, int unit);
+    /// Whether its pixels are on the GPU of a device that is still there.
+    bool IsOnGpu() const { return bool(m_handle); }
+    /// Lets the device's copies of pictures from files go, where no frame has bound them for more than `frames`:
+    /// they are decoded from the file again when they are next drawn. Pictures of their own are kept. Returns whether
+    /// it let go of any.
+    static bool LetGoOfIdle(const Gl::Device& device, std::uint64_t frames);
 
     /// "path#tiled" is the same picture, repeating.
     std::shared_ptr<Asset> FindPart(std::string_view name) override;
@@ -72,6 +79,8 @@ private:
     bool m_isGrey = false;  ///< Its red is read in green and blue too.
     bool m_isCompact = false;
     Gl::Handle m_handle;
+    const Gl::Device* m_device = nullptr;  ///< Where `m_handle` is.
+    std::uint64_t m_boundInFrame = 0;      ///< Of that device.
     int m_firstChangedRow = 0;
     int m_endOfChangedRows = 0;
     std::uint32_t m_version = 0;

@@ -2,24 +2,18 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
+#include "engine/platform/Memory.h"
 #include "engine/runtime/BackgroundJob.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneGraph.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 namespace Engine {
 namespace {
 
 const std::vector<std::string>& ScenePaths() {
     return Service<Content>().GetProject().scenes;
-}
-
-void GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ public:
     }
 
     Counters counters;
+    /// Counts the frames that drew the scene anew, rather than showing a copy of it; a picture notes the last that
+    /// read it.
+    std::uint64_t frame = 0;
 
 private:
     friend class Handle;

@@ -1,5 +1,6 @@
 #include "engine/render/passes/Compositor.h"
 
+#include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -94,15 +95,21 @@ void Compositor::SignCamera(const Planned& planned, PixelSize targetSize) {
             painter->Sign(&camera, SurfaceSize(camera.viewport, targetSize), signature);
 }
 
-Gl::Counters Compositor::DrawPrepared() {
+void Compositor::CollectGarbage() {
     m_device.CollectGarbage();
+    if (m_framesUntilGivingBack > 0 && --m_framesUntilGivingBack == 0)
+        GiveBackFreedMemory();
+}
+
+Gl::Counters Compositor::DrawPrepared() {
+    CollectGarbage();
     m_device.counters = {};
     DrawScreen();
     return Finish();
 }
 
 Gl::Counters Compositor::DrawPreparedIntoWindow(PixelSize windowSize, const std::function<void()>& showLast) {
-    m_device.CollectGarbage();
+    CollectGarbage();
     m_device.counters = {};
     const bool paintedBetween =
         std::ranges::any_of(m_screenCameras, [this](const Planned& planned) { return IsPaintedOver(*planned.camera); });
@@ -176,6 +183,7 @@ void Compositor::DrawScreen() {
 }
 
 void Compositor::DrawCameras() {
+    ++m_device.frame;
     for (const Planned& planned : m_textureCameras)
         DrawIntoTexture(planned);
     m_keptWorld.reset();
@@ -206,6 +214,7 @@ void Compositor::DrawCameras() {
 }
 
 void Compositor::DrawSceneCameras() {
+    ++m_device.frame;
     Gl::ClearColor(SceneBuffer().Select(m_device), Colors::Black);
     for (const Planned& planned : m_screenCameras)
         m_scenePass.Draw(planned.plan, m_scenes[m_latest], Quality());
@@ -272,6 +281,9 @@ Gl::Framebuffer& Compositor::Use(Gl::Framebuffer& buffer) {
 
 void Compositor::LetGoOfIdleBuffers() {
     ++m_frame;
+    // The driver frees their memory once it has finished the frames that read them.
+    if (Texture::LetGoOfIdle(m_device, IdlePictureFrames))
+        m_framesUntilGivingBack = 3;
     for (auto& [buffer, used] : m_lastUsed) {
         if (!*buffer || m_frame - used <= IdleFrames)
             continue;

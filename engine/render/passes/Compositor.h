@@ -27,10 +27,14 @@ class BlurEffect;
 /// window is shown at the start of the next frame's drawing, so that the driver draws while the game works.
 ///
 /// A buffer that no frame has used for `IdleFrames` is let go of, and made again when it is wanted: while driving,
-/// the picture and the copy of a still world are not, and in the menus the second scene buffer is not.
+/// the picture and the copy of a still world are not, and in the menus the second scene buffer is not. The GPU copies
+/// of pictures from files go once `IdlePictureFrames` frames that drew the cameras anew have not read them: such a
+/// frame draws all that is on show, so those are the pictures of other screens, the menus' while driving, and they
+/// come back from their files in a few milliseconds. Frames that show a kept world do not count.
 class Compositor {
 public:
     static constexpr std::uint64_t IdleFrames = 120;
+    static constexpr std::uint64_t IdlePictureFrames = 30;
 
     explicit Compositor(std::shared_ptr<RenderSettings> settings);
 
@@ -65,6 +69,8 @@ private:
     QualityLevel QualityFor(const Camera& camera) const;
     void SignCamera(const Planned& planned, PixelSize targetSize);
     void DrawIntoTexture(const Planned& planned);
+    /// Deletes what has died on the GPU, and hands back the memory of pictures let go of.
+    void CollectGarbage();
     Gl::Counters Finish();
     void DrawScreen();
     void DrawCameras();
@@ -97,13 +103,14 @@ private:
     std::array<std::optional<FrameSignature>, 2> m_sceneHolds;
     std::size_t m_latest = 0;  ///< The scene buffer drawn into last.
     bool m_windowBehind = false;
+    int m_framesUntilGivingBack = 0;  ///< To hand back what the driver held for pictures let go of.
+    std::uint64_t m_frame = 0;
 
     Gl::Device m_device;
     ScenePass m_scenePass;
     std::array<Gl::Framebuffer, 2> m_scenes;
     Gl::Framebuffer m_picture, m_worldPicture;
     std::array<Gl::Framebuffer, 2> m_blurBuffers;
-    std::uint64_t m_frame = 0;
     std::map<Gl::Framebuffer*, std::uint64_t> m_lastUsed;  ///< The frame in which each buffer was last used.
 };
 

@@ -243,6 +243,38 @@ TEST_F(Pixels, APictureWhoseFileIsKeptIsDecodedOnlyWhenItsPixelsAreFirstWanted) 
     EXPECT_TRUE(reading.Error());
 }
 
+TEST_F(Pixels, APictureFromAFileThatNoFrameDrawsLetsGoOfTheGpuAndShowsAgainWhenDrawn) {
+    AddCamera();
+    const auto fromFile = [](Color color) {
+        const auto held = std::make_shared<const Bytes>(Bitmap{{8, 8}, PixelFormat::Rgb8, color}.EncodePng());
+        return std::make_shared<Texture>(ContentSource::File{"picture.png", *held, held}, Sampling{.mipmaps = true});
+    };
+    const auto idle = fromFile(Green), drawn = fromFile(Blue);
+    const auto own = std::make_shared<Texture>(Bitmap{{8, 8}, PixelFormat::Rgba8, Red});
+    MeshRenderer& square = AddSquare({0, 0, 4}, Colors::White, "materials/picture");
+    Material& material = square.OwnMaterial();
+    for (const auto& shown : {idle, own, drawn}) {
+        material.SetTexture("_MainTex", shown);
+        Shot();
+    }
+    // Frames that show a world which has not changed do not count.
+    for (const bool moving : {false, true})
+        for (std::uint64_t frame = 0; frame <= Compositor::IdlePictureFrames; ++frame) {
+            square.GetTransform().SetPosition({0.f, 0.f, moving ? 4.f + 0.001f * float(frame + 1) : 4.f});
+            EXPECT_THAT(Middle(), Is(Blue));
+            if (!moving)
+                EXPECT_TRUE(idle->IsOnGpu());
+        }
+    EXPECT_FALSE(idle->IsOnGpu());
+    EXPECT_TRUE(drawn->IsOnGpu());
+    EXPECT_TRUE(own->IsOnGpu()) << "it has no file to come back from";
+
+    for (const auto& [shown, color] : {std::pair{idle, Green}, {own, Red}, {drawn, Blue}}) {
+        material.SetTexture("_MainTex", shown);
+        EXPECT_THAT(Middle(), Is(color));
+    }
+}
+
 TEST_F(Pixels, APictureOfFiveSixAndFiveBitsIsHeldInThemAndShowsThemAsTheyAre) {
     AddCamera();
     Material& material = AddSquare({0, 0, 4}, Colors::White, "materials/picture").OwnMaterial();
