@@ -153,9 +153,9 @@ void RewardCardItem::UpdateBlueprintsCounter() {
     const auto user = CurrentGameUser();
     unlockByKM = unlock->Find(PriceType::DISTANCE) != nullptr;
     UseDistance = unlockByKM && user && user->SegmentationGroup() == 1;
+    // A car that is not sold for blueprints still takes them for its upgrades: its card shows how many are held,
+    // as an owned car's does, rather than a counter left at nothing.
     const auto* blueprintPrice = unlock->Find(PriceType::BLUEPRINT);
-    if (!blueprintPrice && !UseDistance)
-        return;
     const auto showOnly = [this](const Engine::Ref<Engine::SceneObject>& shown) {
         for (const auto& part : {BP_PostCompleted, BP_NotCompleted, BP_Completed})
             SetActive(part, part == shown);

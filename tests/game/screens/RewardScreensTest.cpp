@@ -217,6 +217,24 @@ TEST_F(RevealCards, BlueprintCardsCountWhatTheyGiveOnceWhetherPaidBeforeOrAtTheC
     EXPECT_EQ(Total(1), "12");
 }
 
+// A car sold only for money still takes blueprints for its upgrades: its card counts them, where it read 0.
+TEST_F(RevealCards, ACarNotSoldForBlueprintsCountsTheBlueprintsHeld) {
+    for (const auto& unlock : FindTweaksData()->CarUnlockRequirements)
+        if (!unlock->Find(PriceType::BLUEPRINT) && !unlock->Find(PriceType::DISTANCE) &&
+            !(CurrentSlot()->HasCarData(unlock->CarId) && CurrentSlot()->GetCarData(unlock->CarId)->Owned)) {
+            car = unlock->CarId;
+            break;
+        }
+    ASSERT_NE(car, CarType::INVALID);
+    game.Wallet().EarnOfCurrency(ZEPHONWallet::GetBlueprintCurrencyName(car), 2);
+    panel->SetPanel(Unlocker({Blueprints(4)}));
+    panel->RevealCard(*panel->Cards()[0]);
+    EXPECT_EQ(Total(0), "6");
+    EXPECT_TRUE(panel->Cards()[0]->BP_PostCompleted->IsActiveSelf());
+    EXPECT_FALSE(panel->Cards()[0]->BP_NotCompleted->IsActiveSelf());
+    EXPECT_FALSE(panel->Cards()[0]->BP_Completed->IsActiveSelf());
+}
+
 TEST_F(RevealCards, TheWayOnShowsOnceEveryCardIsTurnedAndAtOnceForAnEmptyBox) {
     panel->SetPanel(Unlocker({Coins(10), Coins(20)}));
     EXPECT_TRUE(panel->OpenCardsContainerGO->IsActiveSelf());
