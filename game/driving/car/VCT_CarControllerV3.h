@@ -97,6 +97,10 @@ public:
     /// beyond the rear's, while the car still gains speed: on full lock under power the front would push wide and the
     /// car run on faster.
     float TCSFrontSlideStrength = 0.f;
+    /// 0..1: how much a rear-driven car floored on lock in a bend is let step out. Traction control leaves that share
+    /// of the rear's wheelspin alone and the yaw helper that share of the tail's swing, until the player counter-steers
+    /// or lifts: then both take hold again and catch it.
+    float powerOversteer = 0.f;
     float ESPThreshold = 0.5f, ESPStrength = 0.25f;
     CarTypeForAsistance carTypeForAssistances = CarTypeForAsistance::FrontWheelDrive;
     float steerHelperLinearVelStrength = 0.1f, steerHelperAngularVelStrength = 0.1f;
@@ -189,6 +193,9 @@ public:
     /// than the rear ones: 0 while they hold, while the tail is the one that is out, or while the car loses speed
     /// anyway.
     float FrontSlideCut() const;
+    /// The share of `powerOversteer` in force now: all of it in a slow bend while the throttle is down, on lock or with
+    /// the tail already out, and the wheels are not steered against the slide; none otherwise.
+    float PowerOversteerNow() const;
     /// km/h per second by which the car has lately gone faster, read over a few tenths of a second.
     float speedGain = 0.f;
     /// The factor on the torque in the present gear, at a wheel's speed.
@@ -217,14 +224,15 @@ public:
                  minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
                  allWheelDrive_CounterSteerginPercentage, antiRollFrontHorizontal, antiRollRearHorizontal,
                  antiRollVertical, ABS, TCS, ESP, steeringHelper, tractionHelper, ABSThreshold, TCSStrength,
-                 TCSFrontSlideStrength, ESPThreshold, ESPStrength, carTypeForAssistances, steerHelperLinearVelStrength,
-                 steerHelperAngularVelStrength, minSteerHelperAngularVelStrength, maxSteerHelperAngularVelStrength,
-                 tractionHelperStrength, steeringStraighterConstant, maxSlipForSteerHelp, limitSteerHelperBySlip,
-                 maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer, useDamage, deformableMeshes,
-                 minimumCollisionForce, damageRadius, maximumDamage, randomizeVertices, damageMultiplier,
-                 minimumVertDistanceForDamagedMesh, maximumContactSparkle, engineClipOn, engineClipOff, engineClipIdle,
-                 engineStartClip, minEngineSoundPitch, maxEngineSoundPitch, minEngineSoundVolume, maxEngineSoundVolume,
-                 permanentGas, lowBeamHeadLightsOn, highBeamHeadLightsOn, KillOrStartEngine)
+                 TCSFrontSlideStrength, powerOversteer, ESPThreshold, ESPStrength, carTypeForAssistances,
+                 steerHelperLinearVelStrength, steerHelperAngularVelStrength, minSteerHelperAngularVelStrength,
+                 maxSteerHelperAngularVelStrength, tractionHelperStrength, steeringStraighterConstant,
+                 maxSlipForSteerHelp, limitSteerHelperBySlip, maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer,
+                 useDamage, deformableMeshes, minimumCollisionForce, damageRadius, maximumDamage, randomizeVertices,
+                 damageMultiplier, minimumVertDistanceForDamagedMesh, maximumContactSparkle, engineClipOn,
+                 engineClipOff, engineClipIdle, engineStartClip, minEngineSoundPitch, maxEngineSoundPitch,
+                 minEngineSoundVolume, maxEngineSoundVolume, permanentGas, lowBeamHeadLightsOn, highBeamHeadLightsOn,
+                 KillOrStartEngine)
 
 private:
     void AnnounceSpawn();

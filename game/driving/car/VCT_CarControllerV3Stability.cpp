@@ -30,6 +30,10 @@ constexpr float DriftGain = 3.f, DriftResponse = 15.f, DriftMass = 1400.f;
 // slowly once the player lets go of the steering, at once when they lift off the throttle or the slide is over.
 constexpr float DriftPause = 0.25f, DriftFade = 3.f, DriftEnd = 9.f;
 
+// The speeds in a bend up to which a rear-driven car floored on lock is let step out fully, and from which not at all.
+// The tail is out past this many degrees.
+constexpr float PowerOversteerFullKmh = 70.f, PowerOversteerTillKmh = 90.f, PowerOversteerOut = 8.f;
+
 struct DriftManners {
     float held, free, swing, gain, response;
 };
@@ -200,6 +204,7 @@ bool VCT_CarControllerV3::HelpYaw(float leftTurnBoost) {
     // A drift held on the throttle has its own help, which this one would fight.
     if (handbrakeInput <= 0.1f || m_holdingDrift)
         strength *= 1.f - driftHold;
+    strength *= 1.f - PowerOversteerNow();
     const float shortfall = (steering.y > turning.y ? 1.f : -1.f) * Angle(steering, turning);
     rigid->AddRelativeTorque(Axis::Up * (strength * shortfall * Clamp(velocity.z, -10.f, 10.f) / 500.f),
                              ForceMode::VelocityChange);
@@ -220,7 +225,9 @@ void VCT_CarControllerV3::QOr_SteerHelper_RearWheelDrive() {
     // A larger change is the wrap at north, or a teleport.
     const float yaw = GetTransform().EulerAngles().y;
     if (const float turned = yaw - std::exchange(oldRotation, yaw); std::abs(turned) < 10.f)
-        rigid->SetVelocity(AngleAxis(turned * steerHelperLinearVelStrength * 0.5f, Axis::Up) * rigid->Velocity());
+        rigid->SetVelocity(
+            AngleAxis(turned * steerHelperLinearVelStrength * 0.5f * (1.f - PowerOversteerNow()), Axis::Up) *
+            rigid->Velocity());
 }
 
 void VCT_CarControllerV3::QOr_SteerHelper_AllWheelDrive() {
@@ -283,6 +290,20 @@ float VCT_CarControllerV3::FrontSlideCut() const {
     // A car that loses speed anyway is not being pushed wide by its drive: the lock alone is more than the tyres use.
     const float losing = Clamp01(-speedGain / SpeedLossThatKeepsTheDrive);
     return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, 1.f))) * (1.f - losing);
+}
+
+float VCT_CarControllerV3::PowerOversteerNow() const {
+    if (powerOversteer <= 0.f || gasInput < 0.5f || handbrakeInput > 0.1f || direction != 1)
+        return 0.f;
+    // Counter-steer is the wheels turned towards the side that the tail slides to.
+    const float slide = SlideDegrees(rigid->LocalVelocity());
+    const bool counterSteering = _steerInput * slide > 0.f && std::abs(slide) > LeastDriftAngle;
+    if (counterSteering)
+        return 0.f;
+    // Lock starts it; once the tail is out, letting go of the steering does not bring it back.
+    const float started = std::abs(slide) > PowerOversteerOut ? 1.f : InverseLerp(0.5f, 0.9f, std::abs(_steerInput));
+    // Only a slow bend, taken in a low gear, has the torque to push the tail out: a faster one stays on its line.
+    return powerOversteer * started * InverseLerp(PowerOversteerTillKmh, PowerOversteerFullKmh, speed);
 }
 
 void VCT_CarControllerV3::MeasureSpeedGain() {

@@ -75,8 +75,10 @@ void VCT_WheelCollider::ApplyMotorTorque(float torque) {
         const float slip = std::abs(wheelCollider->Rpm()) < 100.f ? 0.f : wheelCollider->GroundHit().forwardSlip;
         // Negative slip is wheelspin in reverse, and is reined in without lighting the lamp.
         car.TCSAct = slip > 0.25f;
+        // On lock under power a rear-driven car's wheelspin is partly let be, so that its tail steps out.
+        const float strength = car.TCSStrength * (slip > 0.f && !IsFront() ? 1.f - car.PowerOversteerNow() : 1.f);
         if (car.TCSAct || slip < 0.f)
-            torque -= Clamp(std::abs(slip) * torque * car.TCSStrength, 0.f, car.engineTorque);
+            torque -= Clamp(std::abs(slip) * torque * strength, 0.f, car.engineTorque);
         torque *= 1.f - car.FrontSlideCut();
     }
     if (car.OverTorque())

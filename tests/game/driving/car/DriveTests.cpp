@@ -286,6 +286,9 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
 
     std::printf("  full lock from 80 km/h, 2 s: %+.1f km/h under throttle, %+.1f lifted\n", f.gainedOnLockFrom80,
                 -f.lostLiftingFrom80);
+    std::printf(
+        "  floored in a bend at 60 km/h: %.0f held with the steering let go, caught in %.1f s, %.0f the other way\n",
+        f.powerSlideHeld, f.secondsToCatch, f.caughtOtherWay);
     EXPECT_GT(f.lateralG, car.leastG);
     EXPECT_LT(f.lateralG, car.mostG);
     // The throttle that holds the speed there lets a rear-driven tail out a little.
@@ -304,10 +307,18 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
     EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);
-    if (car.stepsOut)
-        EXPECT_GT(f.powerSlide, 5.f) << "it steps out under power";
-    else
+    // Floored on lock, the tail of a powerful rear-driven car comes out and stays out until the player counter-steers,
+    // which catches it without swinging it out the other way.
+    if (car.stepsOut) {
+        EXPECT_GT(f.powerSlide, 12.f) << "it steps out under power";
+        EXPECT_LT(f.powerSlide, 25.f);
+        EXPECT_GT(f.powerSlideHeld, 10.f) << "it stays out on lock";
+        EXPECT_GT(f.secondsToCatch, 0.f) << "counter-steer catches it";
+        EXPECT_LT(f.secondsToCatch, 1.5f) << "counter-steer catches it";
+    } else {
         EXPECT_LT(f.powerSlide, 5.f);
+    }
+    EXPECT_LT(f.caughtOtherWay, 6.f) << "caught, not swung out the other way";
     EXPECT_LT(f.afterCatch, 10.f) << "counter-steer catches it";
 
     EXPECT_GT(f.driftAngle, 20.f);

@@ -221,11 +221,26 @@ TestDrive::Figures TestDrive::Measure() {
 
     // Into a bend off the throttle, then flat out: a car that steps out is caught as a player would, counter-steering
     // while the tail is out and turning in again once it has come back.
+    // With the steering let go a while first, a tail that steps out stays out.
     Launch(60.f);
     Hold({.right = true}, 1.f);
     Hold({.gas = true, .right = true}, 1.5f, widest(figures.powerSlide));
-    for (int i = 0; i < 20; ++i)
-        Hold({.gas = true, .left = SlideAngle() > 8.f, .right = SlideAngle() < 3.f}, tick);
+    figures.powerSlideHeld = SlideAngle();
+    Hold({.gas = true}, 0.5f, [&] {
+        figures.powerSlideHeld = std::min(figures.powerSlideHeld, SlideAngle());
+        return false;
+    });
+    figures.secondsToCatch = -1.f;
+    for (int i = 0; i < 20; ++i) {
+        Hold({.gas = true, .left = SlideAngle() > 8.f, .right = SlideAngle() < 3.f}, tick, [&] {
+            // The car turns right, so its tail is out to the left: a slide to the right is the other way.
+            if (car->rigid->LocalVelocity().x > 0.f)
+                figures.caughtOtherWay = std::max(figures.caughtOtherWay, SlideAngle());
+            return false;
+        });
+        if (figures.secondsToCatch < 0.f && SlideAngle() < 10.f)
+            figures.secondsToCatch = static_cast<float>(i + 1) * tick;
+    }
     figures.afterCatch = SlideAngle();
 
     Launch(100.f);
