@@ -77,6 +77,11 @@ btVector3 Body::StruckPoint(const btVector3& point, const btVector3& normal, con
     return point - up * up.dot(point - centre);
 }
 
+btVector3 Body::GlancingPoint(const btVector3& point, const btVector3& normal, const btVector3& centre) const {
+    constexpr float lever = 0.1f;  // The share of the arm that the blow keeps.
+    return centre + (StruckPoint(point, normal, centre) - centre) * lever;
+}
+
 float Body::RubbingFriction(const btVector3& normal, float combined, float scenery) const {
     constexpr float flat = 0.5f;      // The cosine of 60 degrees: steeper than that is a wall.
     constexpr float scraping = 1.3f;  // Crumpling sheet metal grips more than the surface's own friction...

@@ -49,6 +49,13 @@ public:
     bool IsSideBlow(const btVector3& normal) const;
     /// Where a blow along `normal` at `point` bears, with the centre of mass at `centre`.
     btVector3 StruckPoint(const btVector3& point, const btVector3& normal, const btVector3& centre) const;
+    /// Where a glancing blow on the curve of a car's corner bears (`OnARoundedCorner`), struck at `point`. Its normal
+    /// points well across the car, at an arm's length from the centre of mass: taken there on a rigid box, it spun
+    /// the car at 200 to 280 degrees a second, more than the tyres could hold once the push had turned its path, and
+    /// the car went on round to face sideways or backwards. The nose folds around the post and the blow runs back
+    /// along the side into the car's frame, so it turns the car by little more than its path is turned: a jolt of
+    /// 6 to 16 degrees, after which the tyres turn it along its new path.
+    btVector3 GlancingPoint(const btVector3& point, const btVector3& normal, const btVector3& centre) const;
     /// The friction with which this body rubs the scenery along `normal`, which points out of the scenery into the
     /// body, given that of the two surfaces together. A car's tyres have their own curves, but where its body meets
     /// the scenery, sheet metal scrapes and crumples: along a wall it rubs as hard as the wall's surface, and lying on

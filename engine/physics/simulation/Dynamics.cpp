@@ -13,6 +13,9 @@
 namespace Engine::Simulation {
 namespace {
 
+/// Marks a contact at which a car glances off an edge. Bullet's own flags take the lowest bits.
+constexpr int GlanceContact = 1 << 8;
+
 const Fixture* FixtureOf(const btCollisionShape* shape) {
     return static_cast<const Fixture*>(shape->getUserPointer());
 }
@@ -61,6 +64,7 @@ void TouchScenery(btManifoldPoint& point, const btCollisionObjectWrapper& car, c
                 static_cast<const btConvexShape&>(*car.getCollisionShape()), car.getWorldTransform())) {
             point.m_normalWorldOnB = glance->normal * towardsCar;
             point.m_combinedFriction = 0.f;
+            point.m_contactPointFlags |= GlanceContact;
             return;
         }
     }
@@ -88,9 +92,14 @@ bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* fi
     return true;
 }
 
-void LevelSideImpact(const btCollisionObject& object, const btVector3& normal, btVector3& point) {
-    if (const Body* body = Body::Of(object))
-        point = body->StruckPoint(point, normal, body->bullet.getCenterOfMassPosition());
+void LevelSideImpact(const btCollisionObject& object, const btManifoldPoint& contact, btVector3& point) {
+    const Body* body = Body::Of(object);
+    if (!body)
+        return;
+    const btVector3& centre = body->bullet.getCenterOfMassPosition();
+    point = (contact.m_contactPointFlags & GlanceContact) && !body->wheels.empty()
+                ? body->GlancingPoint(point, contact.m_normalWorldOnB, centre)
+                : body->StruckPoint(point, contact.m_normalWorldOnB, centre);
 }
 
 bool IsPushable(const btBroadphaseProxy& proxy) {
@@ -123,8 +132,8 @@ void Dynamics::solveConstraints(btContactSolverInfo& info) {
         btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int k = 0; k < manifold.getNumContacts(); ++k) {
             btManifoldPoint& point = manifold.getContactPoint(k);
-            LevelSideImpact(*manifold.getBody0(), point.m_normalWorldOnB, point.m_positionWorldOnA);
-            LevelSideImpact(*manifold.getBody1(), point.m_normalWorldOnB, point.m_positionWorldOnB);
+            LevelSideImpact(*manifold.getBody0(), point, point.m_positionWorldOnA);
+            LevelSideImpact(*manifold.getBody1(), point, point.m_positionWorldOnB);
         }
     }
     btDiscreteDynamicsWorld::solveConstraints(info);

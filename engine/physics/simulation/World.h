@@ -67,9 +67,10 @@ private:
 
     void PrepareForStep(Body& body, float step);
     void StopAtScenery(Body& body);
-    /// Takes an impact that the sweep found at once, with the body's centre of mass at `centre`. Where the body `rubs`
-    /// along the surface, it loses some of its slide too.
-    void Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre, bool rubs);
+    /// Takes an impact that the sweep found at once, with the body's centre of mass at `centre`. The body loses some
+    /// of its slide along the surface too, unless it is a car's `glance` off an edge, which also bears near its middle
+    /// (`Body::GlancingPoint`).
+    void Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre, bool glance);
     void FindGround(Body& body);
 
     void FindNewCollisions(std::vector<Meeting>& meetings);

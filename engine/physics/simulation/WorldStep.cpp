@@ -146,7 +146,7 @@ void World::StopAtScenery(Body& body) {
             nearest = glance;
         else
             nearest->point = MiddleOfContact(*struck->shape.core, pose, *nearest);
-        Strike(body, *struck, *nearest, start + travelled, !glance);
+        Strike(body, *struck, *nearest, start + travelled, glance.has_value());
         if (surface + 1 < maxSurfaces)
             motion -= nearest->normal * (motion.dot(nearest->normal) * (1.f - nearest->fraction));
         else
@@ -156,13 +156,14 @@ void World::StopAtScenery(Body& body) {
         body.SetFrame(Translation(motion - wanted) * body.Frame());
 }
 
-void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre, bool rubs) {
+void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVector3& centre, bool glance) {
     btRigidBody& bullet = body.bullet;
     const btVector3& normal = hit.normal;
     // A car's body crumples, and so a blow at its corner bears nearer its middle than where it fell: a rigid box
     // struck there would spin so fast that its tail slapped the wall and threw it up.
     const float crumple = body.wheels.empty() ? 1.f : 0.5f;
-    const btVector3 lever = (body.StruckPoint(hit.point, normal, centre) - centre) * crumple;
+    const btVector3 lever = glance ? body.GlancingPoint(hit.point, normal, centre) - centre
+                                   : (body.StruckPoint(hit.point, normal, centre) - centre) * crumple;
     const btVector3 before = bullet.getLinearVelocity();
     const btVector3 velocity = before + bullet.getAngularVelocity().cross(lever);
     const float approach = velocity.dot(normal);
@@ -179,7 +180,7 @@ void World::Strike(Body& body, const Fixture& part, const Hit& hit, const btVect
     const float pushed = -(1.f + bounce) * approach / mobility(normal);
     btVector3 impulse = normal * pushed;
     const btVector3 slide = velocity - normal * approach;
-    if (const float slideSpeed = slide.length(); rubs && slideSpeed > 1e-4f) {
+    if (const float slideSpeed = slide.length(); !glance && slideSpeed > 1e-4f) {
         const btVector3 along = slide / slideSpeed;
         const float friction =
             hit.fixture->body

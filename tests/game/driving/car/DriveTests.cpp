@@ -446,48 +446,71 @@ TEST_P(EveryCarAtEveryRate, WadesThroughWaterWithSprayAndDrag) {
 // Past a thin post, as a traffic light's or a young tree's, so close that the last hand's breadths of the nose clip it:
 // the car glances off. It loses what it drove into the post, keeps most of its speed along it, and is turned and
 // pushed away from the post. Taken as the flat corner of a box on the post's face, the blow fell head on, and the car
-// stood dead at the post. Met by the middle of the nose, the post still stops it.
+// stood dead at the post. Then it wobbles and drives on, with the wheel left alone or caught: struck at the corner of a
+// rigid box, the kick spun it on round to face sideways or backwards. Met by the middle of the nose, the post still
+// stops it.
 TEST_P(EveryCarAtEveryRate, GlancesOffAThinPostThatClipsItsNose) {
-    constexpr float x = -1250.f, post = 0.3f, after = 0.15f;
+    constexpr float x = -1250.f, post = 0.3f, after = 0.15f, settle = 1.5f;
     drive.world.Instantiate(fmt::format("{{position: [{}, 2, 0.5], scale: [{}, 4, {}], components: {{MeshCollider: "
                                         "{{mesh: meshes/cube, material: physics/asphalt}}}}}}",
                                         x, post, post));
     const float frame = 1.f / static_cast<float>(std::get<1>(GetParam()));
     struct Glance {
-        float speed = 0.f, heading = 0.f, away = 0.f;  ///< A moment after the blow.
+        float speed = 0.f, heading = 0.f, away = 0.f;  ///< A moment after the blow...
+        float turned = 0.f;                            ///< ...the most that it turned from where it went before...
+        float speedAfter = 0.f, yawAfter = 0.f;        ///< ...and how it goes a while after.
     };
-    // With `overlap` metres of its nose's width on the post, or none for the middle of the nose on it.
-    const auto clip = [&](std::optional<float> overlap, float kmh) -> std::optional<Glance> {
+    const auto heading = [&] {
+        const Vec3 forward = drive.car->GetTransform().Forward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    // With `overlap` metres of its nose's width on the post, or none for the middle of the nose on it, on the throttle
+    // all along. The wheel is left alone, or turned against the car's turn as a player catches it.
+    const auto clip = [&](std::optional<float> overlap, float kmh, bool counterSteers) -> std::optional<Glance> {
         drive.NewCar();
         const auto& box = *drive.car->GetComponent<BoxCollider>();
         const float halfWidth = 0.5f * box.Size().x - box.Center().x;  // Of the body, on the post's side.
-        float hit = -1.f, time = 0.f;
+        float hit = -1.f, time = 0.f, turned = 0.f, last = 0.f;
         drive.Launch(kmh, {overlap ? x + 0.5f * post + halfWidth - *overlap : x - box.Center().x, 0.f, -6.f});
         drive.car->OnImpactEvent.AddListener(drive.car.Get(), [&] {
             if (hit < 0.f)
                 hit = time;
         });
         Glance glance;
-        drive.Hold({}, 1.f, [&] {
+        Held held{.gas = true};
+        while (time < 1.f + settle && (hit < 0.f || time <= hit + settle)) {
+            drive.Hold(held, frame);
             time += frame;
-            if (hit >= 0.f && time <= hit + after + 0.5f * frame) {
-                const Vec3 forward = drive.car->GetTransform().Forward();
-                glance = {drive.Kmh(), glm::degrees(std::atan2(forward.x, forward.z)),
-                          drive.car->rigid->Velocity().x * 3.6f};
-            }
-            return hit >= 0.f && time > hit + after;
-        });
+            turned += std::remainder(heading() - std::exchange(last, heading()), 360.f);
+            if (hit < 0.f)
+                continue;
+            if (time <= hit + after + 0.5f * frame)
+                glance = {drive.Kmh(), turned, drive.car->rigid->Velocity().x * 3.6f};
+            glance.turned = std::max(glance.turned, std::abs(turned));
+            glance.speedAfter = drive.Kmh();
+            glance.yawAfter = glm::degrees(drive.car->rigid->AngularVelocity().y);
+            if (counterSteers)
+                held = {.gas = true, .left = turned > 10.f, .right = turned < -10.f};
+        }
         return hit >= 0.f ? std::optional{glance} : std::nullopt;
     };
-    for (const auto& [overlap, kmh] : {std::pair{0.1f, 150.f}, std::pair{0.2f, 125.f}, std::pair{0.3f, 100.f}}) {
-        SCOPED_TRACE(testing::Message() << overlap << " m of the nose at " << kmh << " km/h");
-        const std::optional<Glance> glance = clip(overlap, kmh);
-        ASSERT_TRUE(glance) << "it met the post";
-        EXPECT_GT(glance->speed, 0.6f * kmh) << "it kept its speed";
-        EXPECT_GT(glance->heading, 5.f) << "turned away from the post";
-        EXPECT_GT(glance->away, 5.f) << "pushed away from the post";
+    for (const bool counterSteers : {false, true}) {
+        for (const auto& [overlap, kmh] : {std::pair{0.1f, 150.f}, std::pair{0.2f, 125.f}, std::pair{0.3f, 100.f}}) {
+            SCOPED_TRACE(testing::Message() << overlap << " m of the nose at " << kmh << " km/h"
+                                            << (counterSteers ? ", caught" : ", hands off"));
+            const std::optional<Glance> glance = clip(overlap, kmh, counterSteers);
+            ASSERT_TRUE(glance) << "it met the post";
+            EXPECT_GT(glance->speed, 0.6f * kmh) << "it kept its speed";
+            EXPECT_GT(glance->heading, 5.f) << "turned away from the post";
+            EXPECT_GT(glance->away, 5.f) << "pushed away from the post";
+            // A jolt and a wobble, not a spin: a half-turn was the rule.
+            EXPECT_LT(glance->turned, 60.f) << "it spun";
+            EXPECT_GT(glance->speedAfter, 0.5f * kmh) << "it drives on";
+            if (!counterSteers)
+                EXPECT_LT(std::abs(glance->yawAfter), 30.f) << "it still turns " << settle << " s after";
+        }
     }
-    const std::optional<Glance> headOn = clip(std::nullopt, 150.f);
+    const std::optional<Glance> headOn = clip(std::nullopt, 150.f, false);
     ASSERT_TRUE(headOn) << "it met the post";
     EXPECT_LT(headOn->speed, 30.f) << "it drove on past a post met head on";
 }
