@@ -32,7 +32,8 @@ Bounds Collider::WorldBounds() const {
 }
 
 void Collider::Synchronize() {
-    Rigidbody* body = FindBody();
+    // One that left the simulation has left its body too.
+    Rigidbody* body = m_fixture ? NearestBody() : FindBody();
     if (!m_fixture || body != m_carrier) {
         Withdraw();
         Enter(body);

@@ -24,19 +24,26 @@ void PhysicsComponent::HandleDisabled() {
 }
 
 void PhysicsComponent::Invalidate() {
+    m_bodyMayChange = true;
     if (m_scene)
         m_scene->Enqueue(*this);
 }
 
 void PhysicsComponent::HandleTransformMoved() {
-    if (!m_followsSimulation)
-        Invalidate();
+    // A move changes no parent and no body: whichever body carries it carries it still.
+    if (!m_followsSimulation && m_scene)
+        m_scene->Enqueue(*this);
 }
 
 bool PhysicsComponent::Accept(bool isSound, std::string_view what) const {
     if (!isSound)
         ReportError(GetSceneObject(), fmt::format("{} refuses an invalid {}", GetClassName(), what));
     return isSound;
+}
+
+Rigidbody* PhysicsComponent::NearestBody() {
+    // Each change of a parent or a body above it invalidates it: a mere move leaves the one it has joined.
+    return std::exchange(m_bodyMayChange, false) ? FindBody() : m_carrier;
 }
 
 Rigidbody* PhysicsComponent::FindBody() const {

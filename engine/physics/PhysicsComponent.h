@@ -37,6 +37,9 @@ protected:
 
     /// The nearest enabled body on this object or above it.
     Rigidbody* FindBody() const;
+    /// The same, sought again only after a change that may have made it another since the last call; until then the
+    /// body it has joined.
+    Rigidbody* NearestBody();
     /// Makes this one of the parts that `body`, which may be null, carries along.
     void JoinBody(Rigidbody* body);
     /// Where a point of this object is in the frame of the body that it has joined.
@@ -53,6 +56,7 @@ private:
 
     int m_queueSlot = -1;  ///< Its place among those that wait to be synchronized.
     bool m_followsSimulation = false;
+    bool m_bodyMayChange = true;  ///< Invalidated since `NearestBody` last looked.
 };
 
 }  // namespace Engine

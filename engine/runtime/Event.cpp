@@ -56,10 +56,20 @@ std::size_t EventBase::HeldListenerCount() {
 }
 
 void EventBase::CallListeners(void* const* arguments) const {
-    // A copy, since a listener may change the list or destroy the event.
-    for (const auto& listener : std::vector(m_listeners))
-        if (*listener->owner && !listener->removed)
-            listener->call(arguments);
+    // A copy, since a listener may change the list or destroy the event. Most events have a few listeners, and are
+    // raised many times a frame: those are copied onto the stack.
+    constexpr std::size_t Few = 8;
+    const auto callAll = [arguments](std::span<const std::shared_ptr<Listener>> listeners) {
+        for (const auto& listener : listeners)
+            if (*listener->owner && !listener->removed)
+                listener->call(arguments);
+    };
+    const std::size_t count = m_listeners.size();
+    if (count > Few)
+        return callAll(std::vector(m_listeners));
+    std::array<std::shared_ptr<Listener>, Few> few;
+    std::ranges::copy(m_listeners, few.begin());
+    callAll(std::span{few}.first(count));
 }
 
 }  // namespace Engine

@@ -64,10 +64,13 @@ private:
             m_stack.pop_back();
             if (!touches(node->volume))
                 continue;
-            if (node->isleaf())
+            if (node->isleaf()) {
                 visit(*static_cast<Fixture*>(node->data));
-            else
-                m_stack.insert(m_stack.end(), {node->childs[0], node->childs[1]});
+            } else {
+                // Two pushes: inserting a list of two went through a copy of it for each node.
+                m_stack.push_back(node->childs[0]);
+                m_stack.push_back(node->childs[1]);
+            }
         }
     }
 

@@ -121,6 +121,35 @@ TEST(Collider, SeveralMakeOneBodyAndEachCanBeSwitched) {
     EXPECT_LT(body.GetTransform().Position().y, -2.f) << "it notices that the ground is gone";
 }
 
+TEST(Collider, JoinsTheBodyAboveItWhenItIsPutUnderItAndAfterAPoseItRefused) {
+    TestWorld world;
+    AddGround();
+    Rigidbody& body = AddCrate({0, 3, 0});
+    body.SetConstraints({.freezeRotation = {true, true, true}});
+    Transform& foot = SceneObject::Create("Foot").GetTransform();
+    foot.SetPosition({20, 3, 0});
+    foot.SetLocalScale(Vec3{2.f});
+    foot.GetSceneObject().AddComponent<SphereCollider>();
+    Simulate(0.1f);
+
+    foot.SetParent(&body.GetTransform(), Keep::LocalPose);
+    foot.SetLocalPosition({0, -1, 0});
+    Simulate(4.f);
+    EXPECT_NEAR(body.GetTransform().Position().y, 2.f, 0.02f) << "it stands on the foot";
+
+    foot.SetLocalPosition(Vec3{std::numeric_limits<float>::quiet_NaN()});
+    Simulate(0.1f);
+    EXPECT_THAT(Runtime::Current().TakeErrors(), ElementsAre(HasSubstr("invalid pose")));
+    foot.SetLocalPosition({0, -1, 0});
+    Simulate(4.f);
+    EXPECT_NEAR(body.GetTransform().Position().y, 2.f, 0.02f) << "the foot is its own again";
+    body.SetEnabled(false);
+    body.SetEnabled(true);
+    body.GetTransform().SetPosition({0, 3, 0});
+    Simulate(4.f);
+    EXPECT_NEAR(body.GetTransform().Position().y, 2.f, 0.02f) << "and again after the body was away";
+}
+
 TEST(Collider, ItsMaterialSetsHowFarThingsSlideAndHowHighTheyBounce) {
     struct Case {
         const char* name;

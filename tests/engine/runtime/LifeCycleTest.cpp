@@ -178,20 +178,29 @@ TEST_F(LifeCycle, AnExceptionEndsOneCallbackAndNamesTheObject) {
 
 TEST_F(LifeCycle, ListenersMayChangeTheEventThatCallsThem) {
     Probe &a = SceneObject::Create("A").AddComponent<Probe>(), &b = SceneObject::Create("B").AddComponent<Probe>();
-    Probe& c = SceneObject::Create("C").AddComponent<Probe>();
-    Journal::Take();
-    auto event = std::make_unique<Event<const std::string&>>();
-    event->AddListener(&a, &Probe::Note);
-    event->AddListener(&b, &Probe::Note);
-    Journal::On("A one", [&] {
-        event->RemoveListener(&b, &Probe::Note);
-        event->AddListener(&c, &Probe::Note);
-    });
-    Journal::On("A two", [&] { event.reset(); });
+    Probe &c = SceneObject::Create("C").AddComponent<Probe>(), &d = SceneObject::Create("D").AddComponent<Probe>();
+    // A few listeners and many are held in different ways while they are called.
+    for (const int quiet : {0, 5, 12}) {
+        SCOPED_TRACE(quiet);
+        Journal::Take();
+        auto event = std::make_unique<Event<const std::string&>>();
+        int heard = 0;
+        for (int i = 0; i < quiet; ++i)
+            event->AddListener(&d, [&] { ++heard; });
+        event->AddListener(&a, &Probe::Note);
+        event->AddListener(&b, &Probe::Note);
+        Journal::On("A one", [&] {
+            event->RemoveListener(&b, &Probe::Note);
+            event->AddListener(&c, &Probe::Note);
+            event->AddListener(&d, &Probe::Note);
+        });
+        Journal::On("A two", [&] { event.reset(); });
 
-    event->Raise("one");
-    event->Raise("two");
-    EXPECT_EQ(Journal::Take(), "A one, A two, C two");
+        event->Raise("one");
+        event->Raise("two");
+        EXPECT_EQ(Journal::Take(), "A one, A two, C two, D two");
+        EXPECT_EQ(heard, 2 * quiet);
+    }
 }
 
 TEST_F(LifeCycle, ALongFrameCatchesUpOnlySoFar) {
