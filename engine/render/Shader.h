@@ -35,6 +35,7 @@ public:
     static constexpr int ShadowMapUnit = 0;
 
     explicit Shader(std::span<const std::uint8_t> file) : m_source(AsText(file)) {}
+    ~Shader() override;
 
     void ResolveNames(Content& content) override;
 
@@ -45,18 +46,28 @@ public:
 
     /// Makes it the current program, compiling it if need be.
     const Compiled& Use(Gl::Device& device, Lighting lighting);
+    /// Whether it holds a linked program for that lighting.
+    bool IsCompiled(Lighting lighting) const { return bool(m_compiled[static_cast<std::size_t>(lighting)].program); }
+    /// Lets go of the programs of every shader lit per pixel, when none of the device's last `frames` frames has
+    /// used a shader lit so: such programs are only wanted again where a scene or a quality level asks for that
+    /// lighting, and then they are linked again as they are drawn. A driver holds more than a megabyte for each.
+    /// Returns whether it let go of any.
+    static bool LetGoOfIdleLighting(const Gl::Device& device, std::uint64_t frames);
 
     ENGINE_CLASS(Shader, Asset)
 
 private:
     void Read(std::string_view text, Content& content, int depth);
     void ReadProperty(const std::string& line);
-    Compiled Compile(Gl::Device& device, Lighting lighting) const;
+    Compiled Compile(Gl::Device& device, Lighting lighting);
 
     std::string m_source;  ///< With the includes in place.
     std::vector<Property> m_properties;
     bool m_readsTime = false;
     std::array<Compiled, 3> m_compiled;
+    /// Where its programs lit per pixel are, and the last of that device's frames that used one.
+    const Gl::Device* m_litDevice = nullptr;
+    std::uint64_t m_litInFrame = 0;
 };
 
 }  // namespace Engine

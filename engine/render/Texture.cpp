@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/platform/MappedFile.h"
 #include "engine/runtime/BackgroundJob.h"
 
 #include <GLES3/gl3.h>
@@ -31,6 +32,13 @@ Uploaded& GetUploaded() {
     return uploaded;
 }
 
+/// A pack maps the file; its pages need not stay in memory once it has been read, however often that is.
+Bitmap DecodeFile(const ContentSource::File& file) {
+    Bitmap pixels = Bitmap::Decode(file.bytes, Bitmap::Layout::AsStored);
+    MappedFile::LetGo(file.bytes);
+    return pixels;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, Sampling sampling)
@@ -47,7 +55,7 @@ Texture::Texture(const ContentSource::File& file, Sampling sampling) : m_samplin
     if (file.keeper && !BackgroundJob::IsCalledFromOne())
         m_isUndecoded = true;
     else
-        m_pixels = Bitmap::Decode(file.bytes, Bitmap::Layout::AsStored);
+        m_pixels = DecodeFile(file);
 }
 
 Texture::~Texture() {
@@ -76,7 +84,7 @@ bool Texture::LetGoOfIdle(const Gl::Device& device, std::uint64_t frames) {
 
 const Bitmap& Texture::Pixels() const {
     if (m_isUndecoded)
-        m_pixels = Bitmap::Decode(m_file->bytes, Bitmap::Layout::AsStored);
+        m_pixels = DecodeFile(*m_file);
     m_isUndecoded = false;
     return m_pixels;
 }
@@ -169,7 +177,7 @@ void Texture::UploadSmallerLevels() const {
 
 void Texture::RestorePixels() {
     if (m_file && m_pixels.IsEmpty())
-        m_pixels = Bitmap::Decode(m_file->bytes, Bitmap::Layout::AsStored);
+        m_pixels = DecodeFile(*m_file);
     m_isUndecoded = false;
 }
 

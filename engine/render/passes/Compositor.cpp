@@ -282,7 +282,9 @@ Gl::Framebuffer& Compositor::Use(Gl::Framebuffer& buffer) {
 void Compositor::LetGoOfIdleBuffers() {
     ++m_frame;
     // The driver frees their memory once it has finished the frames that read them.
-    if (Texture::LetGoOfIdle(m_device, IdlePictureFrames))
+    const bool pictures = Texture::LetGoOfIdle(m_device, IdlePictureFrames);
+    const bool programs = Shader::LetGoOfIdleLighting(m_device, IdleFrames);
+    if (pictures || programs)
         m_framesUntilGivingBack = 3;
     for (auto& [buffer, used] : m_lastUsed) {
         if (!*buffer || m_frame - used <= IdleFrames)

@@ -30,7 +30,9 @@ class BlurEffect;
 /// the picture and the copy of a still world are not, and in the menus the second scene buffer is not. The GPU copies
 /// of pictures from files go once `IdlePictureFrames` frames that drew the cameras anew have not read them: such a
 /// frame draws all that is on show, so those are the pictures of other screens, the menus' while driving, and they
-/// come back from their files in a few milliseconds. Frames that show a kept world do not count.
+/// come back from their files in a few milliseconds. Frames that show a kept world do not count. Programs lit per
+/// pixel go once `IdleFrames` such frames have drawn nothing lit so: at the lowest level those are the garage's
+/// alone, and they are linked again when it comes back.
 class Compositor {
 public:
     static constexpr std::uint64_t IdleFrames = 120;

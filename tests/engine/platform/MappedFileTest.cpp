@@ -1,4 +1,5 @@
 #include "engine/platform/MappedFile.h"
+#include "engine/render/Texture.h"
 #include "tests/support/TestWorld.h"
 
 #include <fmt/format.h>
@@ -48,6 +49,32 @@ TEST(MappedFile, GivesBackThePagesOfWhatWasReadWhichStillReadTheSame) {
     std::vector<std::uint8_t> copy(file.Bytes().begin(), file.Bytes().end());
     MappedFile::LetGo(copy);
     EXPECT_TRUE(std::ranges::equal(AsText(copy), text));
+}
+
+// The content lets go of a picture's file once it has read its header; the picture is decoded later, when it is first
+// drawn and again whenever its GPU copy has gone. Its file must not stay in memory after that.
+TEST(MappedFile, APictureGivesBackThePagesOfItsFileOnceDecoded) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    // Noise, so that the file takes several pages.
+    Bitmap noise{{96, 96}, PixelFormat::Rgb8};
+    std::uint32_t state = 1;
+    const auto next = [&] { return float((state = state * 1664525u + 1013904223u) >> 24) / 255.f; };
+    for (int y = 0; y < noise.Height(); ++y)
+        for (int x = 0; x < noise.Width(); ++x)
+            noise.Set(x, y, Color{next(), next(), next()});
+    const Bytes png = noise.EncodePng();
+    ASSERT_GT(png.size(), 4 * page);
+    const Testing::TemporaryFolder folder;
+    folder.Write("picture.png", std::string{AsText(png)});
+
+    const auto file = std::make_shared<const MappedFile>(folder.Path() / "picture.png");
+    const Texture picture{ContentSource::File{"picture.png", file->Bytes(), file}, {}};
+    ASSERT_GT(ResidentKiB(file->Bytes().data()), 0) << "its header has been read";
+    MappedFile::LetGo(file->Bytes());
+    const int partOfAPage = int(page / 1024);
+    EXPECT_LE(ResidentKiB(file->Bytes().data()), partOfAPage);
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels().Bytes(), noise.Bytes()));
+    EXPECT_LE(ResidentKiB(file->Bytes().data()), partOfAPage) << "only the last page, which is not the file's alone";
 }
 
 }  // namespace

@@ -275,6 +275,44 @@ TEST_F(Pixels, APictureFromAFileThatNoFrameDrawsLetsGoOfTheGpuAndShowsAgainWhenD
     }
 }
 
+// The garage lights its few things per pixel at every level; a drive at the lowest level has no use for those
+// programs, and they come back as they were when a scene asks for that lighting again.
+TEST_F(Pixels, ProgramsLitPerPixelGoWhileNoFrameDrawsSoAndComeBackWhenOneDoes) {
+    AddCamera();
+    MeshRenderer& square = AddSquare({0, 0, 4}, {0.7f, 0.7f, 0.7f}, "materials/matte");
+    square.GetTransform().SetLocalScale(Vec3{40.f});
+    Instantiate("{position: [6, 0, 2], components: {Light: {type: Spot, color: '#ff0000'}}}");
+    auto& environment = Make<Environment>("components: {Environment: {pixelLighting: true}}");
+    const Shader& matte = *square.OwnMaterial().shader;
+    const auto lamp = [] {
+        const Bitmap shot = Shot();
+        return shot.At(56, 16).r - shot.At(8, 16).r;
+    };
+    const auto drive = [&](std::uint64_t frames) {
+        for (std::uint64_t frame = 0; frame < frames; ++frame) {
+            square.GetTransform().SetPosition({0.f, 0.f, 4.f + 0.001f * float(frame % 2)});
+            Shot();
+        }
+    };
+
+    const float lit = lamp();
+    EXPECT_GT(lit, 0.15f) << "the lamp shows on a surface lit per pixel";
+    drive(Compositor::IdleFrames + 2);
+    EXPECT_TRUE(matte.IsCompiled(Lighting::PerPixel)) << "while it is drawn";
+
+    environment.SetEnabled(false);
+    EXPECT_LT(lamp(), 0.05f);
+    drive(Compositor::IdleFrames - 1);
+    EXPECT_TRUE(matte.IsCompiled(Lighting::PerPixel));
+    drive(2);
+    EXPECT_FALSE(matte.IsCompiled(Lighting::PerPixel));
+    EXPECT_TRUE(matte.IsCompiled(Lighting::PerVertex));
+
+    environment.SetEnabled(true);
+    EXPECT_NEAR(lamp(), lit, 0.01f);
+    EXPECT_TRUE(matte.IsCompiled(Lighting::PerPixel));
+}
+
 TEST_F(Pixels, APictureOfFiveSixAndFiveBitsIsHeldInThemAndShowsThemAsTheyAre) {
     AddCamera();
     Material& material = AddSquare({0, 0, 4}, Colors::White, "materials/picture").OwnMaterial();

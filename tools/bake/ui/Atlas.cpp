@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Bake {
@@ -12,14 +13,18 @@ namespace {
 
 using namespace Engine;
 
+/// The widest page; a narrower one is taken where it holds the same drawings in fewer pixels.
 constexpr int PageWidth = 2048;
 /// Clear pixels around each drawing, so that its neighbours stay out of it when it is shown small.
 constexpr int Margin = 8;
 
 struct AtlasParameters {
     std::map<std::string, float> borders;
+    /// Drawings that a screen shows without the rest, by the name of the page of their own that they go on: that
+    /// screen then holds only the small page, and the big one can be let go of while it shows.
+    std::map<std::string, std::vector<std::string>> pages;
 
-    ENGINE_RECORD(AtlasParameters, borders)
+    ENGINE_RECORD(AtlasParameters, borders, pages)
 };
 
 /// Clear pixels take the drawing's mean colour; filtering would otherwise blend black into its edge.
@@ -62,23 +67,54 @@ Bitmap Rasterize(const std::string& name, const Bytes& svg) {
     return WithStraightAlpha(surface.get());
 }
 
+PackedPage PackSmallest(std::span<const Bitmap> pictures) {
+    const int widest = std::ranges::max(pictures, {}, &Bitmap::Width).Width();
+    PackedPage smallest = PackOnShelves(pictures, PageWidth);
+    for (int width = PageWidth / 2; width >= widest; width /= 2)
+        if (PackedPage packed = PackOnShelves(pictures, width);
+            packed.page.Height() * width < smallest.page.Height() * smallest.page.Width())
+            smallest = std::move(packed);
+    return smallest;
+}
+
 }  // namespace
 
 void BakeAtlas(Job& job) {
     const auto parameters = Read<AtlasParameters>(job.Parameters());
-    std::vector<std::string> names;
-    std::vector<Bitmap> pictures;
-    for (const std::string& file : job.List(job.Path())) {
-        names.push_back(std::filesystem::path{file}.stem());
-        pictures.push_back(Rasterize(file, job.ReadFile(file)));
-    }
+    std::map<std::string, std::string> pageOf;
+    for (const auto& [page, drawings] : parameters.pages)
+        for (const std::string& name : drawings)
+            if (!pageOf.emplace(name, page).second)
+                throw std::invalid_argument(fmt::format("the drawing '{}' is given two pages", name));
 
-    const PackedPage packed = PackOnShelves(pictures, PageWidth);
-    const Vec2 margin = float(Margin) / Vec2{packed.page.Size()};
+    // By page, the main one ("") first.
+    std::map<std::string, std::pair<std::vector<std::string>, std::vector<Bitmap>>> drawings;
+    for (const std::string& file : job.List(job.Path())) {
+        const std::string name = std::filesystem::path{file}.stem();
+        const auto page = pageOf.find(name);
+        auto& [names, pictures] = drawings[page == pageOf.end() ? "" : page->second];
+        names.push_back(name);
+        pictures.push_back(Rasterize(file, job.ReadFile(file)));
+        if (page != pageOf.end())
+            pageOf.erase(page);
+    }
+    if (!pageOf.empty())
+        throw std::invalid_argument(fmt::format("there is no drawing '{}' to put on a page", pageOf.begin()->first));
+
     Node sprites;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        sprites[names[i]] = Node::Map(
-            {{"uvMin", ToNode(packed.uvs[i].Min() + margin)}, {"uvMax", ToNode(packed.uvs[i].Max() - margin)}});
+    for (const auto& [page, named] : drawings) {
+        const auto& [names, pictures] = named;
+        const PackedPage packed = PackSmallest(pictures);
+        const Vec2 margin = float(Margin) / Vec2{packed.page.Size()};
+        const std::string texture = job.Path() + (page.empty() ? "" : "-" + page) + "-atlas.png";
+        job.Write(texture, packed.page.EncodePng());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            sprites[names[i]] = Node::Map(
+                {{"uvMin", ToNode(packed.uvs[i].Min() + margin)}, {"uvMax", ToNode(packed.uvs[i].Max() - margin)}});
+            if (!page.empty())
+                sprites[names[i]]["texture"] = texture;
+        }
+    }
     for (const auto& [name, border] : parameters.borders) {
         if (!sprites.Has(name))
             throw std::invalid_argument(fmt::format("there is no drawing '{}' to give a border", name));
@@ -86,7 +122,6 @@ void BakeAtlas(Job& job) {
     }
 
     const std::string texture = job.Path() + "-atlas.png";
-    job.Write(texture, packed.page.EncodePng());
     job.WriteDocument(
         job.Path(), Node::Map({{"each", Node::Map({{"class", "Sprite"}, {"texture", texture}})}, {"assets", sprites}}));
 }
