@@ -416,6 +416,44 @@ TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
     EXPECT_LT(landedAt, lip + runwayLeft) << "it lands before the runway's end";
 }
 
+// The airport's pair of big jumps, its take-off ramp's foot at `foot`, rising along +z.
+void PlaceBigJumps(TestDrive& drive, float x, float foot) {
+    constexpr float apart = 125.f;
+    const float takeOff = foot + 23.f;
+    for (const auto& [at, yaw] : {std::pair{takeOff, 0.f}, std::pair{takeOff + apart, 180.f}})
+        drive.world.Instantiate(
+            fmt::format("{{position: [{}, 0, {}], rotation: [0, {}, 0], components: {{MeshCollider: "
+                        "{{mesh: world/baked/models#big-jump, material: physics/asphalt}}}}}}",
+                        x, at, yaw));
+}
+
+// Up the big jump with the wheels of one side over its edge: the car may tip and drop off the side, but nothing ahead
+// of it stops it dead on the way up. The edge between the ramp's top and its side, taken for a post that the nose
+// clipped, stopped it from 128 km/h in one frame.
+TEST_P(EveryCarAtEveryRate, RunsUpABigJumpWithItsWheelsOverTheSide) {
+    constexpr float x = 1300.f, foot = 400.f, lip = foot + 46.f;
+    PlaceBigJumps(drive, x, foot);
+    for (const float aside : {-7.3f, -6.4f, 6.4f, 7.3f}) {
+        SCOPED_TRACE(testing::Message() << aside << " m aside");
+        drive.NewCar();
+        drive.Launch(128.f, {x + aside, 0.f, foot - 10.f});
+        float worstFrame = 0.f, before = drive.Kmh(), falling = 0.f;
+        drive.Hold({.gas = true}, 4.f, [&] {
+            const Vec3 v = drive.car->rigid->Velocity();
+            const float kmh = glm::length(Vec3{v.x, 0.f, v.z}) * 3.6f;
+            // Coming down beside the ramp, having dropped off its side, is no stop.
+            if (v.y < falling + 3.f)
+                worstFrame = std::max(worstFrame, before - kmh);
+            before = kmh;
+            falling = v.y;
+            return drive.Position().z > lip;
+        });
+        std::printf("| %s | %d | %.1f m aside | %.0f km/h lost in a frame |\n", std::get<0>(GetParam()).name,
+                    std::get<1>(GetParam()), aside, worstFrame);
+        EXPECT_LT(worstFrame, 25.f) << "it is stopped with nothing ahead";
+    }
+}
+
 // Flat out from 100 km/h onto the test ground's water, as into the lake: the wheels throw up spray, splash rather
 // than squeal when they slide, grip far less than on asphalt, and the water holds the car back.
 TEST_P(EveryCarAtEveryRate, WadesThroughWaterWithSprayAndDrag) {
