@@ -131,13 +131,18 @@ std::optional<Hit> OnARoundedCorner(const Hit& hit, const btConvexShape& shape, 
     const btVector3 middle = 0.5f * (low + high), point = pose.invXform(hit.point);
     const float side = point.x() > middle.x() ? high.x() : low.x(), inward = side > middle.x() ? -1.f : 1.f;
     const float end = point.z() > middle.z() ? high.z() : low.z(), back = end > middle.z() ? -1.f : 1.f;
-    if (std::abs(hit.normal.dot(pose.getBasis().getColumn(1))) > 0.5f || high.x() - low.x() < 2.f * across ||
-        high.z() - low.z() < 2.f * along || (point.x() - side) * inward > across || (point.z() - end) * back > along)
+    const btVector3 up = pose.getBasis().getColumn(1);
+    const auto isWall = [&up](const btVector3& normal) { return std::abs(normal.dot(up)) <= 0.5f; };
+    if (!isWall(hit.normal) || high.x() - low.x() < 2.f * across || high.z() - low.z() < 2.f * along ||
+        (point.x() - side) * inward > across || (point.z() - end) * back > along)
         return std::nullopt;
+    // Only a wall counts: the top of a ramp that the car drives up rises ahead of the nose too, but it carries the
+    // car. Taken for a post, the edge between a ramp's top and its side turned the car's floor on it into a blow on
+    // the nose, and stopped it dead.
     const auto meets = [&](const btVector3& from, const btVector3& to) {
-        return CastLine(*hit.fixture, pose * btVector3{from.x(), point.y(), from.z()},
-                        pose * btVector3{to.x(), point.y(), to.z()})
-            .has_value();
+        const std::optional<Hit> met = CastLine(*hit.fixture, pose * btVector3{from.x(), point.y(), from.z()},
+                                                pose * btVector3{to.x(), point.y(), to.z()});
+        return met && isWall(met->normal);
     };
     // A wall that the car runs along reaches back along its side past the curve. The lines start inside the car,
     // where the obstacle cannot be.

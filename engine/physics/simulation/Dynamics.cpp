@@ -53,12 +53,16 @@ void PreferFaceNormal(btManifoldPoint& point, const btCollisionObjectWrapper& tr
 }
 
 /// A car's body and scenery: the car glances off an edge that the curve of its nose or tail clips, as the sweep
-/// strikes it, and otherwise scrapes. `towardsCar` turns the contact's normal towards the car.
-void TouchScenery(btManifoldPoint& point, const btCollisionObjectWrapper& car, const Fixture& scenery,
-                  float towardsCar) {
+/// strikes it, and otherwise scrapes. `towardsCar` turns the contact's normal towards the car. `met` is the normal as
+/// the contact was found, before a face was taken as the truth: met from below, as the car's floor on the edge between
+/// a ramp's top and its side, it is no corner to glance off. Taken for a post that the nose clipped, that edge stopped
+/// a car that ran up the ramp with its wheels over the side dead.
+void TouchScenery(btManifoldPoint& point, const btCollisionObjectWrapper& car, const Fixture& scenery, float towardsCar,
+                  const btVector3& met) {
     const Body& body = *FixtureOf(car).body;
     const btVector3 onScenery = towardsCar > 0.f ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
-    if (!body.wheels.empty() && car.getCollisionShape()->isConvex()) {
+    const btVector3 up = car.getWorldTransform().getBasis().getColumn(1);
+    if (!body.wheels.empty() && car.getCollisionShape()->isConvex() && std::abs(met.dot(up)) <= 0.5f) {
         if (const std::optional<Hit> glance = OnARoundedCorner(
                 Hit{&scenery, 0.f, onScenery, point.m_normalWorldOnB * towardsCar},
                 static_cast<const btConvexShape&>(*car.getCollisionShape()), car.getWorldTransform())) {
@@ -75,6 +79,7 @@ void TouchScenery(btManifoldPoint& point, const btCollisionObjectWrapper& car, c
 bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                       const btCollisionObjectWrapper* second, int, int) {
     const Fixture &a = FixtureOf(*first), &b = FixtureOf(*second);
+    const btVector3 met = point.m_normalWorldOnB;
     point.m_index0 = a.id;
     point.m_index1 = b.id;
     point.m_combinedFriction = std::sqrt(a.friction * b.friction);
@@ -86,9 +91,9 @@ bool AdjustNewContact(btManifoldPoint& point, const btCollisionObjectWrapper* fi
         PreferFaceNormal(point, *second, *first, 1.f);
     // The normal points out of the second into the first.
     if (a.body && !b.body)
-        TouchScenery(point, *first, b, 1.f);
+        TouchScenery(point, *first, b, 1.f, met);
     else if (b.body && !a.body)
-        TouchScenery(point, *second, a, -1.f);
+        TouchScenery(point, *second, a, -1.f, met);
     return true;
 }
 

@@ -376,17 +376,21 @@ TEST(Cars, HoldADriftAsTheirLayoutsDo) {
     }
 }
 
+// The airport's pair of big jumps, as they stand beside the runway, the take-off ramp's foot at `foot`, rising along
+// +z. Turned about, the pair is taken the other way.
+void PlaceBigJumps(TestDrive& drive, float x, float foot, bool turned = false) {
+    drive.world.Instantiate(fmt::format("{{position: [{}, 0, {}], rotation: [0, {}, 0], components: {{MeshCollider: "
+                                        "{{mesh: world/baked/models#big-jumps, material: physics/asphalt}}}}}}",
+                                        x, foot + 23.f + 62.5f, turned ? 180 : 0));
+}
+
 // The airport's pair of big jumps, as they stand beside the runway: flat out at its top speed, every car clears the
 // gap and lands on the far jump or on the runway beyond it, before the runway's end. Nothing holds it level in the
 // air: it keeps the spin with which it left the lip, less what the air takes (the body's angular drag), and so comes
 // down with the pitch and roll that it took off with and gravity gave it.
 TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
     constexpr float takeOff = 400.f, apart = 125.f, lip = takeOff + 23.f, runwayLeft = 737.f, x = 1300.f;
-    for (const auto& [at, yaw] : {std::pair{takeOff, 0.f}, std::pair{takeOff + apart, 180.f}})
-        drive.world.Instantiate(
-            fmt::format("{{position: [{}, 0, {}], rotation: [0, {}, 0], components: {{MeshCollider: "
-                        "{{mesh: world/baked/models#big-jump, material: physics/asphalt}}}}}}",
-                        x, at, yaw));
+    PlaceBigJumps(drive, x, takeOff - 23.f);
     drive.Launch(drive.car->maxspeed, {x, 0.f, takeOff - 80.f});
     float highest = 0.f, landedAt = 0.f, airborne = 0.f, worstSpin = 0.f;
     Vec3 takeOffSpin{};
@@ -414,6 +418,68 @@ TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
     EXPECT_LT(worstSpin, 0.02f + 0.05f * glm::length(takeOffSpin)) << "something turned it in the air";
     EXPECT_GT(landedAt, takeOff + apart - 23.f) << "it clears the gap";
     EXPECT_LT(landedAt, lip + runwayLeft) << "it lands before the runway's end";
+}
+
+// Off the big jump from a short run-up, too slow to reach the far one, either way: the car comes down on the table
+// between them, drives on, and down the far jump, with most of its speed. Short of the far jump, it met a wall as high
+// as the lip and stopped dead at its foot.
+TEST_P(EveryCarAtEveryRate, FallsShortOfTheAirportsFarJumpAndDrivesOn) {
+    constexpr float x = 1300.f, otherWay = 1340.f, foot = 400.f, lip = foot + 46.f, farFoot = foot + 171.f;
+    PlaceBigJumps(drive, x, foot);
+    PlaceBigJumps(drive, otherWay, foot, true);
+    for (const float lane : {x, otherWay}) {
+        for (const float kmh : {60.f, 75.f, 90.f}) {
+            SCOPED_TRACE(testing::Message() << kmh << " km/h" << (lane == x ? "" : ", the other way"));
+            drive.NewCar();
+            drive.Launch(kmh, {lane, 0.f, foot - 10.f});
+            float atLip = 0.f, slowest = 1e9f, worstFrame = 0.f, before = drive.Kmh();
+            drive.Hold({.gas = true}, 12.f, [&] {
+                const float kmhNow = drive.Kmh();
+                worstFrame = std::max(worstFrame, before - kmhNow);
+                before = kmhNow;
+                if (atLip == 0.f && drive.Position().z >= lip)
+                    atLip = kmhNow;
+                if (atLip > 0.f)
+                    slowest = std::min(slowest, kmhNow);
+                return drive.Position().z > farFoot + 20.f;
+            });
+            std::printf("| %s | %d | %.0f km/h%s | %.0f at the lip | %.0f slowest | %.0f lost in a frame |\n",
+                        std::get<0>(GetParam()).name, std::get<1>(GetParam()), kmh, lane == x ? "" : " back", atLip,
+                        slowest, worstFrame);
+            ASSERT_GT(atLip, 0.f) << "it reaches the lip";
+            EXPECT_GT(drive.Position().z, farFoot + 20.f) << "it drives on past the far jump";
+            EXPECT_GT(slowest, 0.6f * atLip) << "it keeps its speed";
+            EXPECT_LT(worstFrame, 25.f) << "nothing stops it short";
+            EXPECT_LT(drive.Tilt(), 15.f) << "it is on its wheels";
+        }
+    }
+}
+
+// Up the big jump with the wheels of one side over its edge: the car may tip and drop off the side, but nothing ahead
+// of it stops it dead on the way up. The edge between the ramp's top and its side, taken for a post that the nose
+// clipped, stopped it from 128 km/h in one frame.
+TEST_P(EveryCarAtEveryRate, RunsUpABigJumpWithItsWheelsOverTheSide) {
+    constexpr float x = 1300.f, foot = 400.f, lip = foot + 46.f;
+    PlaceBigJumps(drive, x, foot);
+    for (const float aside : {-7.3f, -6.4f, 6.4f, 7.3f}) {
+        SCOPED_TRACE(testing::Message() << aside << " m aside");
+        drive.NewCar();
+        drive.Launch(128.f, {x + aside, 0.f, foot - 10.f});
+        float worstFrame = 0.f, before = drive.Kmh(), falling = 0.f;
+        drive.Hold({.gas = true}, 4.f, [&] {
+            const Vec3 v = drive.car->rigid->Velocity();
+            const float kmh = glm::length(Vec3{v.x, 0.f, v.z}) * 3.6f;
+            // Coming down beside the ramp, having dropped off its side, is no stop.
+            if (v.y < falling + 3.f)
+                worstFrame = std::max(worstFrame, before - kmh);
+            before = kmh;
+            falling = v.y;
+            return drive.Position().z > lip;
+        });
+        std::printf("| %s | %d | %.1f m aside | %.0f km/h lost in a frame |\n", std::get<0>(GetParam()).name,
+                    std::get<1>(GetParam()), aside, worstFrame);
+        EXPECT_LT(worstFrame, 25.f) << "it is stopped with nothing ahead";
+    }
 }
 
 // Flat out from 100 km/h onto the test ground's water, as into the lake: the wheels throw up spray, splash rather
