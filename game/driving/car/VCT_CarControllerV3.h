@@ -82,6 +82,10 @@ public:
     float steerAngle = 35.f;  ///< The lock at rest; while driving, the lock at the present speed.
     float highspeedsteerAngle = 8.f;
     Engine::Curve steerLimitCurve = Engine::Curve::Linear(0.f, 0.f, 1.f, 1.f);  ///< Between the two, over speed.
+    /// At speed the lock goes no further than the front's travel, as the car turns, and this many times the slip at
+    /// which the front tyres grip best sideways: at full lock they turn the car as hard as they can and scrub no
+    /// more than that costs. Above 1 the front slides wider, and the car pushes wide.
+    float lockPastBestSlip = 1.f;
     bool steerAngleSensitivityAdjuster = false;  ///< Follows the input at a rate that grows while it is held.
     Engine::Curve steerMultiplierCurve = Engine::Curve::Linear(0.f, 0.f, 1.f, 1.f);
     float minSteerMultiplier = 3.f, maxSteerMultiplier = 6.f, timeForMultiplier = 1.f;
@@ -93,9 +97,9 @@ public:
     bool ABS = true, TCS = true, ESP = true, steeringHelper = true, tractionHelper = true;
     float ABSThreshold = 0.35f;
     float TCSStrength = 1.f;
-    /// Traction control also cuts the drive, in this proportion to how far the front tyres slide past their grip
-    /// beyond the rear's, while the car still gains speed: on full lock under power the front would push wide and the
-    /// car run on faster.
+    /// Traction control also cuts the drive, in this proportion to how far the front tyres slide beyond the rear's
+    /// and beyond 0.8 of the slip where their grip peaks, while the car still gains speed: on full lock under power
+    /// the front would push wide and the car run on faster.
     float TCSFrontSlideStrength = 0.f;
     /// 0..1: how much a rear-driven car floored on lock in a bend is let step out. Traction control leaves that share
     /// of the rear's wheelspin alone and the yaw helper that share of the tail's swing, until the player counter-steers
@@ -220,8 +224,8 @@ public:
                  useNOS, NoSConsumption, totalGears, semiAutomaticGear, gearShiftingDelay, gearShiftingThreshold,
                  clutchInertia, useClutchMarginAtFirstGear, autoGenerateGearCurves,
                  autoGenerateTargetSpeedsForChangingGear, engineTorqueCurve, targetSpeedForGear, steerAngle,
-                 highspeedsteerAngle, steerLimitCurve, steerAngleSensitivityAdjuster, steerMultiplierCurve,
-                 minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
+                 highspeedsteerAngle, steerLimitCurve, lockPastBestSlip, steerAngleSensitivityAdjuster,
+                 steerMultiplierCurve, minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
                  allWheelDrive_CounterSteerginPercentage, antiRollFrontHorizontal, antiRollRearHorizontal,
                  antiRollVertical, ABS, TCS, ESP, steeringHelper, tractionHelper, ABSThreshold, TCSStrength,
                  TCSFrontSlideStrength, powerOversteer, ESPThreshold, ESPStrength, carTypeForAssistances,

@@ -13,6 +13,9 @@ constexpr float Step = Time::FixedDeltaTime;
 // The km/h per second that a car on full lock loses for traction control to leave its drive alone, and the seconds
 // over which the speed's rise and fall is read: from one step to the next it shakes with the drive itself.
 constexpr float SpeedLossThatKeepsTheDrive = 5.f, SpeedGainSmoothing = 0.4f;
+// The slide, in units of the slip where the tyres' sideways grip peaks, from which the front's cuts the drive. The lock
+// holds the front just past its peak, so the cut begins a little short of it, while the tyres still build their slip.
+constexpr float FrontSlideCutFrom = 0.8f;
 
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
@@ -289,7 +292,7 @@ float VCT_CarControllerV3::FrontSlideCut() const {
     const float rear = slide(*RearLeftWheelCollider, *RearRightWheelCollider);
     // A car that loses speed anyway is not being pushed wide by its drive: the lock alone is more than the tyres use.
     const float losing = Clamp01(-speedGain / SpeedLossThatKeepsTheDrive);
-    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, 1.f))) * (1.f - losing);
+    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, FrontSlideCutFrom))) * (1.f - losing);
 }
 
 float VCT_CarControllerV3::PowerOversteerNow() const {

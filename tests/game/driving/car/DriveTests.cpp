@@ -284,6 +284,11 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
                 f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin[0],
                 f.handbrakeSpin[1], f.handbrakeSpin[2]);
 
+    std::printf(
+        "  a right angle on full lock from 70 km/h: %.1f km/h, %.0f m, %.1f m aside under throttle; %.1f km/h, %.0f "
+        "m, %.1f m aside lifted\n",
+        f.corner.kmh, f.corner.metres, f.corner.radius, f.cornerLifted.kmh, f.cornerLifted.metres,
+        f.cornerLifted.radius);
     std::printf("  full lock from 80 km/h, 2 s: %+.1f km/h under throttle, %+.1f lifted\n", f.gainedOnLockFrom80,
                 -f.lostLiftingFrom80);
     std::printf(
@@ -304,6 +309,10 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_LT(f.gainedOnLock, car.mostGainedOnLock) << "a hard turn scrubs off what the throttle gives";
     EXPECT_LT(f.gainedOnLockFrom80, car.mostGainedOnLock) << "also at a corner's speed";
     EXPECT_GT(f.gainedOnLockFrom80, -0.5f * f.lostLiftingFrom80) << "but the throttle is no lift";
+    // A right angle on full lock from 70 km/h off the throttle, as a player coasts round a city corner: the front
+    // tyres held at their best angle scrub off speed, but not most of it.
+    EXPECT_GT(f.cornerLifted.kmh, 35.f) << "a coasted right angle keeps half the speed";
+    EXPECT_LT(f.cornerLifted.kmh, 55.f) << "lifting on lock loses speed";
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
     EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);

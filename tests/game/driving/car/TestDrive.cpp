@@ -174,6 +174,19 @@ float TestDrive::FrontMinusRearSlip() const {
            degrees(car->RearLeftWheelCollider, car->RearRightWheelCollider);
 }
 
+TestDrive::Corner TestDrive::RightAngle(float kmh, bool gas) {
+    Launch(kmh);
+    const Vec3 start = Position();
+    Vec3 last = start;
+    float metres = 0.f;
+    Hold({.gas = gas, .right = true}, 10.f, [&] {
+        metres += glm::distance(Position(), std::exchange(last, Position()));
+        const Vec3 forward = car->GetTransform().Forward();
+        return std::atan2(forward.x, forward.z) * RadToDeg >= 90.f;
+    });
+    return {Kmh(), metres, Position().x - start.x};
+}
+
 TestDrive::Figures TestDrive::Measure() {
     Figures figures{};
     figures.secondsTo100 = SecondsTo100();
@@ -207,6 +220,8 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(100.f);
     Hold({.gas = true}, 2.f);
     figures.gainedStraight = Kmh() - 100.f;
+    figures.corner = RightAngle(70.f, true);
+    figures.cornerLifted = RightAngle(70.f, false);
 
     const auto widest = [&](float& angle) {
         return [&] {

@@ -69,6 +69,14 @@ public:
     };
     KeyDrift DriftOnKeys(const KeyWay& way);
 
+    /// A turn through a right angle on full lock, as at a city crossing.
+    struct Corner {
+        float kmh;     ///< The speed once the heading has turned 90 degrees...
+        float metres;  ///< ...the distance driven to there...
+        float radius;  ///< ...and how far aside of the line of entry that is.
+    };
+    Corner RightAngle(float kmh, bool gas);
+
     /// What docs/cars.md gives for each car, and how it behaves at the limit.
     struct Figures {
         float secondsTo100, metresFrom100, topSpeed;
@@ -78,6 +86,7 @@ public:
         float gainedOnLockFrom80;         ///< ...from 80 km/h, a player's corner speed, with throttle...
         float lostLiftingFrom80;          ///< ...and without...
         float gainedStraight;             ///< ...and in 2 s of throttle from 100 km/h straight on.
+        Corner corner, cornerLifted;      ///< A right angle on full lock from 70 km/h, with and without throttle.
         float spinWithoutHandbrake;       ///< The widest slide on full lock from 90, 110 or 130 km/h under throttle.
         float powerSlide, afterCatch;     ///< Flooring it in a bend at 60 km/h, then counter-steering for 2 s...
         float powerSlideHeld;             ///< ...the least in the 0.5 s after, steering let go...
