@@ -6,6 +6,7 @@
 #include "game/driving/car/QOR_CarAudioManager.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -197,8 +198,10 @@ public:
     /// than the rear ones: 0 while they hold, while the tail is the one that is out, or while the car loses speed
     /// anyway.
     float FrontSlideCut() const;
-    /// The share of `powerOversteer` in force now: all of it in a slow bend while the throttle is down, on lock or with
-    /// the tail already out, and the wheels are not steered against the slide; none otherwise.
+    /// The share of `powerOversteer` in force now: all of it in a slow bend while the throttle is down, the wheels are
+    /// on lock and the slide is short of the step-out's size. With the tail out, it stays a moment once the wheels come
+    /// off lock and then fades. None while the wheels, or the arrow, turn against the slide, nor after that until the
+    /// wheels are back on lock.
     float PowerOversteerNow() const;
     /// km/h per second by which the car has lately gone faster, read over a few tenths of a second.
     float speedGain = 0.f;
@@ -273,6 +276,8 @@ private:
     void QOr_SteerHelper_AllWheelDrive();
     void TractionHelper();
     void MeasureSpeedGain();
+    /// Times how long the wheels have been off full lock, for `PowerOversteerNow`: for ever after a counter-steer.
+    void FollowTheLock();
     void ESPCheck();
 
     // VCT_CarControllerV3Sounds.cpp
@@ -297,6 +302,9 @@ private:
     float acumulativeTime = 0.f;  ///< For which the steering has been held.
     float resetTime = 0.f;        ///< For which the car has lain overturned.
     double m_speedTakenAt = -1.;  ///< Game time of the step that last took `speed`.
+    double m_lockTakenAt = -1.;   ///< Game time of the step that last looked at the lock.
+    /// Seconds since the wheels were last on lock into the bend: none have been at the start.
+    float m_offLockFor = std::numeric_limits<float>::infinity();
 
     Node velocityDirection, steeringDirection;
     float averageSlip = 0.f;

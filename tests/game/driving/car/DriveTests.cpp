@@ -292,8 +292,9 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     std::printf("  full lock from 80 km/h, 2 s: %+.1f km/h under throttle, %+.1f lifted\n", f.gainedOnLockFrom80,
                 -f.lostLiftingFrom80);
     std::printf(
-        "  floored in a bend at 60 km/h: %.0f held with the steering let go, caught in %.1f s, %.0f the other way\n",
-        f.powerSlideHeld, f.secondsToCatch, f.caughtOtherWay);
+        "  floored in a bend at 60 km/h: %.0f held with the steering let go (%.0f widest, %.0f deg turned in 1.5 s), "
+        "caught in %.1f s, %.0f the other way; %.0f after a 0.2 s tap\n",
+        f.powerSlideHeld, f.letGoWidest, f.turnedLetGo, f.secondsToCatch, f.caughtOtherWay, f.afterTap);
     EXPECT_GT(f.lateralG, car.leastG);
     EXPECT_LT(f.lateralG, car.mostG);
     // The throttle that holds the speed there lets a rear-driven tail out a little.
@@ -327,6 +328,13 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     } else {
         EXPECT_LT(f.powerSlide, 5.f);
     }
+    // With the steering let go and the throttle held on, the tail hangs out rather than swinging on into a spin, and a
+    // short tap of counter-steer is enough to bring it back. The helpers act once a frame, so at 24 frames a second a
+    // slide eases back more slowly and the car turns further while it does.
+    EXPECT_LT(f.turnedLetGo, std::get<1>(GetParam()) < 30 ? 48.f : 40.f)
+        << "it spins by itself with the wheels straight";
+    EXPECT_LT(f.letGoWidest, 30.f) << "the slide grows with the wheels straight";
+    EXPECT_LT(f.afterTap, 10.f) << "a short tap of counter-steer catches it";
     EXPECT_LT(f.caughtOtherWay, 6.f) << "caught, not swung out the other way";
     EXPECT_LT(f.afterCatch, 10.f) << "counter-steer catches it";
 
