@@ -314,6 +314,8 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     // tyres held at their best angle scrub off speed, but not most of it.
     EXPECT_GT(f.cornerLifted.kmh, 35.f) << "a coasted right angle keeps half the speed";
     EXPECT_LT(f.cornerLifted.kmh, 55.f) << "lifting on lock loses speed";
+    EXPECT_LT(f.corner.kmh, 70.f + car.mostGainedOnLock) << "the throttle on lock holds the speed or loses it";
+    EXPECT_GT(f.corner.kmh, f.cornerLifted.kmh + 15.f) << "and loses far less than lifting";
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
     EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);
@@ -391,6 +393,15 @@ TEST(Cars, HoldADriftAsTheirLayoutsDo) {
         EXPECT_GT(bastion[i].straighten, std::max(pipit[i].straighten, aurex[i].straighten) + 0.08f)
             << "the heavy car swings back slowly";
     }
+}
+
+// A right angle on full lock from 70 km/h, coasted as at a city crossing: the heavy off-roaders run wider than the
+// light front-driven cars.
+TEST(Cars, PushWideInACityCornerAsTheirClassesDo) {
+    const auto radius = [](const char* name) { return TestDrive{name}.RightAngle(70.f, false).radius; };
+    const float light = std::max(radius("amplet"), radius("pipit"));
+    for (const char* offRoader : {"dunelark", "tuskar", "crag", "bastion"})
+        EXPECT_GT(radius(offRoader), light + 1.5f) << offRoader;
 }
 
 // The airport's pair of big jumps, as they stand beside the runway: flat out at its top speed, every car clears the

@@ -175,7 +175,11 @@ float TestDrive::FrontMinusRearSlip() const {
 }
 
 TestDrive::Corner TestDrive::RightAngle(float kmh, bool gas) {
+    // A fresh car, rolling as if it had kept this speed for a while: neither its engine nor its traction control,
+    // which reads how fast the speed rises or falls, keeps anything of the last manoeuvre or of the launch.
+    NewCar();
     Launch(kmh);
+    car->speedGain = 0.f;
     const Vec3 start = Position();
     Vec3 last = start;
     float metres = 0.f;
@@ -220,8 +224,6 @@ TestDrive::Figures TestDrive::Measure() {
     Launch(100.f);
     Hold({.gas = true}, 2.f);
     figures.gainedStraight = Kmh() - 100.f;
-    figures.corner = RightAngle(70.f, true);
-    figures.cornerLifted = RightAngle(70.f, false);
 
     const auto widest = [&](float& angle) {
         return [&] {
@@ -309,6 +311,8 @@ TestDrive::Figures TestDrive::Measure() {
 
     for (std::size_t i = 0; i < std::size(KeyWays); ++i)
         figures.onKeys[i] = DriftOnKeys(KeyWays[i]);
+    figures.corner = RightAngle(70.f, true);
+    figures.cornerLifted = RightAngle(70.f, false);
     return figures;
 }
 

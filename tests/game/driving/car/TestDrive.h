@@ -75,6 +75,7 @@ public:
         float metres;  ///< ...the distance driven to there...
         float radius;  ///< ...and how far aside of the line of entry that is.
     };
+    /// Replaces the car by a new one without upgrades first.
     Corner RightAngle(float kmh, bool gas);
 
     /// What docs/cars.md gives for each car, and how it behaves at the limit.
