@@ -16,6 +16,8 @@ constexpr float SpeedLossThatKeepsTheDrive = 5.f, SpeedGainSmoothing = 0.4f;
 // The slide, in units of the slip where the tyres' sideways grip peaks, from which the front's cuts the drive. The lock
 // holds the front just past its peak, so the cut begins a little short of it, while the tyres still build their slip.
 constexpr float FrontSlideCutFrom = 0.8f;
+// The km/h from which the front's slide cuts the drive, and from which fully.
+constexpr float FrontSlideCutFromKmh = 25.f, FrontSlideCutFullKmh = 40.f;
 
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
@@ -298,7 +300,9 @@ float VCT_CarControllerV3::FrontSlideCut() const {
     const float rear = slide(*RearLeftWheelCollider, *RearRightWheelCollider);
     // A car that loses speed anyway is not being pushed wide by its drive: the lock alone is more than the tyres use.
     const float losing = Clamp01(-speedGain / SpeedLossThatKeepsTheDrive);
-    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, FrontSlideCutFrom))) * (1.f - losing);
+    // In a slow, tight turn the front slides on the lock at rest, and the drive is what pulls the car round.
+    const float atSpeed = InverseLerp(FrontSlideCutFromKmh, FrontSlideCutFullKmh, speed);
+    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, FrontSlideCutFrom))) * (1.f - losing) * atSpeed;
 }
 
 namespace {

@@ -7,8 +7,10 @@ namespace QOR::ZEPHON {
 using namespace Engine;
 
 namespace {
-constexpr float MinSpeedForBestLock = 5.f;  // m/s; slower, the lock at rest stands.
-}
+// m/s from which the lock is held at the front tyres' best angle, and to which it is fully; slower, a tight turn or a
+// three-point turn keeps the lock that the speed allows.
+constexpr float BestLockFrom = 5.5f, BestLockFull = 11.f;
+}  // namespace
 
 void VCT_WheelCollider::HandleCreated() {
     carController = GetComponentInParent<VCT_CarControllerV3>();
@@ -104,8 +106,9 @@ void VCT_WheelCollider::ApplySteering() {
     // into one, the wheels may follow the travel as far as the lock at a standstill.
     const Vec3 travel = car.rigid->LocalVelocity();
     const float slide = travel.z > 0.f ? std::atan2(travel.x, travel.z) * RadToDeg : 0.f;
-    const float lock = steering * slide > 0.f ? Clamp(std::abs(slide), car.steerAngle, car.LockAtRest())
-                                              : std::min(car.steerAngle, BestLock(steering));
+    const float best = Lerp(car.steerAngle, std::min(car.steerAngle, BestLock(steering)),
+                            InverseLerp(BestLockFrom, BestLockFull, travel.z));
+    const float lock = steering * slide > 0.f ? Clamp(std::abs(slide), car.steerAngle, car.LockAtRest()) : best;
     wheelCollider->steerAngle = lock * Clamp(steering, -1.f, 1.f);
 }
 
@@ -113,7 +116,7 @@ float VCT_WheelCollider::BestLock(float steering) const {
     const VCT_CarControllerV3& car = *carController;
     const Vec3 travel = car.rigid->LocalVelocity();
     // A handbrake pulled on lock asks for a slide, not for grip.
-    if (travel.z < MinSpeedForBestLock || car.lockPastBestSlip <= 0.f || car.handbrakeInput > 0.1f)
+    if (travel.z < BestLockFrom || car.lockPastBestSlip <= 0.f || car.handbrakeInput > 0.1f)
         return car.LockAtRest();
     // Where the wheel's hub goes, seen from the car: the car's travel, swung by its turning.
     const Transform& body = car.GetTransform();
