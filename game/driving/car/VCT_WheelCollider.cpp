@@ -7,9 +7,9 @@ namespace QOR::ZEPHON {
 using namespace Engine;
 
 namespace {
-// m/s from which the lock is held at the front tyres' best angle, and to which it is fully; slower, a tight turn or a
-// three-point turn keeps the lock that the speed allows.
-constexpr float BestLockFrom = 5.5f, BestLockFull = 11.f;
+// m/s (30 and 45 km/h) from which the lock is held at the front tyres' best angle, and to which it is fully; slower, a
+// tight turn or a three-point turn keeps the lock that the speed allows.
+constexpr float BestLockFrom = 8.5f, BestLockFull = 12.5f;
 }  // namespace
 
 void VCT_WheelCollider::HandleCreated() {
