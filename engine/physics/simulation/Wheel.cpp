@@ -17,7 +17,7 @@ constexpr float BumpStopRecovery = 0.2f;  // The share of the overtravel that is
 constexpr float BumpStopMaxSpeed = 1.f;   // ...at no more than this many m/s, or a kerb would launch the car.
 constexpr float MinSlipSpeed = 3.f;       // Slip is measured against at least this speed, so it is calm at a crawl.
 constexpr float MinGripAlong = 0.03f;     // The share of its grip along that a tyre keeps however hard it corners.
-constexpr float CorneringDrag = 6.f;      // The scrub for each unit of sideways force and of sideways slip.
+constexpr float CorneringDrag = 3.f;      // The scrub for each unit of sideways force and of sideways slip.
 
 struct Velocities {
     btVector3 linear;

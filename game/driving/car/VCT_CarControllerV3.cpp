@@ -122,6 +122,7 @@ void VCT_CarControllerV3::HandleFixedUpdate() {
     TorqueCurve();
     CheckGroundedWheels();
     MeasureSpeedGain();
+    FollowTheLock();
     Engine();
     if (canControl) {
         GearBox();

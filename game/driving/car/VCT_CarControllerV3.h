@@ -6,6 +6,7 @@
 #include "game/driving/car/QOR_CarAudioManager.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -82,6 +83,10 @@ public:
     float steerAngle = 35.f;  ///< The lock at rest; while driving, the lock at the present speed.
     float highspeedsteerAngle = 8.f;
     Engine::Curve steerLimitCurve = Engine::Curve::Linear(0.f, 0.f, 1.f, 1.f);  ///< Between the two, over speed.
+    /// At speed the lock goes no further than the front's travel, as the car turns, and this many times the slip at
+    /// which the front tyres grip best sideways: at full lock they turn the car as hard as they can and scrub no
+    /// more than that costs. Above 1 the front slides wider, and the car pushes wide.
+    float lockPastBestSlip = 1.f;
     bool steerAngleSensitivityAdjuster = false;  ///< Follows the input at a rate that grows while it is held.
     Engine::Curve steerMultiplierCurve = Engine::Curve::Linear(0.f, 0.f, 1.f, 1.f);
     float minSteerMultiplier = 3.f, maxSteerMultiplier = 6.f, timeForMultiplier = 1.f;
@@ -93,9 +98,9 @@ public:
     bool ABS = true, TCS = true, ESP = true, steeringHelper = true, tractionHelper = true;
     float ABSThreshold = 0.35f;
     float TCSStrength = 1.f;
-    /// Traction control also cuts the drive, in this proportion to how far the front tyres slide past their grip
-    /// beyond the rear's, while the car still gains speed: on full lock under power the front would push wide and the
-    /// car run on faster.
+    /// Traction control also cuts the drive, in this proportion to how far the front tyres slide beyond the rear's
+    /// and beyond 0.8 of the slip where their grip peaks, while the car still gains speed: on full lock under power
+    /// the front would push wide and the car run on faster.
     float TCSFrontSlideStrength = 0.f;
     /// 0..1: how much a rear-driven car floored on lock in a bend is let step out. Traction control leaves that share
     /// of the rear's wheelspin alone and the yaw helper that share of the tail's swing, until the player counter-steers
@@ -193,8 +198,10 @@ public:
     /// than the rear ones: 0 while they hold, while the tail is the one that is out, or while the car loses speed
     /// anyway.
     float FrontSlideCut() const;
-    /// The share of `powerOversteer` in force now: all of it in a slow bend while the throttle is down, on lock or with
-    /// the tail already out, and the wheels are not steered against the slide; none otherwise.
+    /// The share of `powerOversteer` in force now: all of it in a slow bend while the throttle is down, the wheels are
+    /// on lock and the slide is short of the step-out's size. With the tail out, it stays a moment once the wheels come
+    /// off lock and then fades. None while the wheels, or the arrow, turn against the slide, nor after that until the
+    /// wheels are back on lock.
     float PowerOversteerNow() const;
     /// km/h per second by which the car has lately gone faster, read over a few tenths of a second.
     float speedGain = 0.f;
@@ -220,8 +227,8 @@ public:
                  useNOS, NoSConsumption, totalGears, semiAutomaticGear, gearShiftingDelay, gearShiftingThreshold,
                  clutchInertia, useClutchMarginAtFirstGear, autoGenerateGearCurves,
                  autoGenerateTargetSpeedsForChangingGear, engineTorqueCurve, targetSpeedForGear, steerAngle,
-                 highspeedsteerAngle, steerLimitCurve, steerAngleSensitivityAdjuster, steerMultiplierCurve,
-                 minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
+                 highspeedsteerAngle, steerLimitCurve, lockPastBestSlip, steerAngleSensitivityAdjuster,
+                 steerMultiplierCurve, minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
                  allWheelDrive_CounterSteerginPercentage, antiRollFrontHorizontal, antiRollRearHorizontal,
                  antiRollVertical, ABS, TCS, ESP, steeringHelper, tractionHelper, ABSThreshold, TCSStrength,
                  TCSFrontSlideStrength, powerOversteer, ESPThreshold, ESPStrength, carTypeForAssistances,
@@ -269,6 +276,8 @@ private:
     void QOr_SteerHelper_AllWheelDrive();
     void TractionHelper();
     void MeasureSpeedGain();
+    /// Times how long the wheels have been off full lock, for `PowerOversteerNow`: for ever after a counter-steer.
+    void FollowTheLock();
     void ESPCheck();
 
     // VCT_CarControllerV3Sounds.cpp
@@ -293,6 +302,9 @@ private:
     float acumulativeTime = 0.f;  ///< For which the steering has been held.
     float resetTime = 0.f;        ///< For which the car has lain overturned.
     double m_speedTakenAt = -1.;  ///< Game time of the step that last took `speed`.
+    double m_lockTakenAt = -1.;   ///< Game time of the step that last looked at the lock.
+    /// Seconds since the wheels were last on lock into the bend: none have been at the start.
+    float m_offLockFor = std::numeric_limits<float>::infinity();
 
     Node velocityDirection, steeringDirection;
     float averageSlip = 0.f;

@@ -13,6 +13,11 @@ constexpr float Step = Time::FixedDeltaTime;
 // The km/h per second that a car on full lock loses for traction control to leave its drive alone, and the seconds
 // over which the speed's rise and fall is read: from one step to the next it shakes with the drive itself.
 constexpr float SpeedLossThatKeepsTheDrive = 5.f, SpeedGainSmoothing = 0.4f;
+// The slide, in units of the slip where the tyres' sideways grip peaks, from which the front's cuts the drive. The lock
+// holds the front just past its peak, so the cut begins a little short of it, while the tyres still build their slip.
+constexpr float FrontSlideCutFrom = 0.8f;
+// The km/h from which the front's slide cuts the drive, and from which fully.
+constexpr float FrontSlideCutFromKmh = 25.f, FrontSlideCutFullKmh = 40.f;
 
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
@@ -33,6 +38,12 @@ constexpr float DriftPause = 0.25f, DriftFade = 3.f, DriftEnd = 9.f;
 // The speeds in a bend up to which a rear-driven car floored on lock is let step out fully, and from which not at all.
 // The tail is out past this many degrees.
 constexpr float PowerOversteerFullKmh = 70.f, PowerOversteerTillKmh = 90.f, PowerOversteerOut = 8.f;
+// The slide up to which the tail is let out in full, and from which traction control reins the wheelspin in as usual:
+// past it the tail would swing on by itself.
+constexpr float PowerOversteerMost = 15.f, PowerOversteerNone = 22.f;
+// Seconds after the wheels come off lock for which the tail is let hang out, and by which the rear has its grip back:
+// with the wheels straight the car eases out of the slide rather than spinning on.
+constexpr float PowerOversteerHang = 0.35f, PowerOversteerLetGo = 0.5f;
 
 struct DriftManners {
     float held, free, swing, gain, response;
@@ -289,19 +300,45 @@ float VCT_CarControllerV3::FrontSlideCut() const {
     const float rear = slide(*RearLeftWheelCollider, *RearRightWheelCollider);
     // A car that loses speed anyway is not being pushed wide by its drive: the lock alone is more than the tyres use.
     const float losing = Clamp01(-speedGain / SpeedLossThatKeepsTheDrive);
-    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, 1.f))) * (1.f - losing);
+    // In a slow, tight turn the front slides on the lock at rest, and the drive is what pulls the car round.
+    const float atSpeed = InverseLerp(FrontSlideCutFromKmh, FrontSlideCutFullKmh, speed);
+    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, FrontSlideCutFrom))) * (1.f - losing) * atSpeed;
+}
+
+namespace {
+
+// Counter-steer is the wheels turned towards the side that the tail slides to.
+bool CounterSteering(float steer, float slide) {
+    return steer * slide > 0.f && std::abs(slide) > LeastDriftAngle;
+}
+
+}  // namespace
+
+void VCT_CarControllerV3::FollowTheLock() {
+    const double now = Time::GameTime();
+    const float elapsed = m_lockTakenAt >= 0. && now > m_lockTakenAt ? static_cast<float>(now - m_lockTakenAt) : 0.f;
+    m_lockTakenAt = now;
+    const float slide = SlideDegrees(rigid->LocalVelocity());
+    // A counter-steer, even one the wheels have not yet followed, catches the tail for good: it is not let out again
+    // until the wheels are back on lock.
+    if (CounterSteering(steerInput, slide) || CounterSteering(_steerInput, slide))
+        m_offLockFor = std::numeric_limits<float>::infinity();
+    else
+        m_offLockFor = std::abs(_steerInput) >= 0.9f ? 0.f : m_offLockFor + elapsed;
 }
 
 float VCT_CarControllerV3::PowerOversteerNow() const {
     if (powerOversteer <= 0.f || gasInput < 0.5f || handbrakeInput > 0.1f || direction != 1)
         return 0.f;
-    // Counter-steer is the wheels turned towards the side that the tail slides to.
     const float slide = SlideDegrees(rigid->LocalVelocity());
-    const bool counterSteering = _steerInput * slide > 0.f && std::abs(slide) > LeastDriftAngle;
-    if (counterSteering)
+    if (CounterSteering(steerInput, slide) || CounterSteering(_steerInput, slide))
         return 0.f;
-    // Lock starts it; once the tail is out, letting go of the steering does not bring it back.
-    const float started = std::abs(slide) > PowerOversteerOut ? 1.f : InverseLerp(0.5f, 0.9f, std::abs(_steerInput));
+    // Lock starts it; once the tail is out, letting go of the steering leaves it out a moment, then takes it back.
+    const float lock = InverseLerp(0.5f, 0.9f, std::abs(_steerInput));
+    const float hanging =
+        std::abs(slide) > PowerOversteerOut ? InverseLerp(PowerOversteerLetGo, PowerOversteerHang, m_offLockFor) : 0.f;
+    const float started =
+        std::max(lock, hanging) * InverseLerp(PowerOversteerNone, PowerOversteerMost, std::abs(slide));
     // Only a slow bend, taken in a low gear, has the torque to push the tail out: a faster one stays on its line.
     return powerOversteer * started * InverseLerp(PowerOversteerTillKmh, PowerOversteerFullKmh, speed);
 }

@@ -6,6 +6,12 @@ namespace QOR::ZEPHON {
 
 using namespace Engine;
 
+namespace {
+// m/s (30 and 45 km/h) from which the lock is held at the front tyres' best angle, and to which it is fully; slower, a
+// tight turn or a three-point turn keeps the lock that the speed allows.
+constexpr float BestLockFrom = 8.5f, BestLockFull = 12.5f;
+}  // namespace
+
 void VCT_WheelCollider::HandleCreated() {
     carController = GetComponentInParent<VCT_CarControllerV3>();
     wheelCollider = GetComponent<WheelCollider>();
@@ -100,9 +106,26 @@ void VCT_WheelCollider::ApplySteering() {
     // into one, the wheels may follow the travel as far as the lock at a standstill.
     const Vec3 travel = car.rigid->LocalVelocity();
     const float slide = travel.z > 0.f ? std::atan2(travel.x, travel.z) * RadToDeg : 0.f;
-    const float lock =
-        steering * slide > 0.f ? Clamp(std::abs(slide), car.steerAngle, car.LockAtRest()) : car.steerAngle;
+    const float best = Lerp(car.steerAngle, std::min(car.steerAngle, BestLock(steering)),
+                            InverseLerp(BestLockFrom, BestLockFull, travel.z));
+    const float lock = steering * slide > 0.f ? Clamp(std::abs(slide), car.steerAngle, car.LockAtRest()) : best;
     wheelCollider->steerAngle = lock * Clamp(steering, -1.f, 1.f);
+}
+
+float VCT_WheelCollider::BestLock(float steering) const {
+    const VCT_CarControllerV3& car = *carController;
+    const Vec3 travel = car.rigid->LocalVelocity();
+    // A handbrake pulled on lock asks for a slide, not for grip.
+    if (travel.z < BestLockFrom || car.lockPastBestSlip <= 0.f || car.handbrakeInput > 0.1f)
+        return car.LockAtRest();
+    // Where the wheel's hub goes, seen from the car: the car's travel, swung by its turning.
+    const Transform& body = car.GetTransform();
+    const float arm = body.InverseTransformPoint(GetTransform().Position()).z - car.rigid->CenterOfMass().z;
+    const float yaw = glm::dot(car.rigid->AngularVelocity(), body.Up());
+    const float hub = std::atan2(travel.x + yaw * arm, travel.z) * RadToDeg;
+    const float best =
+        std::asin(Clamp01(car.lockPastBestSlip * wheelCollider->sidewaysFriction.extremumSlip)) * RadToDeg;
+    return std::max(car.highspeedsteerAngle, best + (steering < 0.f ? -hub : hub));
 }
 
 void VCT_WheelCollider::ApplyBrakes() {

@@ -65,6 +65,8 @@ private:
     std::optional<float> ShareOfEngineTorque() const;
     void ApplyMotorTorque(float torque);
     void ApplySteering();
+    /// The most lock that the front tyre can use at the car's present speed and turn, in degrees.
+    float BestLock(float steering) const;
     void ApplyBrakes();
     void ApplyBrakeTorque(float torque);
     void QOR_Frictions(const Engine::WheelHit& hit);

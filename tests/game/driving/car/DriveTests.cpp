@@ -284,11 +284,17 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
                 f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin[0],
                 f.handbrakeSpin[1], f.handbrakeSpin[2]);
 
+    std::printf(
+        "  a right angle on full lock from 70 km/h: %.1f km/h, %.0f m, %.1f m aside under throttle; %.1f km/h, %.0f "
+        "m, %.1f m aside lifted\n",
+        f.corner.kmh, f.corner.metres, f.corner.radius, f.cornerLifted.kmh, f.cornerLifted.metres,
+        f.cornerLifted.radius);
     std::printf("  full lock from 80 km/h, 2 s: %+.1f km/h under throttle, %+.1f lifted\n", f.gainedOnLockFrom80,
                 -f.lostLiftingFrom80);
     std::printf(
-        "  floored in a bend at 60 km/h: %.0f held with the steering let go, caught in %.1f s, %.0f the other way\n",
-        f.powerSlideHeld, f.secondsToCatch, f.caughtOtherWay);
+        "  floored in a bend at 60 km/h: %.0f held with the steering let go (%.0f widest, %.0f deg turned in 1.5 s), "
+        "caught in %.1f s, %.0f the other way; %.0f after a 0.2 s tap\n",
+        f.powerSlideHeld, f.letGoWidest, f.turnedLetGo, f.secondsToCatch, f.caughtOtherWay, f.afterTap);
     EXPECT_GT(f.lateralG, car.leastG);
     EXPECT_LT(f.lateralG, car.mostG);
     // The throttle that holds the speed there lets a rear-driven tail out a little.
@@ -304,6 +310,12 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     EXPECT_LT(f.gainedOnLock, car.mostGainedOnLock) << "a hard turn scrubs off what the throttle gives";
     EXPECT_LT(f.gainedOnLockFrom80, car.mostGainedOnLock) << "also at a corner's speed";
     EXPECT_GT(f.gainedOnLockFrom80, -0.5f * f.lostLiftingFrom80) << "but the throttle is no lift";
+    // A right angle on full lock from 70 km/h off the throttle, as a player coasts round a city corner: the front
+    // tyres held at their best angle scrub off speed, but not most of it.
+    EXPECT_GT(f.cornerLifted.kmh, 35.f) << "a coasted right angle keeps half the speed";
+    EXPECT_LT(f.cornerLifted.kmh, 55.f) << "lifting on lock loses speed";
+    EXPECT_LT(f.corner.kmh, 70.f + car.mostGainedOnLock) << "the throttle on lock holds the speed or loses it";
+    EXPECT_GT(f.corner.kmh, f.cornerLifted.kmh + 15.f) << "and loses far less than lifting";
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
     EXPECT_LT(f.spinWithoutHandbrake, car.layout == Layout::Rear ? 30.f : 10.f);
@@ -318,6 +330,13 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     } else {
         EXPECT_LT(f.powerSlide, 5.f);
     }
+    // With the steering let go and the throttle held on, the tail hangs out rather than swinging on into a spin, and a
+    // short tap of counter-steer is enough to bring it back. The helpers act once a frame, so at 24 frames a second a
+    // slide eases back more slowly and the car turns further while it does.
+    EXPECT_LT(f.turnedLetGo, std::get<1>(GetParam()) < 30 ? 48.f : 40.f)
+        << "it spins by itself with the wheels straight";
+    EXPECT_LT(f.letGoWidest, 30.f) << "the slide grows with the wheels straight";
+    EXPECT_LT(f.afterTap, 10.f) << "a short tap of counter-steer catches it";
     EXPECT_LT(f.caughtOtherWay, 6.f) << "caught, not swung out the other way";
     EXPECT_LT(f.afterCatch, 10.f) << "counter-steer catches it";
 
@@ -374,6 +393,15 @@ TEST(Cars, HoldADriftAsTheirLayoutsDo) {
         EXPECT_GT(bastion[i].straighten, std::max(pipit[i].straighten, aurex[i].straighten) + 0.08f)
             << "the heavy car swings back slowly";
     }
+}
+
+// A right angle on full lock from 70 km/h, coasted as at a city crossing: the heavy off-roaders run wider than the
+// light front-driven cars.
+TEST(Cars, PushWideInACityCornerAsTheirClassesDo) {
+    const auto radius = [](const char* name) { return TestDrive{name}.RightAngle(70.f, false).radius; };
+    const float light = std::max(radius("amplet"), radius("pipit"));
+    for (const char* offRoader : {"dunelark", "tuskar", "crag", "bastion"})
+        EXPECT_GT(radius(offRoader), light + 1.5f) << offRoader;
 }
 
 // The airport's pair of big jumps, as they stand beside the runway, the take-off ramp's foot at `foot`, rising along

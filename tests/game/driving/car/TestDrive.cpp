@@ -174,6 +174,23 @@ float TestDrive::FrontMinusRearSlip() const {
            degrees(car->RearLeftWheelCollider, car->RearRightWheelCollider);
 }
 
+TestDrive::Corner TestDrive::RightAngle(float kmh, bool gas) {
+    // A fresh car, rolling as if it had kept this speed for a while: neither its engine nor its traction control,
+    // which reads how fast the speed rises or falls, keeps anything of the last manoeuvre or of the launch.
+    NewCar();
+    Launch(kmh);
+    car->speedGain = 0.f;
+    const Vec3 start = Position();
+    Vec3 last = start;
+    float metres = 0.f;
+    Hold({.gas = gas, .right = true}, 10.f, [&] {
+        metres += glm::distance(Position(), std::exchange(last, Position()));
+        const Vec3 forward = car->GetTransform().Forward();
+        return std::atan2(forward.x, forward.z) * RadToDeg >= 90.f;
+    });
+    return {Kmh(), metres, Position().x - start.x};
+}
+
 TestDrive::Figures TestDrive::Measure() {
     Figures figures{};
     figures.secondsTo100 = SecondsTo100();
@@ -221,27 +238,47 @@ TestDrive::Figures TestDrive::Measure() {
 
     // Into a bend off the throttle, then flat out: a car that steps out is caught as a player would, counter-steering
     // while the tail is out and turning in again once it has come back.
-    // With the steering let go a while first, a tail that steps out stays out.
-    Launch(60.f);
-    Hold({.right = true}, 1.f);
-    Hold({.gas = true, .right = true}, 1.5f, widest(figures.powerSlide));
+    // With the steering let go a while first, a tail that steps out stays out, but does not swing on into a spin.
+    const auto floorInABend = [&] {
+        Launch(60.f);
+        Hold({.right = true}, 1.f);
+        Hold({.gas = true, .right = true}, 1.5f, widest(figures.powerSlide));
+    };
+    floorInABend();
     figures.powerSlideHeld = SlideAngle();
     Hold({.gas = true}, 0.5f, [&] {
         figures.powerSlideHeld = std::min(figures.powerSlideHeld, SlideAngle());
         return false;
     });
     figures.secondsToCatch = -1.f;
+    const auto otherWay = [&] {
+        // The car turns right, so its tail is out to the left: a slide to the right is the other way.
+        if (car->rigid->LocalVelocity().x > 0.f)
+            figures.caughtOtherWay = std::max(figures.caughtOtherWay, SlideAngle());
+        return false;
+    };
     for (int i = 0; i < 20; ++i) {
-        Hold({.gas = true, .left = SlideAngle() > 8.f, .right = SlideAngle() < 3.f}, tick, [&] {
-            // The car turns right, so its tail is out to the left: a slide to the right is the other way.
-            if (car->rigid->LocalVelocity().x > 0.f)
-                figures.caughtOtherWay = std::max(figures.caughtOtherWay, SlideAngle());
-            return false;
-        });
+        Hold({.gas = true, .left = SlideAngle() > 8.f, .right = SlideAngle() < 3.f}, tick, otherWay);
         if (figures.secondsToCatch < 0.f && SlideAngle() < 10.f)
             figures.secondsToCatch = static_cast<float>(i + 1) * tick;
     }
     figures.afterCatch = SlideAngle();
+    // The same, the steering left straight and the throttle held on.
+    floorInABend();
+    float last = car->GetTransform().EulerAngles().y;
+    Hold({.gas = true}, 1.5f, [&] {
+        const float now = car->GetTransform().EulerAngles().y;
+        figures.turnedLetGo += std::remainder(now - std::exchange(last, now), 360.f);
+        figures.letGoWidest = std::max(figures.letGoWidest, SlideAngle());
+        return false;
+    });
+    figures.turnedLetGo = std::abs(figures.turnedLetGo);
+    // And with a short tap of counter-steer after the steering is let go.
+    floorInABend();
+    Hold({.gas = true}, 0.5f);
+    Hold({.gas = true, .left = true}, 0.2f, otherWay);
+    Hold({.gas = true}, 1.5f, otherWay);
+    figures.afterTap = SlideAngle();
 
     Launch(100.f);
     Hold({.right = true}, 0.2f);
@@ -274,6 +311,8 @@ TestDrive::Figures TestDrive::Measure() {
 
     for (std::size_t i = 0; i < std::size(KeyWays); ++i)
         figures.onKeys[i] = DriftOnKeys(KeyWays[i]);
+    figures.corner = RightAngle(70.f, true);
+    figures.cornerLifted = RightAngle(70.f, false);
     return figures;
 }
 
