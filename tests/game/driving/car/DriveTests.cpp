@@ -17,7 +17,7 @@ enum class Layout { Front, Rear, AllWheels, OffRoad };
 struct CarCase {
     const char* name;
     float quickest, slowest;  ///< Its class's seconds from 0 to 100 km/h, without upgrades.
-    float leastG, mostG;      ///< Its class's peak sideways pull: the least at 24 frames a second, the most at any.
+    float leastG, mostG;      ///< Its class's steady sideways pull on full lock at 100 km/h, in g.
     float mostGainedOnLock;   ///< Its class's km/h gained in 2 s of throttle on full lock from 80 or 100 km/h.
     Layout layout;
     bool stepsOut = false;  ///< Has the power to push its tail out of a bend.
@@ -28,22 +28,22 @@ struct CarCase {
 // scrub of a hard turn takes what the motor gives; where a hypercar's motor gives more, its traction control cuts
 // the drive while the front tyres slide past their grip.
 constexpr CarCase Cars[]{
-    {"aurex", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::AllWheels},
-    {"solenne", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::AllWheels},
-    {"falcata", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::Rear, true},
-    {"ionara", 3.f, 4.4f, 1.2f, 1.55f, 3.f, Layout::AllWheels},
-    {"tessark", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::AllWheels},
-    {"stingfly", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::Rear, true},
-    {"veldra", 4.4f, 5.5f, 1.15f, 1.5f, 3.f, Layout::AllWheels},
-    {"rumbler", 5.5f, 7.f, 1.05f, 1.35f, 3.f, Layout::Rear, true},
-    {"marlowe", 5.5f, 7.f, 1.05f, 1.35f, 3.f, Layout::Rear, true},
-    {"amplet", 5.5f, 7.f, 1.05f, 1.35f, 3.f, Layout::Front},
-    {"wisp", 6.f, 8.f, 1.05f, 1.35f, 3.f, Layout::Rear},
-    {"pipit", 6.f, 8.f, 1.05f, 1.35f, 3.f, Layout::Front},
-    {"dunelark", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
-    {"tuskar", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
-    {"crag", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
-    {"bastion", 6.f, 9.f, 0.92f, 1.15f, 3.f, Layout::OffRoad},
+    {"aurex", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::AllWheels},
+    {"solenne", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::AllWheels},
+    {"falcata", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::Rear, true},
+    {"ionara", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::AllWheels},
+    {"tessark", 4.4f, 5.5f, 1.2f, 1.35f, 3.f, Layout::AllWheels},
+    {"stingfly", 4.4f, 5.5f, 1.2f, 1.35f, 3.f, Layout::Rear, true},
+    {"veldra", 4.4f, 5.5f, 1.2f, 1.35f, 3.f, Layout::AllWheels},
+    {"rumbler", 5.5f, 7.f, 1.05f, 1.25f, 3.f, Layout::Rear, true},
+    {"marlowe", 5.5f, 7.f, 1.05f, 1.25f, 3.f, Layout::Rear, true},
+    {"amplet", 5.5f, 7.f, 0.97f, 1.15f, 3.f, Layout::Front},
+    {"wisp", 6.f, 8.f, 0.97f, 1.15f, 3.f, Layout::Rear},
+    {"pipit", 6.f, 8.f, 0.97f, 1.15f, 3.f, Layout::Front},
+    {"dunelark", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
+    {"tuskar", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
+    {"crag", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
+    {"bastion", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
 };
 
 void ExpectRestsStill(TestDrive& drive) {
@@ -277,26 +277,31 @@ TEST_P(EveryCarAtEveryRate, EasesIntoItsTopSpeed) {
 TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     const CarCase& car = std::get<0>(GetParam());
     const TestDrive::Figures f = drive.Measure();
-    std::printf("| %s | %d | %.2f | %.1f | %.0f | %.2f | %.1f | %+.1f | %+.1f | %.1f | %+.1f | %.0f | %.0f %.0f | "
-                "%.0f %.0f %.0f | %.0f %.0f %.0f |\n",
-                car.name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed, f.lateralG,
-                f.slipAtLimit, f.pushWide, f.gainedOnLock, f.lostLifting, f.gainedStraight, f.spinWithoutHandbrake,
-                f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin[0],
-                f.handbrakeSpin[1], f.handbrakeSpin[2]);
+    std::printf(
+        "| %s | %d | %.2f | %.1f | %.0f | %.2f / %.2f | %.1f | %+.1f | %+.1f | %.1f | %+.1f | %.0f | %.0f %.0f | "
+        "%.0f %.0f %.0f | %.0f %.0f %.0f |\n",
+        car.name, std::get<1>(GetParam()), f.secondsTo100, f.metresFrom100, f.topSpeed, f.steadyG70, f.steadyG100,
+        f.slipAtLimit, f.pushWide, f.gainedOnLock, f.lostLifting, f.gainedStraight, f.spinWithoutHandbrake,
+        f.powerSlide, f.afterCatch, f.driftAngle, f.driftWidest, f.afterDrift, f.handbrakeSpin[0], f.handbrakeSpin[1],
+        f.handbrakeSpin[2]);
 
     std::printf(
         "  a right angle on full lock from 70 km/h: %.1f km/h, %.0f m, %.1f m aside under throttle; %.1f km/h, %.0f "
         "m, %.1f m aside lifted\n",
         f.corner.kmh, f.corner.metres, f.corner.radius, f.cornerLifted.kmh, f.cornerLifted.metres,
         f.cornerLifted.radius);
+    std::printf("  the largest pull at turn-in from 100 km/h: %.2f g\n", f.lateralG);
     std::printf("  full lock from 80 km/h, 2 s: %+.1f km/h under throttle, %+.1f lifted\n", f.gainedOnLockFrom80,
                 -f.lostLiftingFrom80);
     std::printf(
         "  floored in a bend at 60 km/h: %.0f held with the steering let go (%.0f widest, %.0f deg turned in 1.5 s), "
         "caught in %.1f s, %.0f the other way; %.0f after a 0.2 s tap\n",
         f.powerSlideHeld, f.letGoWidest, f.turnedLetGo, f.secondsToCatch, f.caughtOtherWay, f.afterTap);
-    EXPECT_GT(f.lateralG, car.leastG);
-    EXPECT_LT(f.lateralG, car.mostG);
+    // Held on full lock, the classes part by the grip they corner with: the hypercars pull most, then the sports cars,
+    // the classics, the light cars, and the off-roaders least. The helpers act once a frame, so at 24 frames a second
+    // a held corner pulls up to a quarter of a g less.
+    EXPECT_GT(f.steadyG100, car.leastG - (std::get<1>(GetParam()) < 30 ? 0.25f : 0.f));
+    EXPECT_LT(f.steadyG100, car.mostG);
     // The throttle that holds the speed there lets a rear-driven tail out a little.
     EXPECT_LT(f.slipAtLimit, car.layout == Layout::Rear ? 15.f : 12.f);
     EXPECT_GT(f.pushWide, 0.f) << "the front lets go first";
@@ -395,13 +400,26 @@ TEST(Cars, HoldADriftAsTheirLayoutsDo) {
     }
 }
 
-// A right angle on full lock from 70 km/h, coasted as at a city crossing: the heavy off-roaders run wider than the
-// light front-driven cars.
-TEST(Cars, PushWideInACityCornerAsTheirClassesDo) {
-    const auto radius = [](const char* name) { return TestDrive{name}.RightAngle(70.f, false).radius; };
-    const float light = std::max(radius("amplet"), radius("pipit"));
-    for (const char* offRoader : {"dunelark", "tuskar", "crag", "bastion"})
-        EXPECT_GT(radius(offRoader), light + 1.5f) << offRoader;
+// A right angle on full lock from 70 km/h, as at a city crossing: the hypercars, which corner on the most grip, round
+// it well inside the light cars, coasted or under throttle, and the heavy off-roaders run wider than the light cars.
+TEST(Cars, RoundACityCornerAsTheirClassesDo) {
+    for (const bool gas : {false, true}) {
+        SCOPED_TRACE(gas ? "under throttle" : "coasted");
+        const auto radii = [&](std::initializer_list<const char*> names) {
+            std::vector<float> radius;
+            for (const char* name : names)
+                radius.push_back(TestDrive{name}.RightAngle(70.f, gas).radius);
+            return radius;
+        };
+        const std::vector<float> hypercars = radii({"aurex", "solenne", "falcata", "ionara"}),
+                                 light = radii({"amplet", "wisp", "pipit"});
+        EXPECT_LT(std::ranges::max(hypercars) + 2.5f, std::ranges::min(light)) << "the hypercars turn tighter";
+        if (gas)
+            continue;
+        const float frontDriven = std::max(light[0], light[2]);
+        for (const float offRoader : radii({"dunelark", "tuskar", "crag", "bastion"}))
+            EXPECT_GT(offRoader, frontDriven + 1.5f) << "the off-roaders push wide";
+    }
 }
 
 // The airport's pair of big jumps, as they stand beside the runway, the take-off ramp's foot at `foot`, rising along

@@ -93,9 +93,15 @@ float TestDrive::MetresToStopFrom100() {
 }
 
 float TestDrive::Cornering() {
-    constexpr float kmh = 80.f, tick = 0.1f;
+    return SteadyPull(80.f);
+}
+
+float TestDrive::SteadyPull(float kmh) {
+    constexpr float tick = 0.1f;
     constexpr int settlingTicks = 10, measuredTicks = 20;
     Launch(kmh);
+    // Traction control reads how fast the speed rises or falls; the launch is no acceleration.
+    car->speedGain = 0.f;
     float pull = 0.f;
     for (int i = -settlingTicks; i < measuredTicks; ++i) {
         const Vec3 before = car->rigid->Velocity();
@@ -311,6 +317,8 @@ TestDrive::Figures TestDrive::Measure() {
 
     for (std::size_t i = 0; i < std::size(KeyWays); ++i)
         figures.onKeys[i] = DriftOnKeys(KeyWays[i]);
+    figures.steadyG70 = SteadyPull(70.f);
+    figures.steadyG100 = SteadyPull(100.f);
     figures.corner = RightAngle(70.f, true);
     figures.cornerLifted = RightAngle(70.f, false);
     return figures;

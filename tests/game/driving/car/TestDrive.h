@@ -42,7 +42,10 @@ public:
 
     float SecondsTo100();
     float MetresToStopFrom100();
-    /// The sideways acceleration on full lock at 80 km/h, in g.
+    /// The mean sideways acceleration, in g, over the second and third second of full lock from a steady `kmh`, the
+    /// throttle holding the speed: the pull that a held corner settles to once the turn-in is over.
+    float SteadyPull(float kmh);
+    /// The steady pull at 80 km/h.
     float Cornering();
     /// The largest slide angle after a pull on the handbrake in a bend.
     float HandbrakeSlide();
@@ -82,6 +85,7 @@ public:
     struct Figures {
         float secondsTo100, metresFrom100, topSpeed;
         float lateralG, slipAtLimit;      ///< On full lock at 100 km/h, throttle holding the speed.
+        float steadyG70, steadyG100;      ///< The pull that a held full lock settles to from 70 and 100 km/h.
         float pushWide;                   ///< Degrees by which the front slides more than the rear there.
         float gainedOnLock, lostLifting;  ///< km/h in 2 s of full lock from 100 km/h, with and without throttle...
         float gainedOnLockFrom80;         ///< ...from 80 km/h, a player's corner speed, with throttle...
