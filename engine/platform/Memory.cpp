@@ -10,4 +10,12 @@ void GiveBackFreedMemory() {
 #endif
 }
 
+void ShareMemoryPools(int arenas) {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, arenas);
+#else
+    (void)arenas;
+#endif
+}
+
 }  // namespace Engine
