@@ -30,6 +30,7 @@ int main(int argc, char** argv) try {
     // The driver draws on several threads, and the sound and the loaders have their own; two pools between them
     // hold less than one for each.
     Engine::ShareMemoryPools(2);
+    Engine::MapLargeBlocksAlone(256 << 10);
     App::Options options{.window = true};
     CLI::App command{"A free-roam driving game.", "zephon"};
     App::AddCommonOptions(command, options);

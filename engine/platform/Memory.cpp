@@ -18,4 +18,12 @@ void ShareMemoryPools(int arenas) {
 #endif
 }
 
+void MapLargeBlocksAlone(int bytes) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, bytes);
+#else
+    (void)bytes;
+#endif
+}
+
 }  // namespace Engine

@@ -50,6 +50,18 @@ TEST(Memory, ThreadsThatAllocateAtOnceShareTheFewPoolsAllowed) {
         thread.join();
     EXPECT_LE(during, std::max(before, 2));
 }
+
+TEST(Memory, ABigBlockFreedLeavesTheNextOnesInMappingsOfTheirOwn) {
+    MapLargeBlocksAlone(256 << 10);
+    // The allocator would take a block of this size as the new bound.
+    void* volatile big = std::malloc(8 << 20);
+    std::free(big);
+    const std::size_t before = mallinfo2().hblks;
+    void* volatile picture = std::malloc(1 << 20);
+    EXPECT_EQ(mallinfo2().hblks, before + 1);
+    std::free(picture);
+    EXPECT_EQ(mallinfo2().hblks, before);
+}
 #endif
 
 }  // namespace
