@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "engine/audio/Audio.h"
 
+#include "engine/platform/Memory.h"
 #include "engine/platform/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,10 @@ int Play(const App::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // The driver draws on several threads, and the sound and the loaders have their own; two pools between them
+    // hold less than one for each.
+    Engine::ShareMemoryPools(2);
+    Engine::MapLargeBlocksAlone(256 << 10);
     App::Options options{.window = true};
     CLI::App command{"A free-roam driving game.", "zephon"};
     App::AddCommonOptions(command, options);

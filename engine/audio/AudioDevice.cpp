@@ -63,17 +63,27 @@ struct AudioDevice::Handles {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     const HushedConsole hushed;
-    return Open(std::make_unique<Handles>(alcOpenDevice(nullptr)), nullptr, StreamedFrom);
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return Open(std::make_unique<Handles>(alcOpenDevice(nullptr)), attributes, StreamedFrom);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int rate, std::size_t streamedFrom) {
-    const ALCint attributes[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 rate,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
+                                 0};
     return Open(std::make_unique<Handles>(alcLoopbackOpenDeviceSOFT(nullptr)), attributes, streamedFrom);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::unique_ptr<Handles> handles, const int* attributes,
                                                std::size_t streamedFrom) {
+    // The voices feed no effect slots (a high-pass is a filter on the voice itself), so they are asked for with no
+    // sends: the mixer keeps the state of each send for each of its 256 voices, 0.4 MiB a send.
     if (handles->device)
         handles->context = alcCreateContext(handles->device, attributes);
     if (!handles->context || !alcMakeContextCurrent(handles->context))

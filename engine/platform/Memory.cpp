@@ -10,4 +10,20 @@ void GiveBackFreedMemory() {
 #endif
 }
 
+void ShareMemoryPools(int arenas) {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, arenas);
+#else
+    (void)arenas;
+#endif
+}
+
+void MapLargeBlocksAlone(int bytes) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, bytes);
+#else
+    (void)bytes;
+#endif
+}
+
 }  // namespace Engine

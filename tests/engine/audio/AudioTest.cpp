@@ -4,6 +4,9 @@
 #include "engine/audio/Register.h"
 #include "tests/support/TestWorld.h"
 
+#include <AL/alc.h>
+#include <AL/efx.h>
+
 #include <cstdlib>
 
 namespace Engine {
@@ -133,8 +136,12 @@ TEST_F(Sound, PitchFollowsTheFieldAndTheSpeedOfApproach) {
     EXPECT_NEAR(Listen(approach).frequency, 882.f / 0.9f, 8.f);
 }
 
-TEST_F(Sound, TheHighPassFilterTakesOutALowTone) {
+// The filter sits on the voice itself, so the mixer is asked for no sends to effect slots, which cost memory.
+TEST_F(Sound, TheHighPassFilterTakesOutALowToneOnAMixerWithoutSends) {
     Ears();
+    ALCint sends = -1;
+    alcGetIntegerv(alcGetContextsDevice(alcGetCurrentContext()), ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(sends, 0);
     const AudioSource& source = Source("loop: true, pitch: 0.2");
     const float plain = Listen().level.x;
     source.GetSceneObject().AddComponent<AudioHighPassFilter>();
