@@ -13,7 +13,17 @@
 namespace Engine {
 namespace {
 
-#ifdef __GLIBC__
+// Under the address sanitizer, blocks come from the sanitizer's own allocator, which the settings tested here do not
+// reach.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPHON_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPHON_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(ZEPHON_ADDRESS_SANITIZER)
 /// The allocator's pools, as it reports them.
 int CountPools() {
     char* report = nullptr;
