@@ -1,11 +1,11 @@
 #include "engine/render/Shader.h"
 
 #include "engine/content/Content.h"
+#include "engine/render/GpuHolders.h"
 
 #include <GLES3/gl3.h>
 
 #include <iomanip>
-#include <mutex>
 #include <sstream>
 #include <unordered_set>
 
@@ -28,46 +28,36 @@ const char* DefinesOf(Lighting lighting) {
     return defines[static_cast<int>(lighting)];
 }
 
-/// The shaders that hold programs lit per pixel. They may die on any thread.
-struct LitPerPixel {
-    std::mutex mutex;
-    std::unordered_set<Shader*> shaders;
-};
-
-LitPerPixel& GetLitPerPixel() {
-    static LitPerPixel lit;
-    return lit;
-}
+/// The shaders that hold programs lit per pixel.
+using LitPerPixel = GpuHolders<Shader>;
 
 }  // namespace
 
 Shader::~Shader() {
-    LitPerPixel& lit = GetLitPerPixel();
-    const std::scoped_lock lock(lit.mutex);
-    lit.shaders.erase(this);
+    LitPerPixel::All().Remove(this);
 }
 
 bool Shader::LetGoOfIdleLighting(const Gl::Device& device, std::uint64_t frames) {
-    LitPerPixel& lit = GetLitPerPixel();
-    const std::scoped_lock lock(lit.mutex);
-    std::uint64_t last = 0;
-    bool any = false;
-    for (const Shader* shader : lit.shaders)
-        if (shader->m_litDevice == &device) {
-            last = std::max(last, shader->m_litInFrame);
-            any = true;
-        }
-    if (!any || device.frame - last <= frames)
-        return false;
-    std::erase_if(lit.shaders, [&](Shader* shader) {
-        if (shader->m_litDevice != &device)
+    return LitPerPixel::All().With([&](std::unordered_set<Shader*>& shaders) {
+        std::uint64_t last = 0;
+        bool any = false;
+        for (const Shader* shader : shaders)
+            if (shader->m_litDevice == &device) {
+                last = std::max(last, shader->m_litInFrame);
+                any = true;
+            }
+        if (!any || device.frame - last <= frames)
             return false;
-        for (const Lighting lighting : {Lighting::PerPixel, Lighting::PerPixelWithShadow})
-            shader->m_compiled[static_cast<std::size_t>(lighting)] = {};
-        shader->m_litDevice = nullptr;
+        std::erase_if(shaders, [&](Shader* shader) {
+            if (shader->m_litDevice != &device)
+                return false;
+            for (const Lighting lighting : {Lighting::PerPixel, Lighting::PerPixelWithShadow})
+                shader->m_compiled[static_cast<std::size_t>(lighting)] = {};
+            shader->m_litDevice = nullptr;
+            return true;
+        });
         return true;
     });
-    return true;
 }
 
 void Shader::ResolveNames(Content& content) {
@@ -120,9 +110,7 @@ const Shader::Compiled& Shader::Use(Gl::Device& device, Lighting lighting) {
 
 Shader::Compiled Shader::Compile(Gl::Device& device, Lighting lighting) {
     if (lighting != Lighting::PerVertex) {
-        LitPerPixel& lit = GetLitPerPixel();
-        const std::scoped_lock lock(lit.mutex);
-        lit.shaders.insert(this);
+        LitPerPixel::All().Add(this);
         m_litDevice = &device;
     }
     Compiled compiled{Gl::Program{device, AssetName(), DefinesOf(lighting) + m_source}};

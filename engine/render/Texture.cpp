@@ -1,11 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include "engine/platform/MappedFile.h"
+#include "engine/render/GpuHolders.h"
 #include "engine/runtime/BackgroundJob.h"
 
 #include <GLES3/gl3.h>
 
-#include <mutex>
 #include <unordered_set>
 
 namespace Engine {
@@ -22,15 +22,7 @@ GLint Storage(PixelFormat format, bool compact) {
 }
 
 /// The pictures from files that are on a GPU. They may be dropped on any thread, and are let go of on the main one.
-struct Uploaded {
-    std::mutex mutex;
-    std::unordered_set<Texture*> textures;
-};
-
-Uploaded& GetUploaded() {
-    static Uploaded uploaded;
-    return uploaded;
-}
+using Uploaded = GpuHolders<Texture>;
 
 /// A pack maps the file; its pages need not stay in memory once it has been read, however often that is.
 Bitmap DecodeFile(const ContentSource::File& file) {
@@ -59,27 +51,25 @@ Texture::Texture(const ContentSource::File& file, Sampling sampling) : m_samplin
 }
 
 Texture::~Texture() {
-    Uploaded& uploaded = GetUploaded();
-    const std::scoped_lock lock(uploaded.mutex);
-    uploaded.textures.erase(this);
+    Uploaded::All().Remove(this);
 }
 
 bool Texture::LetGoOfIdle(const Gl::Device& device, std::uint64_t frames) {
-    Uploaded& uploaded = GetUploaded();
-    const std::scoped_lock lock(uploaded.mutex);
-    bool any = false;
-    std::erase_if(uploaded.textures, [&](Texture* texture) {
-        if (texture->m_device != &device || device.frame - texture->m_boundInFrame <= frames)
-            return false;
-        // One that has been written to since holds its own pixels, and the driver has them.
-        if (texture->m_file) {
-            texture->m_handle = {};
-            any = true;
-        }
-        texture->m_device = nullptr;
-        return true;
+    return Uploaded::All().With([&](std::unordered_set<Texture*>& textures) {
+        bool any = false;
+        std::erase_if(textures, [&](Texture* texture) {
+            if (texture->m_device != &device || device.frame - texture->m_boundInFrame <= frames)
+                return false;
+            // One that has been written to since holds its own pixels, and the driver has them.
+            if (texture->m_file) {
+                texture->m_handle = {};
+                any = true;
+            }
+            texture->m_device = nullptr;
+            return true;
+        });
+        return any;
     });
-    return any;
 }
 
 const Bitmap& Texture::Pixels() const {
@@ -133,9 +123,7 @@ void Texture::Upload(Gl::Device& device) {
     RestorePixels();
     m_handle = Gl::Handle{device, Gl::Kind::Texture};
     if (m_file) {
-        Uploaded& uploaded = GetUploaded();
-        const std::scoped_lock lock(uploaded.mutex);
-        uploaded.textures.insert(this);
+        Uploaded::All().Add(this);
         m_device = &device;
     }
     glBindTexture(GL_TEXTURE_2D, m_handle.Id());
