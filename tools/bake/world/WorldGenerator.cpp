@@ -141,7 +141,7 @@ private:
         if (!ground.Empty())
             m_island.At("grip").Fail("nothing says how '" + ground.parts.begin()->first + "' grips");
         colliders["children"]["Solids"] = scenery.Collide("Solids", m_site.solids, "physics/asphalt");
-        colliders["children"]["Limits"] = scenery.Collide("Limits", m_site.limits, "physics/car-body");
+        colliders["children"]["Limits"] = scenery.Collide("Limits", m_site.limits, "physics/asphalt");
         return colliders;
     }
 
