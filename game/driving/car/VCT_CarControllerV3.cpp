@@ -120,6 +120,7 @@ void VCT_CarControllerV3::HandleFixedUpdate() {
     if (!std::exchange(canGoFixed, false))
         return;
     TorqueCurve();
+    WeighThePower();
     CheckGroundedWheels();
     MeasureSpeedGain();
     FollowTheLock();

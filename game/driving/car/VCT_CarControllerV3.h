@@ -99,8 +99,8 @@ public:
     float ABSThreshold = 0.35f;
     float TCSStrength = 1.f;
     /// Traction control also cuts the drive, in this proportion to how far the front tyres slide beyond the rear's
-    /// and beyond 0.8 of the slip where their grip peaks, while the car still gains speed: on full lock under power
-    /// the front would push wide and the car run on faster.
+    /// and beyond 0.8 of the slip where their grip peaks, until the car loses the speed that its power to weight
+    /// leaves it: on full lock under power the front would push wide and the car run on faster.
     float TCSFrontSlideStrength = 0.f;
     /// 0..1: how much a rear-driven car floored on lock in a bend is let step out. Traction control leaves that share
     /// of the rear's wheelspin alone and the yaw helper that share of the tail's swing, until the player counter-steers
@@ -195,9 +195,15 @@ public:
     /// rather than ending at a wall.
     float TopSpeedEase() const { return std::sqrt(Engine::Clamp01((maxspeed - speed) / (topSpeedEasing * maxspeed))); }
     /// The share of the drive that traction control takes while the front tyres slide past their grip, and further
-    /// than the rear ones: 0 while they hold, while the tail is the one that is out, or while the car loses speed
-    /// anyway.
+    /// than the rear ones: 0 while they hold, or while the car loses speed anyway, as much as its power to weight
+    /// leaves it. While the front turns in towards its limit, or the tail is out as well, it keeps the car from
+    /// gaining speed, except where a rear-driven car is let step out under power.
     float FrontSlideCut() const;
+    /// The km/h per second that the whole drive gives the car in `gear` at `kmh` on the flat, if the tyres hold it.
+    float DrivePull(int gear, float kmh) const;
+    /// The drive's power, in W per kg of the car: the most that its pull, in the best gear, times the speed reaches on
+    /// the way to the top speed. Worked out again at the step after the torque, the top speed or the gears change.
+    float PowerToWeight() const { return m_powerToWeight; }
     /// The share of `powerOversteer` in force now: all of it in a slow bend while the throttle is down, the wheels are
     /// on lock and the slide is short of the step-out's size. With the tail out, it stays a moment once the wheels come
     /// off lock and then fades. None while the wheels, or the arrow, turn against the slide, nor after that until the
@@ -276,6 +282,8 @@ private:
     void QOr_SteerHelper_AllWheelDrive();
     void TractionHelper();
     void MeasureSpeedGain();
+    /// Works out `PowerToWeight` again when the drive's tuning has changed.
+    void WeighThePower();
     /// Times how long the wheels have been off full lock, for `PowerOversteerNow`: for ever after a counter-steer.
     void FollowTheLock();
     void ESPCheck();
@@ -303,6 +311,9 @@ private:
     float resetTime = 0.f;        ///< For which the car has lain overturned.
     double m_speedTakenAt = -1.;  ///< Game time of the step that last took `speed`.
     double m_lockTakenAt = -1.;   ///< Game time of the step that last looked at the lock.
+    /// `PowerToWeight`, and the torque, top speed, gears and mass that it was worked out for.
+    float m_powerToWeight = 0.f;
+    std::tuple<float, float, int, float> m_powerFor{};
     /// Seconds since the wheels were last on lock into the bend: none have been at the start.
     float m_offLockFor = std::numeric_limits<float>::infinity();
 

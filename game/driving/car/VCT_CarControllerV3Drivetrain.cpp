@@ -94,6 +94,17 @@ void VCT_CarControllerV3::TorqueCurve() {
         GenerateGearCurves();
 }
 
+void VCT_CarControllerV3::WeighThePower() {
+    const std::tuple<float, float, int, float> tuning{engineTorque, maxspeed, totalGears, rigid->Mass()};
+    if (std::exchange(m_powerFor, tuning) != tuning) {
+        constexpr float step = 2.5f;
+        m_powerToWeight = 0.f;
+        for (float kmh = step; kmh <= maxspeed; kmh += step)
+            for (int gear = 0; gear < std::ssize(engineTorqueCurve); ++gear)
+                m_powerToWeight = std::max(m_powerToWeight, DrivePull(gear, kmh) / 3.6f * kmh / 3.6f);
+    }
+}
+
 void VCT_CarControllerV3::GenerateGearCurves() {
     engineTorqueCurve = {Curve{{{0.f, 2.f}, {maxSpeedForGear[0] / 5.f, 2.5f}, {maxSpeedForGear[0], 0.f}}}};
     for (int gear = 1; gear < totalGears; ++gear) {

@@ -10,9 +10,15 @@ using namespace Engine;
 namespace {
 
 constexpr float Step = Time::FixedDeltaTime;
-// The km/h per second that a car on full lock loses for traction control to leave its drive alone, and the seconds
-// over which the speed's rise and fall is read: from one step to the next it shakes with the drive itself.
-constexpr float SpeedLossThatKeepsTheDrive = 5.f, SpeedGainSmoothing = 0.4f;
+// The km/h per second over which traction control gives a car on full lock its drive back as it loses speed, and the
+// seconds over which the speed's rise and fall is read: from one step to the next it shakes with the drive itself.
+constexpr float SpeedLossThatKeepsTheDrive = 2.5f, SpeedGainSmoothing = 0.4f;
+// The power, in W per kg, with which a car on full lock holds its speed; one short of it loses up to this many more
+// km/h a second before the drive comes back, in proportion to how far it is short.
+constexpr float PowerThatHoldsTheSpeed = 330.f, LossShortOfPower = 5.5f;
+// The front's slide, in units of its peak slip, from which a car on lock is kept from gaining speed, and the km/h a
+// second of loss from which that leaves the drive alone: at no loss it is cut fully.
+constexpr float FrontAtItsLimitFrom = 0.5f, GainThatCutsTheDrive = 1.f;
 // The slide, in units of the slip where the tyres' sideways grip peaks, from which the front's cuts the drive. The lock
 // holds the front just past its peak, so the cut begins a little short of it, while the tyres still build their slip.
 constexpr float FrontSlideCutFrom = 0.8f;
@@ -37,7 +43,7 @@ constexpr float DriftPause = 0.25f, DriftFade = 3.f, DriftEnd = 9.f;
 
 // The speeds in a bend up to which a rear-driven car floored on lock is let step out fully, and from which not at all.
 // The tail is out past this many degrees.
-constexpr float PowerOversteerFullKmh = 70.f, PowerOversteerTillKmh = 90.f, PowerOversteerOut = 8.f;
+constexpr float PowerOversteerFullKmh = 60.f, PowerOversteerTillKmh = 80.f, PowerOversteerOut = 8.f;
 // The slide up to which the tail is let out in full, and from which traction control reins the wheelspin in as usual:
 // past it the tail would swing on by itself.
 constexpr float PowerOversteerMost = 15.f, PowerOversteerNone = 22.f;
@@ -298,11 +304,31 @@ float VCT_CarControllerV3::FrontSlideCut() const {
     };
     const float front = slide(*FrontLeftWheelCollider, *FrontRightWheelCollider);
     const float rear = slide(*RearLeftWheelCollider, *RearRightWheelCollider);
+    // Where a rear-driven car is let step out under power, it keeps the drive that pushes its tail out.
+    const float share = powerOversteer > 0.f ? PowerOversteerNow() / powerOversteer : 0.f;
     // A car that loses speed anyway is not being pushed wide by its drive: the lock alone is more than the tyres use.
-    const float losing = Clamp01(-speedGain / SpeedLossThatKeepsTheDrive);
+    // One with less power is let lose more first, as it has less to spare for the scrub of the turn.
+    const float spare = Clamp01(PowerToWeight() / PowerThatHoldsTheSpeed);
+    const float allowed = LossShortOfPower * (1.f - spare) * (1.f - share);
+    const float losing = Clamp01((-speedGain - allowed) / SpeedLossThatKeepsTheDrive);
+    const float pushedWide = Clamp01(TCSFrontSlideStrength * (front - std::max(rear, FrontSlideCutFrom)));
+    // Where that does not cut it, while the front turns in towards its limit or the tail is out as well, the drive
+    // is cut as the car would gain speed.
+    const float gaining = (1.f - pushedWide) * InverseLerp(FrontAtItsLimitFrom, FrontSlideCutFrom, front) *
+                          Clamp01(speedGain / GainThatCutsTheDrive + 1.f) * (1.f - share);
     // In a slow, tight turn the front slides on the lock at rest, and the drive is what pulls the car round.
     const float atSpeed = InverseLerp(FrontSlideCutFromKmh, FrontSlideCutFullKmh, speed);
-    return Clamp01(TCSFrontSlideStrength * (front - std::max(rear, FrontSlideCutFrom))) * (1.f - losing) * atSpeed;
+    return std::max(pushedWide * (1.f - losing), gaining) * atSpeed;
+}
+
+float VCT_CarControllerV3::DrivePull(int gear, float kmh) const {
+    if (gear < 0 || gear >= std::ssize(engineTorqueCurve))
+        return 0.f;
+    float force = 0.f;
+    for (const Wheel& wheel : m_allWheels)
+        if (const auto share = wheel->ShareOfEngineTorque())
+            force += engineTorque * *share / std::max(wheel->wheelCollider->radius, 0.1f);
+    return force * engineTorqueCurve[gear].Evaluate(kmh) / std::max(rigid->Mass(), 1.f) * 3.6f;
 }
 
 namespace {

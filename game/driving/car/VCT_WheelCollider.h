@@ -45,6 +45,9 @@ public:
     float wheelSlipAmountForward = 0.f, wheelSlipAmountSideways = 0.f, totalSlip = 0.f;
     std::vector<Engine::Ref<Engine::ParticleSystem>> allWheelParticles;  ///< One for each ground material.
 
+    /// The share of the engine's torque that the wheel is given; none for a wheel that is not driven.
+    std::optional<float> ShareOfEngineTorque() const;
+
     void HandleCreated() override;
     void HandleUpdate() override;
     void HandleFixedUpdate() override;
@@ -61,8 +64,6 @@ private:
     bool IsExtra() const;
 
     void PlaceModels() const;
-    /// None for a wheel that is not driven.
-    std::optional<float> ShareOfEngineTorque() const;
     void ApplyMotorTorque(float torque);
     void ApplySteering();
     /// The most lock that the front tyre can use at the car's present speed and turn, in degrees.

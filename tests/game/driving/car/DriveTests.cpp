@@ -18,32 +18,36 @@ struct CarCase {
     const char* name;
     float quickest, slowest;  ///< Its class's seconds from 0 to 100 km/h, without upgrades.
     float leastG, mostG;      ///< Its class's steady sideways pull on full lock at 100 km/h, in g.
-    float mostGainedOnLock;   ///< Its class's km/h gained in 2 s of throttle on full lock from 80 or 100 km/h.
+    /// Its class's km/h out of a right angle on full lock from 70 km/h under throttle...
+    float leastCornerKmh, mostCornerKmh;
+    float leastLostOnLock, mostLostOnLock;  ///< ...and lost in 2 s of throttle on full lock from 80 or 100 km/h.
     Layout layout;
     bool stepsOut = false;  ///< Has the power to push its tail out of a bend.
 };
 
 // Hypercars, then sports cars, then the classics and the light ones, then the off-roaders. The two electric cars have
-// nothing in common but their motor. On full lock the throttle holds the speed within a few km/h, as far as the
-// scrub of a hard turn takes what the motor gives; where a hypercar's motor gives more, its traction control cuts
-// the drive while the front tyres slide past their grip.
+// nothing in common but their motor. On full lock under throttle the scrub of a hard turn takes what the motor gives,
+// and traction control cuts the drive while the front tyres slide past their grip: a car holds its speed there, or
+// loses some, as far as its power to weight falls short. So the hypercars hold it and come out of a right angle
+// fastest, and the light cars and the heavy off-roaders lose clearly more. The electric Ionara shoves off the line
+// like a hypercar, but at speed has a sports car's power, and corners at a sports car's pace.
 constexpr CarCase Cars[]{
-    {"aurex", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::AllWheels},
-    {"solenne", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::AllWheels},
-    {"falcata", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::Rear, true},
-    {"ionara", 3.f, 4.4f, 1.35f, 1.5f, 3.f, Layout::AllWheels},
-    {"tessark", 4.4f, 5.5f, 1.2f, 1.35f, 3.f, Layout::AllWheels},
-    {"stingfly", 4.4f, 5.5f, 1.2f, 1.35f, 3.f, Layout::Rear, true},
-    {"veldra", 4.4f, 5.5f, 1.2f, 1.35f, 3.f, Layout::AllWheels},
-    {"rumbler", 5.5f, 7.f, 1.05f, 1.25f, 3.f, Layout::Rear, true},
-    {"marlowe", 5.5f, 7.f, 1.05f, 1.25f, 3.f, Layout::Rear, true},
-    {"amplet", 5.5f, 7.f, 0.97f, 1.15f, 3.f, Layout::Front},
-    {"wisp", 6.f, 8.f, 0.97f, 1.15f, 3.f, Layout::Rear},
-    {"pipit", 6.f, 8.f, 0.97f, 1.15f, 3.f, Layout::Front},
-    {"dunelark", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
-    {"tuskar", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
-    {"crag", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
-    {"bastion", 6.f, 9.f, 0.9f, 1.05f, 3.f, Layout::OffRoad},
+    {"aurex", 3.f, 4.4f, 1.35f, 1.5f, 65.f, 70.f, 0.f, 4.5f, Layout::AllWheels},
+    {"solenne", 3.f, 4.4f, 1.35f, 1.5f, 65.f, 70.f, 0.f, 4.5f, Layout::AllWheels},
+    {"falcata", 3.f, 4.4f, 1.35f, 1.5f, 65.f, 70.f, 0.f, 4.5f, Layout::Rear, true},
+    {"ionara", 3.f, 4.4f, 1.35f, 1.5f, 59.5f, 64.5f, 2.f, 9.f, Layout::AllWheels},
+    {"tessark", 4.4f, 5.5f, 1.2f, 1.35f, 59.5f, 64.5f, 2.f, 9.f, Layout::AllWheels},
+    {"stingfly", 4.4f, 5.5f, 1.2f, 1.35f, 59.5f, 64.5f, 2.f, 9.f, Layout::Rear, true},
+    {"veldra", 4.4f, 5.5f, 1.2f, 1.35f, 59.5f, 64.5f, 2.f, 9.f, Layout::AllWheels},
+    {"rumbler", 5.5f, 7.f, 1.05f, 1.25f, 59.5f, 66.f, 0.5f, 9.f, Layout::Rear, true},
+    {"marlowe", 5.5f, 7.f, 1.05f, 1.25f, 59.5f, 66.f, 0.5f, 9.f, Layout::Rear, true},
+    {"amplet", 5.5f, 7.f, 0.97f, 1.15f, 54.5f, 60.5f, 6.5f, 11.f, Layout::Front},
+    {"wisp", 6.f, 8.f, 0.97f, 1.15f, 54.5f, 60.5f, 6.5f, 11.f, Layout::Rear},
+    {"pipit", 6.f, 8.f, 0.97f, 1.15f, 54.5f, 60.5f, 6.5f, 11.f, Layout::Front},
+    {"dunelark", 6.f, 9.f, 0.9f, 1.05f, 54.5f, 60.5f, 6.5f, 11.f, Layout::OffRoad},
+    {"tuskar", 6.f, 9.f, 0.9f, 1.05f, 54.5f, 60.5f, 6.5f, 11.f, Layout::OffRoad},
+    {"crag", 6.f, 9.f, 0.9f, 1.05f, 54.5f, 60.5f, 6.5f, 11.f, Layout::OffRoad},
+    {"bastion", 6.f, 9.f, 0.9f, 1.05f, 54.5f, 60.5f, 6.5f, 11.f, Layout::OffRoad},
 };
 
 void ExpectRestsStill(TestDrive& drive) {
@@ -312,14 +316,21 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
         EXPECT_LT(f.pushWide, 5.f);
     EXPECT_GT(f.lostLifting, 15.f) << "lifting in a hard turn loses speed";
     EXPECT_LT(f.lostLifting, 50.f) << "but it is no brake";
-    EXPECT_LT(f.gainedOnLock, car.mostGainedOnLock) << "a hard turn scrubs off what the throttle gives";
-    EXPECT_LT(f.gainedOnLockFrom80, car.mostGainedOnLock) << "also at a corner's speed";
+    // Under throttle a hard turn holds the speed or loses it, as the car's class has the power to spare, from 100
+    // km/h and from a corner's 80; the throttle is never a lift.
+    for (const float gained : {f.gainedOnLock, f.gainedOnLockFrom80}) {
+        EXPECT_GT(-gained, car.leastLostOnLock) << "a hard turn scrubs off what the throttle gives";
+        EXPECT_LT(-gained, car.mostLostOnLock);
+    }
     EXPECT_GT(f.gainedOnLockFrom80, -0.5f * f.lostLiftingFrom80) << "but the throttle is no lift";
     // A right angle on full lock from 70 km/h off the throttle, as a player coasts round a city corner: the front
     // tyres held at their best angle scrub off speed, but not most of it.
     EXPECT_GT(f.cornerLifted.kmh, 35.f) << "a coasted right angle keeps half the speed";
     EXPECT_LT(f.cornerLifted.kmh, 55.f) << "lifting on lock loses speed";
-    EXPECT_LT(f.corner.kmh, 70.f + car.mostGainedOnLock) << "the throttle on lock holds the speed or loses it";
+    // Under throttle the classes come out of it at their own pace: the hypercars fastest, the sports cars next, the
+    // light cars and the off-roaders slowest.
+    EXPECT_GT(f.corner.kmh, car.leastCornerKmh) << "the throttle on lock holds the speed as the class has power";
+    EXPECT_LT(f.corner.kmh, car.mostCornerKmh) << "the throttle on lock holds the speed or loses it";
     EXPECT_GT(f.corner.kmh, f.cornerLifted.kmh + 15.f) << "and loses far less than lifting";
 
     // Rear-driven cars step out under power, and counter-steer catches them; the others stay on their line.
@@ -402,6 +413,7 @@ TEST(Cars, HoldADriftAsTheirLayoutsDo) {
 
 // A right angle on full lock from 70 km/h, as at a city crossing: the hypercars, which corner on the most grip, round
 // it well inside the light cars, coasted or under throttle, and the heavy off-roaders run wider than the light cars.
+// Under throttle the hypercars carry several km/h more through it, which widens their line a little.
 TEST(Cars, RoundACityCornerAsTheirClassesDo) {
     for (const bool gas : {false, true}) {
         SCOPED_TRACE(gas ? "under throttle" : "coasted");
@@ -413,7 +425,8 @@ TEST(Cars, RoundACityCornerAsTheirClassesDo) {
         };
         const std::vector<float> hypercars = radii({"aurex", "solenne", "falcata", "ionara"}),
                                  light = radii({"amplet", "wisp", "pipit"});
-        EXPECT_LT(std::ranges::max(hypercars) + 2.5f, std::ranges::min(light)) << "the hypercars turn tighter";
+        EXPECT_LT(std::ranges::max(hypercars) + (gas ? 1.f : 2.5f), std::ranges::min(light))
+            << "the hypercars turn tighter";
         if (gas)
             continue;
         const float frontDriven = std::max(light[0], light[2]);

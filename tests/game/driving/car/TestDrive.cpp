@@ -215,18 +215,18 @@ TestDrive::Figures TestDrive::Measure() {
             figures.pushWide = FrontMinusRearSlip();
         }
     }
-    Launch(100.f);
-    Hold({.gas = true, .right = true}, 2.f);
-    figures.gainedOnLock = Kmh() - 100.f;
-    Launch(80.f);
-    Hold({.gas = true, .right = true}, 2.f);
-    figures.gainedOnLockFrom80 = Kmh() - 80.f;
-    Launch(80.f);
-    Hold({.right = true}, 2.f);
-    figures.lostLiftingFrom80 = 80.f - Kmh();
-    Launch(100.f);
-    Hold({.right = true}, 2.f);
-    figures.lostLifting = 100.f - Kmh();
+    // Full lock from a steady speed: traction control, which reads how fast the speed rises or falls, takes the
+    // launch for no acceleration.
+    const auto onLock = [&](float kmh, bool gas) {
+        Launch(kmh);
+        car->speedGain = 0.f;
+        Hold({.gas = gas, .right = true}, 2.f);
+        return Kmh() - kmh;
+    };
+    figures.gainedOnLock = onLock(100.f, true);
+    figures.gainedOnLockFrom80 = onLock(80.f, true);
+    figures.lostLiftingFrom80 = -onLock(80.f, false);
+    figures.lostLifting = -onLock(100.f, false);
     Launch(100.f);
     Hold({.gas = true}, 2.f);
     figures.gainedStraight = Kmh() - 100.f;
