@@ -143,10 +143,10 @@ public:
     }
 
 private:
-    /// Degrees clockwise from the top, on the screen, whose y runs down.
+    /// Degrees clockwise from the top, on the screen, whose y runs up.
     Vec2 At(float degrees) const {
         const float radians = glm::radians(degrees);
-        return m_middle + Vec2{std::sin(radians), -std::cos(radians)} * m_radius;
+        return m_middle + Vec2{std::sin(radians), std::cos(radians)} * m_radius;
     }
 
     bool m_down = false;

@@ -72,10 +72,10 @@ void KeyFingers::PlaySteering(int fingerId) {
 
     std::optional<Vec2> point;
     if (const auto wheel = wanted != 0.f ? TouchTargets().FindControl(steering.wheel) : std::nullopt) {
-        // Lagging by a frame lets the finger land at the top of the wheel; the screen's y runs down, so right is
+        // Lagging by a frame lets the finger land at the top of the wheel; the screen's y runs up, and right is
         // clockwise.
         const float angle = before * steering.wheelDegrees * DegToRad;
-        point = wheel->bounds.Center() + Vec2{std::sin(angle), -std::cos(angle)} * wheel->bounds.Size() * 0.3f;
+        point = wheel->bounds.Center() + Vec2{std::sin(angle), std::cos(angle)} * wheel->bounds.Size() * 0.3f;
     }
     MoveFinger(fingerId, wanted != 0.f, point);
 }

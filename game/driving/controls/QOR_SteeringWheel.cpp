@@ -32,14 +32,14 @@ void QOR_SteeringWheel::HandleUpdate() {
         totalSteeringWheelAngle = MoveTowards(totalSteeringWheelAngle, 0.f, steeringWheelResetPosSpeed);
     }
     if (steeringWheelImage)
-        steeringWheelImage->GetTransform().SetLocalEulerAngles({0.f, 0.f, totalSteeringWheelAngle});
+        steeringWheelImage->GetTransform().SetLocalEulerAngles({0.f, 0.f, -totalSteeringWheelAngle});
     input = static_cast<float>(RoundToInt(totalSteeringWheelAngle / maxSteeringWheelAngle * 100.f)) / 100.f;
 }
 
-// The frame's y runs down the screen: the top is at -y, and a turn to the right (clockwise) is a positive angle, for
-// the picture as for the finger.
+// The frame's y runs up the screen, as the touches do: the top is at +y. A turn to the right (clockwise) is a positive
+// angle; on the canvas a positive turn is anticlockwise, so the picture takes its negative.
 void QOR_SteeringWheel::FollowFinger() {
-    const float currentSteeringWheelAngle = Angle(Vec2{0.f, -1.f}, lastDragedPosition);
+    const float currentSteeringWheelAngle = Angle(Vec2{0.f, 1.f}, lastDragedPosition);
     if (SqrMagnitude(lastDragedPosition) > steeringWheelCenterDeadZoneRadius) {
         const float turn = currentSteeringWheelAngle - previousSteeringWheelAngle;
         totalSteeringWheelAngle += lastDragedPosition.x > 0.f ? turn : -turn;

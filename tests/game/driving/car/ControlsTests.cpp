@@ -1,3 +1,4 @@
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/input/TouchTargets.h"
 #include "engine/platform/Input.h"
 #include "game/driving/controls/VCT_MobileButtons.h"
@@ -58,9 +59,10 @@ TEST(Controls, TheWheelTurnsWithAFingerUpToItsLockAndNotFromItsMiddle) {
     constexpr float Lock = 140.f;  // The wheel's, in the driving controls.
     const Vec2 centre = TouchTargets().FindControl("SteeringWheel").value().bounds.Center();
     constexpr int finger = Input::ScriptFingers + 50;
+    // Degrees clockwise from the top; the screen's pixels count from its bottom left.
     const auto at = [&](float pixels, float degrees) {
         const float radians = degrees * std::numbers::pi_v<float> / 180.f;
-        return centre + pixels * Vec2{std::sin(radians), -std::cos(radians)};
+        return centre + pixels * Vec2{std::sin(radians), std::cos(radians)};
     };
     // From the top, one step a frame, the finger this far from the middle. It is put down well away from the middle,
     // so that the drag begins.
@@ -75,11 +77,14 @@ TEST(Controls, TheWheelTurnsWithAFingerUpToItsLockAndNotFromItsMiddle) {
         drive.Hold({}, 1.f / 60.f);
     };
 
+    const RectTransform& rim =
+        *FindFirst<VCT_MobileButtons>()->GetTransform().Find("SteeringWheel/Rim")->GetComponent<RectTransform>();
     putDown();
     turn(60.f, 0.f, 60.f);
-    const float partWay = drive.car->steerInput;
-    EXPECT_GT(partWay, 0.2f) << "a turn to the right steers right";
-    EXPECT_LT(partWay, 0.9f);
+    EXPECT_NEAR(drive.car->steerInput, 60.f / Lock, 0.02f) << "a turn to the right steers right, as far as the finger";
+    const Vec2 rimTop = rim.LocalToScreen({0.f, 50.f}) - rim.LocalToScreen({});
+    EXPECT_NEAR(rimTop.x, 50.f * std::sin(std::numbers::pi_v<float> / 3.f), 2.f) << "the picture turns with the finger";
+    EXPECT_GT(rimTop.y, 0.f);
     turn(60.f, 60.f, 330.f);
     EXPECT_EQ(drive.car->steerInput, 1.f);
     turn(60.f, 330.f, 270.f);
