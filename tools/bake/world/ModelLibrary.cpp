@@ -34,7 +34,10 @@ Mesh BuildRamp(Vec3 size, float crest, const Bands& bands) {
         float low = 0.f;
         for (int i = 0; i < 40; ++i) {
             const float z = (low + steep) * 0.5f;
-            (a * std::pow(z, 1.6f) + slope(z) * crest * 0.5f > size.y ? steep : low) = z;
+            if (a * std::pow(z, 1.6f) + slope(z) * crest * 0.5f > size.y)
+                steep = z;
+            else
+                low = z;
         }
     }
     const float end = steep + crest, k = crest > 0.f ? slope(steep) / (2.f * crest) : 0.f;
@@ -44,6 +47,7 @@ Mesh BuildRamp(Vec3 size, float crest, const Bands& bands) {
 
     // The stripes' ends, and steps of at most a metre and a half over the crest.
     std::vector<float> along;
+    along.reserve(Stripes + std::size_t(crest / 1.5f) + 2);
     for (std::size_t i = 0; i < Stripes; ++i)
         along.push_back(std::min(steep, size.z * float(i) / Stripes));
     for (float z = steep; z < end; z += std::min(1.5f, crest))
