@@ -19,21 +19,55 @@ Mesh BuildLathe(const Node& part, const Bands& bands) {
     return mesh;
 }
 
-/// It starts level and steepens, so that a fast car is not thrown by its foot.
-Mesh BuildRamp(Vec3 size, const Bands& bands) {
-    constexpr std::size_t Pieces = 7;
-    const auto edge = [size](std::size_t piece, float side) {
-        const float t = float(piece) / Pieces;
-        return Vec3{side * size.x * 0.5f, size.y * std::pow(t, 1.6f), size.z * (t - 0.5f)};
+/// It starts level and steepens, so that a fast car is not thrown by its foot. With a `crest`, it keeps its curve up
+/// to where an easing over that many metres brings it level at its full height, a little past its plain end: it meets
+/// a table at its lip's height without a sharp knuckle, so that a car coming down there finds ground under its front
+/// wheels, and one that drives over it is not thrown. The foot, the curve and the stripes stay where the plain ramp
+/// has them.
+Mesh BuildRamp(Vec3 size, float crest, const Bands& bands) {
+    constexpr std::size_t Stripes = 7;
+    const float a = size.y / std::pow(size.z, 1.6f);
+    const auto slope = [a](float z) { return 1.6f * a * std::pow(z, 0.6f); };
+    // The easing is a parabola from the curve's height and slope to level, so it rises by slope * crest / 2.
+    float steep = size.z;
+    if (crest > 0.f) {
+        float low = 0.f;
+        for (int i = 0; i < 40; ++i) {
+            const float z = (low + steep) * 0.5f;
+            if (a * std::pow(z, 1.6f) + slope(z) * crest * 0.5f > size.y)
+                steep = z;
+            else
+                low = z;
+        }
+    }
+    const float end = steep + crest, k = crest > 0.f ? slope(steep) / (2.f * crest) : 0.f;
+    const auto height = [&](float z) {
+        return z <= steep ? a * std::pow(z, 1.6f) : size.y - k * (end - z) * (end - z);
     };
+
+    // The stripes' ends, and steps of at most a metre and a half over the crest.
+    std::vector<float> along;
+    along.reserve(Stripes + std::size_t(crest / 1.5f) + 2);
+    for (std::size_t i = 0; i < Stripes; ++i)
+        along.push_back(std::min(steep, size.z * float(i) / Stripes));
+    for (float z = steep; z < end; z += std::min(1.5f, crest))
+        along.push_back(z);
+    along.push_back(end);
+    const auto [repeated, last] = std::ranges::unique(along, [](float x, float y) { return y - x < 0.05f; });
+    along.erase(repeated, last);
+    along.back() = end;
+
+    const auto edge = [&](float z, float side) { return Vec3{side * size.x * 0.5f, height(z), z - size.z * 0.5f}; };
     const auto below = [](Vec3 point) { return Vec3{point.x, 0.f, point.z}; };
     Mesh half;
-    for (std::size_t i = 0; i < Pieces; ++i) {
-        half.AddQuad(edge(i, 0.f), edge(i + 1, 0.f), edge(i + 1, 1.f), edge(i, 1.f), bands[i % bands.size()]);
-        half.AddQuad(below(edge(i, 1.f)), edge(i, 1.f), edge(i + 1, 1.f), below(edge(i + 1, 1.f)), bands.front());
+    for (std::size_t i = 0; i + 1 < along.size(); ++i) {
+        const float from = along[i], to = along[i + 1];
+        const auto stripe = std::size_t((from + to) * 0.5f / size.z * Stripes);
+        half.AddQuad(edge(from, 0.f), edge(to, 0.f), edge(to, 1.f), edge(from, 1.f), bands[stripe % bands.size()]);
+        half.AddQuad(below(edge(from, 1.f)), edge(from, 1.f), edge(to, 1.f), below(edge(to, 1.f)), bands.front());
     }
-    const Vec3 lip = edge(Pieces, 1.f);
-    const Vec3 middle = edge(Pieces, 0.f);
+    const Vec3 lip = edge(end, 1.f);
+    const Vec3 middle = edge(end, 0.f);
     return half.AddQuad(below(lip), lip, middle, below(middle), bands.front()).Mirror();
 }
 
@@ -46,7 +80,7 @@ Mesh BuildShape(const Node& part, const Bands& bands) {
     if (part.Has("lathe"))
         return BuildLathe(part, bands);
     if (part.Has("ramp"))
-        return BuildRamp(part.At("ramp").As<Vec3>(), bands);
+        return BuildRamp(part.At("ramp").As<Vec3>(), part.Get("crest", 0.f), bands);
     if (part.Has("beam"))
         return Tube(part.At("beam").As<Path>(), part.At("thick").As<float>() * 0.6f, 4, surface);
     if (part.Has("plan"))
@@ -169,9 +203,9 @@ const Model& ModelLibrary::Read(const Node& name) {
 }
 
 Model ModelLibrary::BuildPart(const Node& part) {
-    part.AllowOnly({"box",   "lathe", "sides", "ramp",     "beam",    "thick",  "plan",  "height", "side",   "width",
-                    "sheet", "model", "color", "material", "windows", "smooth", "rough", "solid",  "hidden", "detail",
-                    "scale", "turn",  "at",    "mirror",   "repeat",  "step",   "spin",  "orbit"});
+    part.AllowOnly({"box",    "lathe", "sides", "ramp",  "crest",    "beam",    "thick",  "plan",  "height", "side",
+                    "width",  "sheet", "model", "color", "material", "windows", "smooth", "rough", "solid",  "hidden",
+                    "detail", "scale", "turn",  "at",    "mirror",   "repeat",  "step",   "spin",  "orbit"});
     const std::vector<Colour> colours = m_palette.ReadAll(Optional(part, "color"));
     const int copies = part.Get("repeat", 1);
     Model whole;

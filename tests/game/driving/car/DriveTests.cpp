@@ -436,7 +436,9 @@ TEST(Cars, RoundACityCornerAsTheirClassesDo) {
 }
 
 // The airport's pair of big jumps, as they stand beside the runway, the take-off ramp's foot at `foot`, rising along
-// +z. Turned about, the pair is taken the other way.
+// +z. Turned about, the pair is taken the other way. Each jump, with the crest by which it eases into the table, is
+// `BigJumpLength` long, and the table between them is `BigJumpsTable` long.
+constexpr float BigJumpLength = 56.69f, BigJumpsTable = 57.63f;
 void PlaceBigJumps(TestDrive& drive, float x, float foot, bool turned = false) {
     drive.world.Instantiate(fmt::format("{{position: [{}, 0, {}], rotation: [0, {}, 0], components: {{MeshCollider: "
                                         "{{mesh: world/baked/models#big-jumps, material: physics/asphalt}}}}}}",
@@ -444,11 +446,11 @@ void PlaceBigJumps(TestDrive& drive, float x, float foot, bool turned = false) {
 }
 
 // The airport's pair of big jumps, as they stand beside the runway: flat out at its top speed, every car clears the
-// gap and lands on the far jump or on the runway beyond it, before the runway's end. Nothing holds it level in the
+// table and lands on the far jump or on the runway beyond it, before the runway's end. Nothing holds it level in the
 // air: it keeps the spin with which it left the lip, less what the air takes (the body's angular drag), and so comes
 // down with the pitch and roll that it took off with and gravity gave it.
 TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
-    constexpr float takeOff = 400.f, apart = 125.f, lip = takeOff + 23.f, runwayLeft = 737.f, x = 1300.f;
+    constexpr float takeOff = 400.f, lip = takeOff + 23.f, runwayLeft = 737.f, x = 1300.f;
     PlaceBigJumps(drive, x, takeOff - 23.f);
     drive.Launch(drive.car->maxspeed, {x, 0.f, takeOff - 80.f});
     float highest = 0.f, landedAt = 0.f, airborne = 0.f, worstSpin = 0.f;
@@ -475,40 +477,53 @@ TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
                 std::get<1>(GetParam()), highest, landedAt - lip, glm::degrees(glm::length(takeOffSpin)), worstSpin);
     ASSERT_TRUE(flew);
     EXPECT_LT(worstSpin, 0.02f + 0.05f * glm::length(takeOffSpin)) << "something turned it in the air";
-    EXPECT_GT(landedAt, takeOff + apart - 23.f) << "it clears the gap";
+    EXPECT_GT(landedAt, takeOff - 23.f + BigJumpLength + BigJumpsTable) << "it clears the table";
     EXPECT_LT(landedAt, lip + runwayLeft) << "it lands before the runway's end";
 }
 
-// Off the big jump from a short run-up, too slow to reach the far one, either way: the car comes down on the table
-// between them, drives on, and down the far jump, with most of its speed. Short of the far jump, it met a wall as high
-// as the lip and stopped dead at its foot.
-TEST_P(EveryCarAtEveryRate, FallsShortOfTheAirportsFarJumpAndDrivesOn) {
-    constexpr float x = 1300.f, otherWay = 1340.f, foot = 400.f, lip = foot + 46.f, farFoot = foot + 171.f;
+// Off the big jump at any speed from a short run-up to flat out, either way: the car comes down on the table between
+// the jumps, on the far jump or on the runway beyond, drives on with most of its speed, and is on its wheels. Short
+// of the far jump, it met a wall as high as the lip and stopped dead at its foot; landing on the table's last metres
+// with its front wheels over the far jump's sharp crest, it was pitched over and could tumble.
+TEST_P(EveryCarAtEveryRate, LandsOffTheAirportsBigJumpAtAnySpeed) {
+    constexpr float x = 1300.f, otherWay = 1340.f, foot = 400.f, lip = foot + 46.f,
+                    farFoot = foot + 2.f * BigJumpLength + BigJumpsTable;
     PlaceBigJumps(drive, x, foot);
     PlaceBigJumps(drive, otherWay, foot, true);
+    const float flatOut = drive.car->maxspeed;
     for (const float lane : {x, otherWay}) {
-        for (const float kmh : {60.f, 75.f, 90.f}) {
+        for (const float kmh : {60.f, 75.f, 90.f, 100.f, 110.f, 120.f, 130.f, 145.f, 170.f, 210.f, flatOut}) {
+            if (kmh > flatOut)
+                continue;
             SCOPED_TRACE(testing::Message() << kmh << " km/h" << (lane == x ? "" : ", the other way"));
             drive.NewCar();
             drive.Launch(kmh, {lane, 0.f, foot - 10.f});
-            float atLip = 0.f, slowest = 1e9f, worstFrame = 0.f, before = drive.Kmh();
-            drive.Hold({.gas = true}, 12.f, [&] {
+            float atLip = 0.f, slowest = 1e9f, worstFrame = 0.f, worstOnRunway = 0.f, before = drive.Kmh(),
+                  steadyFor = 0.f;
+            const float frame = 1.f / static_cast<float>(std::get<1>(GetParam()));
+            drive.Hold({.gas = true}, 15.f, [&] {
                 const float kmhNow = drive.Kmh();
-                worstFrame = std::max(worstFrame, before - kmhNow);
+                float& worst = drive.Position().z < farFoot ? worstFrame : worstOnRunway;
+                worst = std::max(worst, before - kmhNow);
                 before = kmhNow;
                 if (atLip == 0.f && drive.Position().z >= lip)
                     atLip = kmhNow;
                 if (atLip > 0.f)
                     slowest = std::min(slowest, kmhNow);
-                return drive.Position().z > farFoot + 20.f;
+                const bool driving = drive.car->groundedWheels == 4 && drive.Position().z > farFoot + 20.f;
+                steadyFor = driving ? steadyFor + frame : 0.f;
+                return steadyFor > 1.f;
             });
-            std::printf("| %s | %d | %.0f km/h%s | %.0f at the lip | %.0f slowest | %.0f lost in a frame |\n",
+            std::printf("| %s | %d | %.0f km/h%s | %.0f at the lip | %.0f slowest | %.0f lost in a frame | %.0f on the "
+                        "runway |\n",
                         std::get<0>(GetParam()).name, std::get<1>(GetParam()), kmh, lane == x ? "" : " back", atLip,
-                        slowest, worstFrame);
+                        slowest, worstFrame, worstOnRunway);
             ASSERT_GT(atLip, 0.f) << "it reaches the lip";
-            EXPECT_GT(drive.Position().z, farFoot + 20.f) << "it drives on past the far jump";
+            EXPECT_GT(steadyFor, 1.f) << "it drives on past the far jump";
             EXPECT_GT(slowest, 0.6f * atLip) << "it keeps its speed";
             EXPECT_LT(worstFrame, 25.f) << "nothing stops it short";
+            // Flat out it comes down on the runway from 20 to 30 m up, and the suspension does not take it all.
+            EXPECT_LT(worstOnRunway, 30.f) << "it lands too hard";
             EXPECT_LT(drive.Tilt(), 15.f) << "it is on its wheels";
         }
     }
