@@ -529,13 +529,53 @@ TEST_P(EveryCarAtEveryRate, LandsOffTheAirportsBigJumpAtAnySpeed) {
     }
 }
 
+// Off the big jump a few metres off its middle, or a few degrees off square, as a player lines up on it: the car comes
+// down on the table, not on its side edge or off it, and drives on on its wheels. On a table as narrow as a road, four
+// to seven metres aside rolled most cars onto their side or dropped them nine metres off it.
+TEST_P(EveryCarAtEveryRate, LandsOnTheBigJumpsTableOffItsMiddle) {
+    constexpr float x = 1300.f, foot = 400.f, lip = foot + 46.f, farFoot = foot + 2.f * BigJumpLength + BigJumpsTable;
+    PlaceBigJumps(drive, x, foot);
+    struct Line {
+        float aside, degrees;
+    };
+    for (const float kmh : {90.f, 120.f})
+        for (const Line line :
+             {Line{-7.f, 0.f}, Line{-4.f, 0.f}, Line{4.f, 0.f}, Line{7.f, 0.f}, Line{0.f, -2.f}, Line{0.f, 2.f}}) {
+            SCOPED_TRACE(testing::Message()
+                         << kmh << " km/h, " << line.aside << " m aside, " << line.degrees << " deg");
+            drive.NewCar();
+            const float turn = glm::radians(line.degrees), back = 40.f;
+            drive.Launch(kmh, {x + line.aside - back * std::sin(turn), 0.f, foot - back * std::cos(turn)},
+                         line.degrees);
+            float atLip = 0.f, slowest = 1e9f, steadyFor = 0.f;
+            const float frame = 1.f / static_cast<float>(std::get<1>(GetParam()));
+            drive.Hold({.gas = true}, 12.f, [&] {
+                if (atLip == 0.f && drive.Position().z >= lip)
+                    atLip = drive.Kmh();
+                if (atLip > 0.f)
+                    slowest = std::min(slowest, drive.Kmh());
+                const bool driving = drive.car->groundedWheels == 4 && drive.Position().z > farFoot + 10.f;
+                steadyFor = driving ? steadyFor + frame : 0.f;
+                return steadyFor > 1.f;
+            });
+            std::printf(
+                "| %s | %d | %.0f km/h | %.0f m aside | %.0f deg | %.0f at the lip | %.0f slowest | %.0f tilt |\n",
+                std::get<0>(GetParam()).name, std::get<1>(GetParam()), kmh, line.aside, line.degrees, atLip, slowest,
+                drive.Tilt());
+            ASSERT_GT(atLip, 0.f) << "it reaches the lip";
+            EXPECT_GT(steadyFor, 1.f) << "it drives on past the far jump";
+            EXPECT_GT(slowest, 0.5f * atLip) << "it keeps its speed";
+            EXPECT_LT(drive.Tilt(), 15.f) << "it is on its wheels";
+        }
+}
+
 // Up the big jump with the wheels of one side over its edge: the car may tip and drop off the side, but nothing ahead
 // of it stops it dead on the way up. The edge between the ramp's top and its side, taken for a post that the nose
 // clipped, stopped it from 128 km/h in one frame.
 TEST_P(EveryCarAtEveryRate, RunsUpABigJumpWithItsWheelsOverTheSide) {
     constexpr float x = 1300.f, foot = 400.f, lip = foot + 46.f;
     PlaceBigJumps(drive, x, foot);
-    for (const float aside : {-7.3f, -6.4f, 6.4f, 7.3f}) {
+    for (const float aside : {-12.3f, -11.4f, 11.4f, 12.3f}) {
         SCOPED_TRACE(testing::Message() << aside << " m aside");
         drive.NewCar();
         drive.Launch(128.f, {x + aside, 0.f, foot - 10.f});

@@ -36,10 +36,11 @@ void TestDrive::NewCar(Upgrades upgrades, const Vec3& position, const Quat& rota
     Hold({}, 0.2f);
 }
 
-void TestDrive::Launch(float kmh, const Vec3& position) {
+void TestDrive::Launch(float kmh, const Vec3& position, float heading) {
     constexpr float runUp = 0.7f;
-    const Vec3 velocity{0.f, 0.f, kmh / 3.6f};
-    car->GetTransform().SetPositionAndRotation(position - velocity * runUp, {});
+    const Quat facing = Euler(0.f, heading, 0.f);
+    const Vec3 velocity = facing * Vec3{0.f, 0.f, kmh / 3.6f};
+    car->GetTransform().SetPositionAndRotation(position - velocity * runUp, facing);
     car->direction = 1;
     car->currentGear =
         static_cast<int>(std::ranges::count_if(car->targetSpeedForGear, [=](float s) { return s < kmh; }));

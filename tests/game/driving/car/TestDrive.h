@@ -26,7 +26,8 @@ public:
     /// Replaces the car by a new one, at rest.
     void NewCar(Upgrades upgrades = {}, const Engine::Vec3& position = {}, const Engine::Quat& rotation = {});
     /// Puts the car somewhere, rolling along +z in a fitting gear.
-    void Launch(float kmh, const Engine::Vec3& position = {});
+    /// `heading`: degrees from +z towards +x.
+    void Launch(float kmh, const Engine::Vec3& position = {}, float heading = 0.f);
 
     /// Holds the buttons until `done`, which is asked after each frame. Returns the seconds that took, or `limit`.
     float Hold(Held buttons, float limit, const std::function<bool()>& done = {});
