@@ -62,6 +62,12 @@ void TouchScenery(btManifoldPoint& point, const btCollisionObjectWrapper& car, c
     const Body& body = *FixtureOf(car).body;
     const btVector3 onScenery = towardsCar > 0.f ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
     const btVector3 up = car.getWorldTransform().getBasis().getColumn(1);
+    // The car's floor resting on a convex edge of the scenery, as where a ramp's top meets its side or its lip: the
+    // face on the other side of the edge, steep to the floor, is no face that the floor slides along. Its normal,
+    // level or pointing back, braked the car with the side's friction, or stopped it dead at the lip.
+    constexpr float alongFloor = 0.9f, faceAway = 0.5f;
+    if (!body.wheels.empty() && (met * towardsCar).dot(up) > alongFloor && point.m_normalWorldOnB.dot(met) < faceAway)
+        point.m_normalWorldOnB = met;
     if (!body.wheels.empty() && car.getCollisionShape()->isConvex() && std::abs(met.dot(up)) <= 0.5f) {
         if (const std::optional<Hit> glance = OnARoundedCorner(
                 Hit{&scenery, 0.f, onScenery, point.m_normalWorldOnB * towardsCar},

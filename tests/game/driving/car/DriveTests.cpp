@@ -569,30 +569,47 @@ TEST_P(EveryCarAtEveryRate, LandsOnTheBigJumpsTableOffItsMiddle) {
         }
 }
 
-// Up the big jump with the wheels of one side over its edge: the car may tip and drop off the side, but nothing ahead
-// of it stops it dead on the way up. The edge between the ramp's top and its side, taken for a post that the nose
-// clipped, stopped it from 128 km/h in one frame.
-TEST_P(EveryCarAtEveryRate, RunsUpABigJumpWithItsWheelsOverTheSide) {
-    constexpr float x = 1300.f, foot = 400.f, lip = foot + 46.f;
-    PlaceBigJumps(drive, x, foot);
-    for (const float aside : {-12.3f, -11.4f, 11.4f, 12.3f}) {
-        SCOPED_TRACE(testing::Message() << aside << " m aside");
-        drive.NewCar();
-        drive.Launch(128.f, {x + aside, 0.f, foot - 10.f});
-        float worstFrame = 0.f, before = drive.Kmh(), falling = 0.f;
-        drive.Hold({.gas = true}, 4.f, [&] {
-            const Vec3 v = drive.car->rigid->Velocity();
-            const float kmh = glm::length(Vec3{v.x, 0.f, v.z}) * 3.6f;
-            // Coming down beside the ramp, having dropped off its side, is no stop.
-            if (v.y < falling + 3.f)
-                worstFrame = std::max(worstFrame, before - kmh);
-            before = kmh;
-            falling = v.y;
-            return drive.Position().z > lip;
-        });
-        std::printf("| %s | %d | %.1f m aside | %.0f km/h lost in a frame |\n", std::get<0>(GetParam()).name,
-                    std::get<1>(GetParam()), aside, worstFrame);
-        EXPECT_LT(worstFrame, 25.f) << "it is stopped with nothing ahead";
+// Up each ramp that the world places with the wheels of one side over its edge, on either side, the car's middle just
+// inside or just outside the edge, at the speed that ramp is taken at: the car may tip and drop off the side, but
+// nothing ahead of it stops it dead on the way up. The edge between the ramp's top and its side, taken for a post that
+// the nose clipped, stopped it from 128 km/h in one frame.
+TEST_P(EveryCarAtEveryRate, RunsUpEveryRampWithItsWheelsOverTheSide) {
+    struct Ramp {
+        const char* model;
+        float halfWidth, foot, lip, kmh;  // the foot and the lip along the model's z, rising along +z
+    };
+    constexpr Ramp ramps[] = {
+        {"kicker", 3.5f, -6.f, 6.f, 90.f},
+        {"big-jump", 7.f, -23.f, 23.f, 128.f},
+        {"big-jumps", 12.f, -85.5f, -39.5f, 128.f},
+    };
+    constexpr float z = 400.f;
+    float x = 1000.f;  // the ramps stand 100 m apart, each alone
+    for (const Ramp& ramp : ramps) {
+        x += 100.f;
+        drive.world.Instantiate(fmt::format("{{position: [{}, 0, {}], components: {{MeshCollider: "
+                                            "{{mesh: world/baked/models#{}, material: physics/asphalt}}}}}}",
+                                            x, z, ramp.model));
+        const float edge = ramp.halfWidth;
+        for (const float aside : {-edge - 0.3f, -edge + 0.6f, edge - 0.6f, edge + 0.3f}) {
+            SCOPED_TRACE(testing::Message() << ramp.model << ", " << aside << " m aside");
+            drive.NewCar();
+            drive.Launch(ramp.kmh, {x + aside, 0.f, z + ramp.foot - 10.f});
+            float worstFrame = 0.f, before = drive.Kmh(), falling = 0.f;
+            drive.Hold({.gas = true}, 4.f, [&] {
+                const Vec3 v = drive.car->rigid->Velocity();
+                const float kmh = glm::length(Vec3{v.x, 0.f, v.z}) * 3.6f;
+                // Coming down beside the ramp, having dropped off its side, is no stop.
+                if (v.y < falling + 3.f)
+                    worstFrame = std::max(worstFrame, before - kmh);
+                before = kmh;
+                falling = v.y;
+                return drive.Position().z > z + ramp.lip;
+            });
+            std::printf("| %s | %d | %s | %.1f m aside | %.0f km/h lost in a frame |\n", std::get<0>(GetParam()).name,
+                        std::get<1>(GetParam()), ramp.model, aside, worstFrame);
+            EXPECT_LT(worstFrame, 25.f) << "it is stopped with nothing ahead";
+        }
     }
 }
 
