@@ -106,6 +106,10 @@ public:
     /// of the rear's wheelspin alone and the yaw helper that share of the tail's swing, until the player counter-steers
     /// or lifts: then both take hold again and catch it.
     float powerOversteer = 0.f;
+    /// How much of the nose's swing past the travel, a second, is taken out while the slide still grows on the way into
+    /// a bend at speed: turned in hard, a car would swing on past the slide its tyres hold, and for a moment pull
+    /// harder than it can hold.
+    float turnInDamping = 0.f;
     float ESPThreshold = 0.5f, ESPStrength = 0.25f;
     CarTypeForAsistance carTypeForAssistances = CarTypeForAsistance::FrontWheelDrive;
     float steerHelperLinearVelStrength = 0.1f, steerHelperAngularVelStrength = 0.1f;
@@ -237,7 +241,7 @@ public:
                  steerMultiplierCurve, minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
                  allWheelDrive_CounterSteerginPercentage, antiRollFrontHorizontal, antiRollRearHorizontal,
                  antiRollVertical, ABS, TCS, ESP, steeringHelper, tractionHelper, ABSThreshold, TCSStrength,
-                 TCSFrontSlideStrength, powerOversteer, ESPThreshold, ESPStrength, carTypeForAssistances,
+                 TCSFrontSlideStrength, powerOversteer, turnInDamping, ESPThreshold, ESPStrength, carTypeForAssistances,
                  steerHelperLinearVelStrength, steerHelperAngularVelStrength, minSteerHelperAngularVelStrength,
                  maxSteerHelperAngularVelStrength, tractionHelperStrength, steeringStraighterConstant,
                  maxSlipForSteerHelp, limitSteerHelperBySlip, maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer,
@@ -275,6 +279,7 @@ private:
     void DriftVariables();
     void HoldDrift();
     void SteerHelper();
+    void DampTurnIn();
     bool CreateDirectionMarkers();
     bool HelpYaw(float leftTurnBoost);
     void QOr_SteerHelper_Generic();
@@ -327,6 +332,8 @@ private:
     bool m_holdingDrift = false;  ///< The drift helper steered the car at this step.
     double m_driftClock = 0.;
     float m_driftHeading = 0.f;  ///< Radians: where the car went at the last step.
+    float m_travelTurn = 0.f;    ///< Radians a second by which where it goes turned since then...
+    float m_helpedAgo = 0.f;     ///< ...and the seconds since then.
 
     std::vector<CarDents> m_dents;
     float m_crashDuck = 0.f;  ///< How far the engine is still ducked under a crash, 0..1.

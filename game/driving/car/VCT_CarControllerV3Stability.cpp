@@ -40,6 +40,12 @@ constexpr float DriftGain = 3.f, DriftResponse = 15.f, DriftMass = 1400.f;
 // Seconds that a drift keeps between two taps of counter-steer, and how fast it then gives the rear its grip back:
 // slowly once the player lets go of the steering, at once when they lift off the throttle or the slide is over.
 constexpr float DriftPause = 0.25f, DriftFade = 3.f, DriftEnd = 9.f;
+// Radians by which a car's travel can turn between two steps of the helpers.
+constexpr float MostTravelTurn = 0.3f;
+
+// The turn-in is damped only up to this slide, past which the car slides rather than turns in, and from the first of
+// these speeds, fully from the second: a slow, tight turn swings round on the lock.
+constexpr float TurnInSlideMost = 10.f, TurnInDampingFromKmh = 50.f, TurnInDampingFullKmh = 70.f;
 
 // The speeds in a bend up to which a rear-driven car floored on lock is let step out fully, and from which not at all.
 // The tail is out past this many degrees.
@@ -90,6 +96,11 @@ float SidewaysSlip(const VCT_WheelCollider& wheel) {
     return wheel.wheelCollider->GroundHit().sidewaysSlip;
 }
 
+// Counter-steer is the wheels turned towards the side that the tail slides to.
+bool CounterSteering(float steer, float slide) {
+    return steer * slide > 0.f && std::abs(slide) > LeastDriftAngle;
+}
+
 }  // namespace
 
 void VCT_CarControllerV3::AntiRollBars() {
@@ -127,8 +138,12 @@ void VCT_CarControllerV3::HoldDrift() {
     const double now = Time::GameTime();
     const auto elapsed = static_cast<float>(now - std::exchange(m_driftClock, now));
     const float headingBefore = std::exchange(m_driftHeading, heading);
-    const float travelTurn =
-        elapsed > 0.f && elapsed < 0.2f ? std::remainder(heading - headingBefore, 2.f * Pi) / elapsed : 0.f;
+    // A larger turn of the travel from one step to the next is a car put somewhere else.
+    const float turned = std::remainder(heading - headingBefore, 2.f * Pi);
+    const bool followed = elapsed > 0.f && elapsed < 0.2f && std::abs(turned) < MostTravelTurn;
+    const float travelTurn = followed ? turned / elapsed : 0.f;
+    m_travelTurn = travelTurn;
+    m_helpedAgo = followed ? elapsed : 0.f;
     m_holdingDrift = false;
 
     const bool sliding = speed > LeastDriftKmh && std::abs(slide) > LeastDriftAngle;
@@ -176,6 +191,23 @@ void VCT_CarControllerV3::SteerHelper() {
         QOr_SteerHelper_AllWheelDrive();
     else
         QOr_SteerHelper_Generic();
+    DampTurnIn();
+}
+
+void VCT_CarControllerV3::DampTurnIn() {
+    if (turnInDamping <= 0.f || handbrakeInput > 0.1f || driftHold > 0.f || PowerOversteerNow() > 0.f ||
+        groundedWheels < std::ssize(m_allWheels))
+        return;
+    const float slide = SlideDegrees(rigid->LocalVelocity());
+    if (std::abs(slide) > TurnInSlideMost || CounterSteering(steerInput, slide) || CounterSteering(_steerInput, slide))
+        return;
+    // Radians a second by which the nose turns faster than the travel: with the nose inside it, the slide grows.
+    const float swing = rigid->AngularVelocity().y - m_travelTurn;
+    // Only the swing that the steering starts: a blow, or the tail let go, is left alone.
+    if (swing * slide >= 0.f || swing * _steerInput <= 0.f)
+        return;
+    const float atSpeed = InverseLerp(TurnInDampingFromKmh, TurnInDampingFullKmh, speed);
+    rigid->AddTorque(Axis::Up * (-swing * Clamp01(m_helpedAgo * turnInDamping) * atSpeed), ForceMode::VelocityChange);
 }
 
 bool VCT_CarControllerV3::CreateDirectionMarkers() {
@@ -330,15 +362,6 @@ float VCT_CarControllerV3::DrivePull(int gear, float kmh) const {
             force += engineTorque * *share / std::max(wheel->wheelCollider->radius, 0.1f);
     return force * engineTorqueCurve[gear].Evaluate(kmh) / std::max(rigid->Mass(), 1.f) * 3.6f;
 }
-
-namespace {
-
-// Counter-steer is the wheels turned towards the side that the tail slides to.
-bool CounterSteering(float steer, float slide) {
-    return steer * slide > 0.f && std::abs(slide) > LeastDriftAngle;
-}
-
-}  // namespace
 
 void VCT_CarControllerV3::FollowTheLock() {
     const double now = Time::GameTime();

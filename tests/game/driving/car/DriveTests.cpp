@@ -306,6 +306,9 @@ TEST_P(EveryCarAtEveryRate, DrivesLikeItsClass) {
     // a held corner pulls up to a quarter of a g less.
     EXPECT_GT(f.steadyG100, car.leastG - (std::get<1>(GetParam()) < 30 ? 0.25f : 0.f));
     EXPECT_LT(f.steadyG100, car.mostG);
+    // Turned in, the car pulls little more than its class holds in the corner: the nose does not swing on past the
+    // slide that the tyres hold, with both axles at their peak for a moment.
+    EXPECT_LT(f.lateralG, car.mostG + 0.1f) << "it turns in harder than it corners";
     // The throttle that holds the speed there lets a rear-driven tail out a little.
     EXPECT_LT(f.slipAtLimit, car.layout == Layout::Rear ? 15.f : 12.f);
     EXPECT_GT(f.pushWide, 0.f) << "the front lets go first";

@@ -206,6 +206,7 @@ TestDrive::Figures TestDrive::Measure() {
 
     constexpr float tick = 0.1f;
     Launch(100.f);
+    car->speedGain = 0.f;
     for (int i = 0; i < 30; ++i) {
         const Vec3 before = car->rigid->Velocity();
         Hold({.gas = Kmh() < 100.f, .right = true}, tick);
