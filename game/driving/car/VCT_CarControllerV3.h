@@ -102,6 +102,10 @@ public:
     /// and beyond 0.8 of the slip where their grip peaks, until the car loses the speed that its power to weight
     /// leaves it: on full lock under power the front would push wide and the car run on faster.
     float TCSFrontSlideStrength = 0.f;
+    /// The km/h from which the front's slide cuts the drive, and from which fully. Below it, in a slow, tight turn, the
+    /// front slides on the lock at rest and the drive is what pulls the car round; a heavy car on soft tyres left its
+    /// drive further up pushes wide on it.
+    float TCSFrontSlideFromKmh = 25.f, TCSFrontSlideFullKmh = 40.f;
     /// 0..1: how much a rear-driven car floored on lock in a bend is let step out. Traction control leaves that share
     /// of the rear's wheelspin alone and the yaw helper that share of the tail's swing, until the player counter-steers
     /// or lifts: then both take hold again and catch it.
@@ -241,15 +245,15 @@ public:
                  steerMultiplierCurve, minSteerMultiplier, maxSteerMultiplier, timeForMultiplier, applyCounterSteering,
                  allWheelDrive_CounterSteerginPercentage, antiRollFrontHorizontal, antiRollRearHorizontal,
                  antiRollVertical, ABS, TCS, ESP, steeringHelper, tractionHelper, ABSThreshold, TCSStrength,
-                 TCSFrontSlideStrength, powerOversteer, turnInDamping, ESPThreshold, ESPStrength, carTypeForAssistances,
-                 steerHelperLinearVelStrength, steerHelperAngularVelStrength, minSteerHelperAngularVelStrength,
-                 maxSteerHelperAngularVelStrength, tractionHelperStrength, steeringStraighterConstant,
-                 maxSlipForSteerHelp, limitSteerHelperBySlip, maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer,
-                 useDamage, deformableMeshes, minimumCollisionForce, damageRadius, maximumDamage, randomizeVertices,
-                 damageMultiplier, minimumVertDistanceForDamagedMesh, maximumContactSparkle, engineClipOn,
-                 engineClipOff, engineClipIdle, engineStartClip, minEngineSoundPitch, maxEngineSoundPitch,
-                 minEngineSoundVolume, maxEngineSoundVolume, permanentGas, lowBeamHeadLightsOn, highBeamHeadLightsOn,
-                 KillOrStartEngine)
+                 TCSFrontSlideStrength, TCSFrontSlideFromKmh, TCSFrontSlideFullKmh, powerOversteer, turnInDamping,
+                 ESPThreshold, ESPStrength, carTypeForAssistances, steerHelperLinearVelStrength,
+                 steerHelperAngularVelStrength, minSteerHelperAngularVelStrength, maxSteerHelperAngularVelStrength,
+                 tractionHelperStrength, steeringStraighterConstant, maxSlipForSteerHelp, limitSteerHelperBySlip,
+                 maxDifAngle, maxDriftAngle, rearWheelDriveSteerFixer, useDamage, deformableMeshes,
+                 minimumCollisionForce, damageRadius, maximumDamage, randomizeVertices, damageMultiplier,
+                 minimumVertDistanceForDamagedMesh, maximumContactSparkle, engineClipOn, engineClipOff, engineClipIdle,
+                 engineStartClip, minEngineSoundPitch, maxEngineSoundPitch, minEngineSoundVolume, maxEngineSoundVolume,
+                 permanentGas, lowBeamHeadLightsOn, highBeamHeadLightsOn, KillOrStartEngine)
 
 private:
     void AnnounceSpawn();

@@ -22,8 +22,6 @@ constexpr float FrontAtItsLimitFrom = 0.5f, GainThatCutsTheDrive = 1.f;
 // The slide, in units of the slip where the tyres' sideways grip peaks, from which the front's cuts the drive. The lock
 // holds the front just past its peak, so the cut begins a little short of it, while the tyres still build their slip.
 constexpr float FrontSlideCutFrom = 0.8f;
-// The km/h from which the front's slide cuts the drive, and from which fully.
-constexpr float FrontSlideCutFromKmh = 25.f, FrontSlideCutFullKmh = 40.f;
 
 // A drift that the handbrake starts, held on the throttle. Below this speed or slide there is none to hold.
 constexpr float LeastDriftKmh = 30.f, LeastDriftAngle = 4.f;
@@ -348,8 +346,7 @@ float VCT_CarControllerV3::FrontSlideCut() const {
     // is cut as the car would gain speed.
     const float gaining = (1.f - pushedWide) * InverseLerp(FrontAtItsLimitFrom, FrontSlideCutFrom, front) *
                           Clamp01(speedGain / GainThatCutsTheDrive + 1.f) * (1.f - share);
-    // In a slow, tight turn the front slides on the lock at rest, and the drive is what pulls the car round.
-    const float atSpeed = InverseLerp(FrontSlideCutFromKmh, FrontSlideCutFullKmh, speed);
+    const float atSpeed = InverseLerp(TCSFrontSlideFromKmh, TCSFrontSlideFullKmh, speed);
     return std::max(pushedWide * (1.f - losing), gaining) * atSpeed;
 }
 

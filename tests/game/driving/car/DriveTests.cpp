@@ -436,6 +436,21 @@ TEST(Cars, RoundACityCornerAsTheirClassesDo) {
         for (const float offRoader : radii({"dunelark", "tuskar", "crag", "bastion"}))
             EXPECT_GT(offRoader, frontDriven + 1.5f) << "the off-roaders push wide";
     }
+    // A slow corner taken on full lock under throttle: the heavy off-roaders, on the least grip, push wide of the
+    // small front-driven cars at every frame rate.
+    for (const int rate : {24, 60, 144}) {
+        for (const float kmh : {40.f, 50.f, 60.f}) {
+            SCOPED_TRACE(testing::Message() << kmh << " km/h under throttle, " << rate << " frames a second");
+            const auto radius = [&](const char* name) { return TestDrive{name, rate}.RightAngle(kmh, true).radius; };
+            const float frontDriven = std::max(radius("amplet"), radius("pipit"));
+            for (const char* offRoader : {"dunelark", "tuskar", "crag", "bastion"}) {
+                const float wide = radius(offRoader);
+                std::printf("  %d fps, %.0f km/h: %s %.1f m aside, the front-driven cars %.1f\n", rate, kmh, offRoader,
+                            wide, frontDriven);
+                EXPECT_GT(wide, frontDriven + 1.5f) << offRoader << " pushes wide under power";
+            }
+        }
+    }
 }
 
 // The airport's pair of big jumps, as they stand beside the runway, the take-off ramp's foot at `foot`, rising along
