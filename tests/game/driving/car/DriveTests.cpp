@@ -499,6 +499,33 @@ TEST_P(EveryCarAtEveryRate, FliesTheAirportJumpOntoTheRunway) {
     EXPECT_LT(landedAt, lip + runwayLeft) << "it lands before the runway's end";
 }
 
+// A car taken over the airport's big jumps flat out from where it was launched, until it has driven on its four wheels
+// for a second, 20 m past the far jump's foot, or 15 s have passed.
+struct OverTheBigJumps {
+    float atLip = 0.f, slowest = 1e9f;            ///< km/h at the lip, and the least after it.
+    float worstFrame = 0.f, worstOnRunway = 0.f;  ///< Most km/h lost in a frame, on the jumps and beyond them.
+    float steadyFor = 0.f;                        ///< Seconds driven on past the far jump.
+};
+OverTheBigJumps DriveOverTheBigJumps(TestDrive& drive, int framesPerSecond, float lip, float farFoot) {
+    OverTheBigJumps run;
+    float before = drive.Kmh();
+    const float frame = 1.f / static_cast<float>(framesPerSecond);
+    drive.Hold({.gas = true}, 15.f, [&] {
+        const float kmhNow = drive.Kmh();
+        float& worst = drive.Position().z < farFoot ? run.worstFrame : run.worstOnRunway;
+        worst = std::max(worst, before - kmhNow);
+        before = kmhNow;
+        if (run.atLip == 0.f && drive.Position().z >= lip)
+            run.atLip = kmhNow;
+        if (run.atLip > 0.f)
+            run.slowest = std::min(run.slowest, kmhNow);
+        const bool driving = drive.car->groundedWheels == 4 && drive.Position().z > farFoot + 20.f;
+        run.steadyFor = driving ? run.steadyFor + frame : 0.f;
+        return run.steadyFor > 1.f;
+    });
+    return run;
+}
+
 // Off the big jump at any speed from a short run-up to flat out, either way: the car comes down on the table between
 // the jumps, on the far jump or on the runway beyond, drives on with most of its speed, and is on its wheels. Short
 // of the far jump, it met a wall as high as the lip and stopped dead at its foot; landing on the table's last metres
@@ -516,32 +543,17 @@ TEST_P(EveryCarAtEveryRate, LandsOffTheAirportsBigJumpAtAnySpeed) {
             SCOPED_TRACE(testing::Message() << kmh << " km/h" << (lane == x ? "" : ", the other way"));
             drive.NewCar();
             drive.Launch(kmh, {lane, 0.f, foot - 10.f});
-            float atLip = 0.f, slowest = 1e9f, worstFrame = 0.f, worstOnRunway = 0.f, before = drive.Kmh(),
-                  steadyFor = 0.f;
-            const float frame = 1.f / static_cast<float>(std::get<1>(GetParam()));
-            drive.Hold({.gas = true}, 15.f, [&] {
-                const float kmhNow = drive.Kmh();
-                float& worst = drive.Position().z < farFoot ? worstFrame : worstOnRunway;
-                worst = std::max(worst, before - kmhNow);
-                before = kmhNow;
-                if (atLip == 0.f && drive.Position().z >= lip)
-                    atLip = kmhNow;
-                if (atLip > 0.f)
-                    slowest = std::min(slowest, kmhNow);
-                const bool driving = drive.car->groundedWheels == 4 && drive.Position().z > farFoot + 20.f;
-                steadyFor = driving ? steadyFor + frame : 0.f;
-                return steadyFor > 1.f;
-            });
+            const OverTheBigJumps run = DriveOverTheBigJumps(drive, std::get<1>(GetParam()), lip, farFoot);
             std::printf("| %s | %d | %.0f km/h%s | %.0f at the lip | %.0f slowest | %.0f lost in a frame | %.0f on the "
                         "runway |\n",
-                        std::get<0>(GetParam()).name, std::get<1>(GetParam()), kmh, lane == x ? "" : " back", atLip,
-                        slowest, worstFrame, worstOnRunway);
-            ASSERT_GT(atLip, 0.f) << "it reaches the lip";
-            EXPECT_GT(steadyFor, 1.f) << "it drives on past the far jump";
-            EXPECT_GT(slowest, 0.6f * atLip) << "it keeps its speed";
-            EXPECT_LT(worstFrame, 25.f) << "nothing stops it short";
+                        std::get<0>(GetParam()).name, std::get<1>(GetParam()), kmh, lane == x ? "" : " back", run.atLip,
+                        run.slowest, run.worstFrame, run.worstOnRunway);
+            ASSERT_GT(run.atLip, 0.f) << "it reaches the lip";
+            EXPECT_GT(run.steadyFor, 1.f) << "it drives on past the far jump";
+            EXPECT_GT(run.slowest, 0.6f * run.atLip) << "it keeps its speed";
+            EXPECT_LT(run.worstFrame, 25.f) << "nothing stops it short";
             // Flat out it comes down on the runway from 20 to 30 m up, and the suspension does not take it all.
-            EXPECT_LT(worstOnRunway, 30.f) << "it lands too hard";
+            EXPECT_LT(run.worstOnRunway, 30.f) << "it lands too hard";
             EXPECT_LT(drive.Tilt(), 15.f) << "it is on its wheels";
         }
     }
@@ -565,24 +577,14 @@ TEST_P(EveryCarAtEveryRate, LandsOnTheBigJumpsTableOffItsMiddle) {
             const float turn = glm::radians(line.degrees), back = 40.f;
             drive.Launch(kmh, {x + line.aside - back * std::sin(turn), 0.f, foot - back * std::cos(turn)},
                          line.degrees);
-            float atLip = 0.f, slowest = 1e9f, steadyFor = 0.f;
-            const float frame = 1.f / static_cast<float>(std::get<1>(GetParam()));
-            drive.Hold({.gas = true}, 12.f, [&] {
-                if (atLip == 0.f && drive.Position().z >= lip)
-                    atLip = drive.Kmh();
-                if (atLip > 0.f)
-                    slowest = std::min(slowest, drive.Kmh());
-                const bool driving = drive.car->groundedWheels == 4 && drive.Position().z > farFoot + 10.f;
-                steadyFor = driving ? steadyFor + frame : 0.f;
-                return steadyFor > 1.f;
-            });
+            const OverTheBigJumps run = DriveOverTheBigJumps(drive, std::get<1>(GetParam()), lip, farFoot);
             std::printf(
                 "| %s | %d | %.0f km/h | %.0f m aside | %.0f deg | %.0f at the lip | %.0f slowest | %.0f tilt |\n",
-                std::get<0>(GetParam()).name, std::get<1>(GetParam()), kmh, line.aside, line.degrees, atLip, slowest,
-                drive.Tilt());
-            ASSERT_GT(atLip, 0.f) << "it reaches the lip";
-            EXPECT_GT(steadyFor, 1.f) << "it drives on past the far jump";
-            EXPECT_GT(slowest, 0.5f * atLip) << "it keeps its speed";
+                std::get<0>(GetParam()).name, std::get<1>(GetParam()), kmh, line.aside, line.degrees, run.atLip,
+                run.slowest, drive.Tilt());
+            ASSERT_GT(run.atLip, 0.f) << "it reaches the lip";
+            EXPECT_GT(run.steadyFor, 1.f) << "it drives on past the far jump";
+            EXPECT_GT(run.slowest, 0.5f * run.atLip) << "it keeps its speed";
             EXPECT_LT(drive.Tilt(), 15.f) << "it is on its wheels";
         }
 }
